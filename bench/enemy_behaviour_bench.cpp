@@ -33,7 +33,7 @@
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
-SubsystemTables level_objects_registrations();
+SubsystemTables level_props_pieces_registrations();
 SubsystemTables doors_props_walls_registrations();
 }  // namespace qwv2
 
@@ -80,7 +80,7 @@ public:
     explicit BehaviourLevel(bool special = false, bool drops = false, bool pieces = false, int32_t groups = 1)
     {
         std::vector<qwv2::SubsystemTables> tables = {qwv2::weapons_registrations()};
-        if (drops) tables.push_back(qwv2::level_objects_registrations());
+        if (drops) tables.push_back(qwv2::level_props_pieces_registrations());
         if (pieces) tables.push_back(qwv2::doors_props_walls_registrations());
         started = Start(false, tables);
         SetRoomSize(1600, 1200);

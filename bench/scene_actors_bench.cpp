@@ -12,10 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "Software/Code/world/level_objects/ArmedNpcWithAmmo.h"
-#include "Software/Code/world/level_objects/EnemyCommonKind.h"
-#include "Software/Code/world/level_objects/GroupRoutesAhead.h"
-#include "Software/Code/world/level_objects/SetPieceHost.h"
+#include "Software/Code/world/scene_actors/ArmedNpcWithAmmo.h"
+#include "Software/Code/world/scene_actors/EnemyCommonKind.h"
+#include "Software/Code/world/scene_actors/GroupRoutesAhead.h"
+#include "Software/Code/world/scene_actors/SetPieceHost.h"
 #include "Software/Code/world/static_props/CountdownTimer.h"
 #include "bench/support/DrawRecording.h"
 #include "bench/support/LevelBenchRoom.h"

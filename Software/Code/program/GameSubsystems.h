@@ -12,7 +12,7 @@ namespace qwv2 {
 std::span<const SubsystemTablesFunction> game_subsystems();
 
 // A registration function with the folder below Software/Code that defines
-// it ("world/level_objects"): the folder whose tables are an object's home.
+// it ("world/level_props"): the folder whose tables are an object's home.
 struct SubsystemHome {
     SubsystemTablesFunction tables;
     const char* folder;

@@ -9,8 +9,8 @@
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/program/GameSubsystems.h"
-#include "Software/Code/world/level_objects/PlayerPoseStep.h"
-#include "Software/Code/world/level_objects/StillPoseCreates.h"
+#include "Software/Code/world/level_props/PlayerPoseStep.h"
+#include "Software/Code/world/level_props/StillPoseCreates.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/events/EventTables.h"
 

@@ -16,7 +16,7 @@
 
 #include "PlayerObjectsWorld.h"
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
-#include "Software/Code/world/level_objects/DiscardedGun.h"
+#include "Software/Code/world/level_props/DiscardedGun.h"
 #include "Software/Code/level/controller/GameInputPath.h"
 #include "Software/Code/scenes/story_characters/CompanionGunner.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -24,8 +24,10 @@
 namespace qwv2 {
 SubsystemTables cutscenes_registrations();
 SubsystemTables executions_registrations();
-SubsystemTables level_objects_registrations();
-SubsystemTables shared_level_object_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
+SubsystemTables level_props_shared_registrations();
 SubsystemTables shared_prop_registrations();
 SubsystemTables effects_registrations();
 SubsystemTables story_characters_registrations();
@@ -137,11 +139,15 @@ protected:
         gml::script::set(i, Builtin::image_index, frame);
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kCharacterSubsystems[] = {
-        &qwv2::cutscenes_registrations,        &qwv2::executions_registrations,
-        &qwv2::level_objects_registrations,    &qwv2::effects_registrations,
-        &qwv2::story_characters_registrations, &qwv2::shared_level_object_registrations,
-        &qwv2::shared_prop_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kCharacterSubsystems[] = {&qwv2::cutscenes_registrations,
+                                                                             &qwv2::executions_registrations,
+                                                                             &qwv2::level_props_pieces_registrations,
+                                                                             &qwv2::level_overlays_registrations,
+                                                                             &qwv2::scene_actors_figures_registrations,
+                                                                             &qwv2::effects_registrations,
+                                                                             &qwv2::story_characters_registrations,
+                                                                             &qwv2::level_props_shared_registrations,
+                                                                             &qwv2::shared_prop_registrations};
     const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};
     inputpath::GameInputPath path_;
     padtest::PadInput* input_ = nullptr;

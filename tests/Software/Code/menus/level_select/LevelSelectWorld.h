@@ -14,7 +14,7 @@
 #include "Software/Code/world/animated_props/TitleCardScenery.h"
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/gore/CardPassingLight.h"
-#include "Software/Code/world/level_objects/TitleDrip.h"
+#include "Software/Code/world/level_props/TitleDrip.h"
 #include "Software/Code/menus/level_select/LevelSelect.h"
 #include "Software/Code/scenes/scene_start/TransitionScreen.h"
 #include "Software/Code/scenes/title_cards/LevelTitleCard.h"
@@ -38,7 +38,9 @@ namespace qwv2 {
 SubsystemTables level_select_registrations();
 SubsystemTables title_cards_registrations();
 SubsystemTables animated_props_registrations();
-SubsystemTables level_objects_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
 SubsystemTables gore_registrations();
 SubsystemTables base_registrations();
 SubsystemTables scene_start_registrations();
@@ -138,8 +140,10 @@ public:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {
-        &qwv2::level_select_registrations,  &qwv2::title_cards_registrations, &qwv2::animated_props_registrations,
-        &qwv2::level_objects_registrations, &qwv2::gore_registrations,        &qwv2::base_registrations,
+        &qwv2::level_select_registrations,   &qwv2::title_cards_registrations,
+        &qwv2::animated_props_registrations, &qwv2::level_props_pieces_registrations,
+        &qwv2::level_overlays_registrations, &qwv2::scene_actors_figures_registrations,
+        &qwv2::gore_registrations,           &qwv2::base_registrations,
         &qwv2::scene_start_registrations};
     const qwv2::GameRegistrationLists lists_{kSubsystems};
     gml::ResidentRoom room_;

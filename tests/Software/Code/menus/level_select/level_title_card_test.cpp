@@ -9,7 +9,7 @@
 #include "LevelSelectWorld.h"
 #include "Software/Code/world/animated_props/TitleCardScenery.h"
 #include "Software/Code/world/gore/CardPassingLight.h"
-#include "Software/Code/world/level_objects/TitleDrip.h"
+#include "Software/Code/world/level_props/TitleDrip.h"
 #include "Software/Code/scenes/title_cards/LevelTitleCard.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"

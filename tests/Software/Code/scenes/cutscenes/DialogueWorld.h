@@ -26,7 +26,9 @@
 namespace qwv2 {
 SubsystemTables cutscenes_registrations();
 SubsystemTables static_props_registrations();
-SubsystemTables level_objects_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
 SubsystemTables interaction_points_registrations();
 SubsystemTables animated_props_registrations();
 }  // namespace qwv2
@@ -35,9 +37,13 @@ namespace dialogueworld {
 
 using namespace exitworld;
 
-inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {
-    &qwv2::cutscenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
-    &qwv2::interaction_points_registrations, &qwv2::animated_props_registrations};
+inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {&qwv2::cutscenes_registrations,
+                                                                        &qwv2::static_props_registrations,
+                                                                        &qwv2::level_props_pieces_registrations,
+                                                                        &qwv2::level_overlays_registrations,
+                                                                        &qwv2::scene_actors_figures_registrations,
+                                                                        &qwv2::interaction_points_registrations,
+                                                                        &qwv2::animated_props_registrations};
 
 inline constexpr int kDialogueTextCount = 1600;
 

@@ -30,8 +30,13 @@ using namespace dialogueworld;
 namespace script = gml::script;
 
 inline constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
-    &qwv2::cutscenes_registrations,    &qwv2::story_characters_registrations, &qwv2::story_extras_registrations,
-    &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
+    &qwv2::cutscenes_registrations,
+    &qwv2::story_characters_registrations,
+    &qwv2::story_extras_registrations,
+    &qwv2::static_props_registrations,
+    &qwv2::level_props_pieces_registrations,
+    &qwv2::level_overlays_registrations,
+    &qwv2::scene_actors_figures_registrations,
 };
 
 inline constexpr int32_t kRoomCount = 387;

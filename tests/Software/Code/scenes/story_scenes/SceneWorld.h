@@ -29,10 +29,12 @@
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
-SubsystemTables level_objects_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
 SubsystemTables title_cards_registrations();
 SubsystemTables shared_prop_registrations();
-SubsystemTables shared_level_object_registrations();
+SubsystemTables level_props_shared_registrations();
 }  // namespace qwv2
 
 namespace sceneworld {
@@ -40,8 +42,10 @@ namespace sceneworld {
 using namespace exitworld;
 
 inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::static_props_registrations, &qwv2::level_objects_registrations,
-    &qwv2::title_cards_registrations,  &qwv2::shared_prop_registrations,  &qwv2::shared_level_object_registrations};
+    &qwv2::story_scenes_registrations,         &qwv2::static_props_registrations,
+    &qwv2::level_props_pieces_registrations,   &qwv2::level_overlays_registrations,
+    &qwv2::scene_actors_figures_registrations, &qwv2::title_cards_registrations,
+    &qwv2::shared_prop_registrations,          &qwv2::level_props_shared_registrations};
 
 class SceneWorld : public ExitWorld {
 protected:

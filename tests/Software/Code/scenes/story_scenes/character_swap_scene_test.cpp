@@ -15,7 +15,7 @@
 namespace qwv2 {
 SubsystemTables effects_registrations();
 SubsystemTables shared_prop_registrations();
-SubsystemTables shared_level_object_registrations();
+SubsystemTables level_props_shared_registrations();
 }  // namespace qwv2
 
 namespace character_swap_scene_test {
@@ -229,7 +229,7 @@ TEST_F(CharacterSwapScene, MissingActorsAndPlayerAreNoFault)
 // at x 216 or more.
 constexpr qwv2::SubsystemTablesFunction kSwapTriggerSubsystems[] = {
     &qwv2::story_scenes_registrations, &qwv2::static_props_registrations, &qwv2::effects_registrations,
-    &qwv2::shared_prop_registrations, &qwv2::shared_level_object_registrations};
+    &qwv2::shared_prop_registrations, &qwv2::level_props_shared_registrations};
 
 class CharacterSwapTrigger : public SceneWorld {
 protected:

@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/world/level_objects/DoorDraw.h"
+#include "Software/Code/world/level_props/DoorDraw.h"
 #include "platform/ByteCursor.h"
 #include "tests/Software/Code/world/doors_props_walls/DoorLayout.h"
 #include "tests/Software/Code/kit/HeardSounds.h"
 
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();
-SubsystemTables level_objects_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
 }  // namespace qwv2
 
 namespace doors_test {
@@ -26,8 +28,9 @@ class DoorWorld : public ::testing::Test, public AttackRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(
-            Start({qwv2::doors_props_walls_registrations(), qwv2::level_objects_registrations()}, lay_out_doors));
+        ASSERT_TRUE(Start({qwv2::doors_props_walls_registrations(), qwv2::level_props_pieces_registrations(),
+                           qwv2::level_overlays_registrations(), qwv2::scene_actors_figures_registrations()},
+                          lay_out_doors));
         // The catalogue's collision lists of the doors.
         std::vector<int32_t> table;
         int32_t count = 0;

@@ -39,7 +39,7 @@
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();
 SubsystemTables shared_prop_registrations();
-SubsystemTables shared_level_object_registrations();
+SubsystemTables level_props_shared_registrations();
 SubsystemTables destroy_self_registrations();
 }  // namespace qwv2
 
@@ -84,7 +84,7 @@ public:
         worldsupport::GameWorldSpec spec{
             .name = "doors props walls test",
             .tables = {qwv2::doors_props_walls_registrations(), qwv2::shared_prop_registrations(),
-                       qwv2::shared_level_object_registrations(), qwv2::destroy_self_registrations()},
+                       qwv2::level_props_shared_registrations(), qwv2::destroy_self_registrations()},
             .levelManagers = true,
             .options = {.graphics = true, .fileHandles = files, .surfaces = true, .saves = files, .tables = FillTables},
             .roomIndex = 2};

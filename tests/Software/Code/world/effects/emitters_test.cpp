@@ -14,7 +14,7 @@
 #include "Software/Code/world/effects/SparkBurstProp.h"
 #include "Software/Code/world/effects/SparkEmitter.h"
 #include "Software/Code/world/effects/SwayingRosettes.h"
-#include "Software/Code/world/level_objects/SmokeStreaks.h"
+#include "Software/Code/world/level_overlays/SmokeStreaks.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -23,7 +23,9 @@
 namespace qwv2 {
 SubsystemTables static_props_registrations();
 SubsystemTables static_props_decor_registrations();
-SubsystemTables level_objects_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
 SubsystemTables effects_registrations();
 }  // namespace qwv2
 
@@ -38,7 +40,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::static_props_decor_registrations(),
-                           qwv2::level_objects_registrations(), qwv2::effects_registrations()}));
+                           qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
+                           qwv2::scene_actors_figures_registrations(), qwv2::effects_registrations()}));
         SetView(0, 0);
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }

@@ -23,7 +23,7 @@
 #include "Software/Code/world/effects/ShotSmoke.h"
 #include "Software/Code/world/effects/ShotGlowLayer.h"
 #include "Software/Code/world/effects/SparkStreaks.h"
-#include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
+#include "Software/Code/world/level_overlays/ObstacleDrawLayer.h"
 #include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "runekiln/lib/events/EventLookup.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -34,7 +34,9 @@
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
-SubsystemTables level_objects_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
 SubsystemTables effects_registrations();
 }  // namespace qwv2
 
@@ -48,8 +50,9 @@ class ShortEffects : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(
-            {qwv2::static_props_registrations(), qwv2::level_objects_registrations(), qwv2::effects_registrations()}));
+        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_props_pieces_registrations(),
+                           qwv2::level_overlays_registrations(), qwv2::scene_actors_figures_registrations(),
+                           qwv2::effects_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "Software/Code/world/level_objects/PropSetUpVariants.h"
+#include "Software/Code/world/level_props/PropSetUpVariants.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"
 #include "Software/Code/world/static_props/ReactingProps.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/world/level_objects/ObstacleDrawLayer.h"
+#include "Software/Code/world/level_overlays/ObstacleDrawLayer.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"

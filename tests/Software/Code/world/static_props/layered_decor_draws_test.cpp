@@ -16,8 +16,10 @@
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
-SubsystemTables level_objects_props_registrations();
-SubsystemTables level_objects_registrations();
+SubsystemTables level_props_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
 SubsystemTables effects_registrations();
 }  // namespace qwv2
 
@@ -146,8 +148,9 @@ class LayeredDecorDraws : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_objects_props_registrations(),
-                           qwv2::level_objects_registrations(), qwv2::effects_registrations()}));
+        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_props_registrations(),
+                           qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
+                           qwv2::scene_actors_figures_registrations(), qwv2::effects_registrations()}));
     }
     void TearDown() override
     {
