@@ -9,18 +9,20 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/world/effects/EmberSpark.h"
-#include "Software/Code/world/effects/GrowingPuffs.h"
-#include "Software/Code/world/effects/ShotGlowLayer.h"
-#include "Software/Code/world/effects/ShotSmoke.h"
-#include "Software/Code/world/effects/SparkStreaks.h"
-#include "Software/Code/world/effects/SwayingRosettes.h"
+#include "Software/Code/world/emitters/EmberSpark.h"
+#include "Software/Code/world/emitters/GrowingPuffs.h"
+#include "Software/Code/world/emitters/ShotGlowLayer.h"
+#include "Software/Code/world/emitters/ShotSmoke.h"
+#include "Software/Code/world/emitters/SparkStreaks.h"
+#include "Software/Code/world/emitters/SwayingRosettes.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/events/EventLookup.h"
 #include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
 
 namespace qwv2 {
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -78,7 +80,7 @@ size_t LiveEffects()
 void FiveHundredEffectsThroughAStep(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({qwv2::effects_registrations()});
+    room.Start({qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()});
     KeepFiveHundred();
     for (auto _ : state) {
         PropsRuntime::Step();
@@ -94,7 +96,7 @@ BENCHMARK(FiveHundredEffectsThroughAStep)->Unit(benchmark::kMicrosecond);
 void FiveHundredEffectsDrawRecording(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({qwv2::effects_registrations()});
+    room.Start({qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()});
     KeepFiveHundred();
     GMLInstance* layer = PropsRuntime::Put(ObjectId::objShotGlowLayer, 0, 0);
     struct Drawn {
@@ -124,7 +126,7 @@ void ThirtyRosettes(benchmark::State& state)
 {
     const bool inView = state.range(0) != 0;
     PropsRuntime room;
-    room.Start({qwv2::effects_registrations()});
+    room.Start({qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()});
     std::vector<GMLInstance*> rosettes;
     constexpr ObjectId kMembers[] = {ObjectId::objRosetteAqua, ObjectId::objRosetteOrange, ObjectId::objRosetteViolet,
                                      ObjectId::objRosetteVioletAlt};

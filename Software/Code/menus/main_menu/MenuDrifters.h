@@ -1,6 +1,6 @@
 // The main menu's horizon figures. The menu draws them itself, so they have
 // no draw event; the sky figures (object 4) are the title drift pieces of
-// world/effects.
+// world/backdrops.
 //
 // objMenuBackdropDrifter (object 3): a horizon figure. One of sprites 3 to
 // 6 at random, a random frame and frame speed; the lower it starts (y up to

@@ -29,7 +29,9 @@ SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
 SubsystemTables level_props_shared_registrations();
 SubsystemTables shared_prop_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 SubsystemTables story_characters_registrations();
 }  // namespace qwv2
 
@@ -144,7 +146,9 @@ protected:
                                                                              &qwv2::level_props_pieces_registrations,
                                                                              &qwv2::level_overlays_registrations,
                                                                              &qwv2::scene_actors_figures_registrations,
-                                                                             &qwv2::effects_registrations,
+                                                                             &qwv2::emitters_registrations,
+                                                                             &qwv2::backdrops_registrations,
+                                                                             &qwv2::scene_effects_registrations,
                                                                              &qwv2::story_characters_registrations,
                                                                              &qwv2::level_props_shared_registrations,
                                                                              &qwv2::shared_prop_registrations};

@@ -30,7 +30,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/world/effects/TumblingPieces.h"
+#include "Software/Code/world/emitters/TumblingPieces.h"
 #include "tests/Software/Code/kit/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/GameWorld.h"
@@ -38,7 +38,9 @@
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace weapons_test {
@@ -77,7 +79,8 @@ protected:
     {
         ASSERT_TRUE(world_.Start({.name = "weapons test",
                                   // The scene effects turn the big pipe as it slides.
-                                  .tables = {qwv2::weapons_registrations(), qwv2::effects_registrations()},
+                                  .tables = {qwv2::weapons_registrations(), qwv2::emitters_registrations(),
+                                             qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()},
                                   .levelManagers = true,
                                   .options = {.tables = FillTables},
                                   .roomIndex = 2}));

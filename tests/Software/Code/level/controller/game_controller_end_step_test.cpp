@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Software/Code/level/controller/ControllerWorld.h"
-#include "Software/Code/world/effects/SceneCarBlast.h"
+#include "Software/Code/world/scene_effects/SceneCarBlast.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace controllertest {

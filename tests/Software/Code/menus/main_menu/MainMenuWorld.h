@@ -12,14 +12,16 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/main_menu/MainMenuDraw.h"
 #include "Software/Code/menus/main_menu/MainMenuStep.h"
-#include "Software/Code/world/effects/MenuDriftPieces.h"
+#include "Software/Code/world/backdrops/MenuDriftPieces.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 SubsystemTables main_menu_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace mainmenutest {
@@ -34,7 +36,10 @@ protected:
 
     qwv2::SubsystemTables Tables() override { return qwv2::main_menu_registrations(); }
     // The sky figures are the scene effects' title drift pieces.
-    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::effects_registrations()}; }
+    std::vector<qwv2::SubsystemTables> MoreTables() override
+    {
+        return {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()};
+    }
     std::vector<int32_t> Rooms() override
     {
         std::vector<int32_t> rooms;

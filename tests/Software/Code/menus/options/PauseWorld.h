@@ -22,7 +22,7 @@
 #include "engine/input/InputTestSupport.h"
 #include "engine/input/PadTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
-#include "Software/Code/world/effects/MenuDriftPieces.h"
+#include "Software/Code/world/backdrops/MenuDriftPieces.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -31,7 +31,9 @@ SubsystemTables base_registrations();
 SubsystemTables options_registrations();
 SubsystemTables pause_registrations();
 SubsystemTables options_controls_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace pausetest {
@@ -71,7 +73,9 @@ protected:
         return {Tables(),
                 qwv2::pause_registrations(),
                 qwv2::options_controls_registrations(),
-                qwv2::effects_registrations(),
+                qwv2::emitters_registrations(),
+                qwv2::backdrops_registrations(),
+                qwv2::scene_effects_registrations(),
                 {.name = "app filters", .inputFilters = qwv2::base_registrations().inputFilters}};
     }
 

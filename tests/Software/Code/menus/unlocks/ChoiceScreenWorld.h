@@ -17,7 +17,7 @@
 #include "Software/Code/level/controller/ControllerWorld.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/ProgressScripts.h"
-#include "Software/Code/world/effects/SkiddingArrival.h"
+#include "Software/Code/world/scene_effects/SkiddingArrival.h"
 #include "Software/Code/scenes/story_characters/ArrivalCars.h"
 #include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "runekiln/lib/events/EventTypes.h"
@@ -30,7 +30,9 @@ SubsystemTables hud_registrations();
 SubsystemTables main_menu_registrations();
 SubsystemTables unlocks_registrations();
 SubsystemTables story_characters_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace choicescreentest {
@@ -184,9 +186,9 @@ protected:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kChoiceSubsystems[] = {
-        &qwv2::level_controller_registrations, &qwv2::base_registrations,    &qwv2::hud_registrations,
-        &qwv2::main_menu_registrations,        &qwv2::unlocks_registrations, &qwv2::story_characters_registrations,
-        &qwv2::effects_registrations};
+        &qwv2::level_controller_registrations, &qwv2::base_registrations,      &qwv2::hud_registrations,
+        &qwv2::main_menu_registrations,        &qwv2::unlocks_registrations,   &qwv2::story_characters_registrations,
+        &qwv2::emitters_registrations,         &qwv2::backdrops_registrations, &qwv2::scene_effects_registrations};
 };
 
 }  // namespace choicescreentest

@@ -24,7 +24,9 @@
 namespace qwv2 {
 SubsystemTables scene_start_registrations();
 SubsystemTables cutscenes_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace scenestarttest {
@@ -142,7 +144,8 @@ protected:
     std::string ControllerText(VariableId variable) { return Text(gml::script::slot(controller_, variable)); }
 
     static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
-        &qwv2::scene_start_registrations, &qwv2::cutscenes_registrations, &qwv2::effects_registrations};
+        &qwv2::scene_start_registrations, &qwv2::cutscenes_registrations, &qwv2::emitters_registrations,
+        &qwv2::backdrops_registrations, &qwv2::scene_effects_registrations};
     const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
     rendertest::FakeBackEndScope backEnd_;
     MessageLog log_;

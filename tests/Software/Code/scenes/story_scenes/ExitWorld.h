@@ -23,7 +23,9 @@
 namespace qwv2 {
 SubsystemTables story_scenes_registrations();
 SubsystemTables scene_start_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 SubsystemTables animated_props_registrations();
 }  // namespace qwv2
 

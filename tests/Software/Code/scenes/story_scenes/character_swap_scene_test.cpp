@@ -13,7 +13,9 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 SubsystemTables shared_prop_registrations();
 SubsystemTables level_props_shared_registrations();
 }  // namespace qwv2
@@ -228,8 +230,9 @@ TEST_F(CharacterSwapScene, MissingActorsAndPlayerAreNoFault)
 // from state 9 alone, when the player touches its outline moved 8 pixels up
 // at x 216 or more.
 constexpr qwv2::SubsystemTablesFunction kSwapTriggerSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::static_props_registrations, &qwv2::effects_registrations,
-    &qwv2::shared_prop_registrations, &qwv2::level_props_shared_registrations};
+    &qwv2::story_scenes_registrations,      &qwv2::static_props_registrations,  &qwv2::emitters_registrations,
+    &qwv2::backdrops_registrations,         &qwv2::scene_effects_registrations, &qwv2::shared_prop_registrations,
+    &qwv2::level_props_shared_registrations};
 
 class CharacterSwapTrigger : public SceneWorld {
 protected:

@@ -5,15 +5,16 @@
 // held 24 pixels below the view's top, and no player being no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/world/effects/CreateWaveZero.h"
+#include "Software/Code/world/backdrops/CreateWaveZero.h"
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
 
 namespace level_exit_triggers_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {&qwv2::story_scenes_registrations,
-                                                                &qwv2::effects_registrations};
+constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::emitters_registrations, &qwv2::backdrops_registrations,
+    &qwv2::scene_effects_registrations};
 
 class LevelExitTriggers : public ExitWorld {
 protected:

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/world/animated_props/PassageCover.h"
-#include "Software/Code/world/effects/CreateWaveZero.h"
+#include "Software/Code/world/backdrops/CreateWaveZero.h"
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
@@ -18,7 +18,8 @@ namespace passage_exit_test {
 using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kPassageSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::effects_registrations, &qwv2::animated_props_registrations};
+    &qwv2::story_scenes_registrations, &qwv2::emitters_registrations, &qwv2::backdrops_registrations,
+    &qwv2::scene_effects_registrations, &qwv2::animated_props_registrations};
 
 constexpr double kPassageX = 200;
 constexpr double kPassageY = 200;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/world/effects/GorePieceStep.h"
+#include "Software/Code/world/emitters/GorePieceStep.h"
 #include "Software/Code/world/gore/MouseGunShot.h"
 #include "Software/Code/world/gore/SmallFloorObjects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -16,8 +16,9 @@ namespace blast_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kBlastSubsystems[] = {&qwv2::interaction_points_registrations,
-                                                              &qwv2::effects_registrations};
+constexpr qwv2::SubsystemTablesFunction kBlastSubsystems[] = {
+    &qwv2::interaction_points_registrations, &qwv2::emitters_registrations, &qwv2::backdrops_registrations,
+    &qwv2::scene_effects_registrations};
 constexpr double kX = 100;
 constexpr double kY = 100;
 // The blast's centre.

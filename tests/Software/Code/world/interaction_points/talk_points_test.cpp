@@ -21,12 +21,11 @@ namespace talk_points_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {&qwv2::interaction_points_registrations,
-                                                             &qwv2::static_props_registrations,
-                                                             &qwv2::effects_registrations,
-                                                             &qwv2::level_props_pieces_registrations,
-                                                             &qwv2::level_overlays_registrations,
-                                                             &qwv2::scene_actors_figures_registrations};
+constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
+    &qwv2::interaction_points_registrations, &qwv2::static_props_registrations,
+    &qwv2::emitters_registrations,           &qwv2::backdrops_registrations,
+    &qwv2::scene_effects_registrations,      &qwv2::level_props_pieces_registrations,
+    &qwv2::level_overlays_registrations,     &qwv2::scene_actors_figures_registrations};
 constexpr double kX = 200;
 constexpr double kY = 150;
 

@@ -12,7 +12,9 @@
 namespace qwv2 {
 SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -25,7 +27,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Start({qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
-                           qwv2::effects_registrations()}));
+                           qwv2::emitters_registrations(), qwv2::backdrops_registrations(),
+                           qwv2::scene_effects_registrations()}));
     }
     void TearDown() override
     {

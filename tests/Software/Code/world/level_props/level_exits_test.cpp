@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
-#include "Software/Code/world/effects/DropOffPoint.h"
+#include "Software/Code/world/scene_effects/DropOffPoint.h"
 #include "Software/Code/world/level_props/ExitMarker.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
@@ -20,7 +20,8 @@ namespace level_exits_test {
 using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kExitSubsystems[] = {
-    &qwv2::level_props_pieces_registrations, &qwv2::static_props_registrations, &qwv2::effects_registrations};
+    &qwv2::level_props_pieces_registrations, &qwv2::static_props_registrations, &qwv2::emitters_registrations,
+    &qwv2::backdrops_registrations, &qwv2::scene_effects_registrations};
 
 class LevelExits : public ExitWorld {
 protected:

@@ -12,7 +12,7 @@
 
 #include "SceneActorsWorld.h"
 #include "Software/Code/base/DrawRecording.h"
-#include "Software/Code/world/effects/RumbleAmbience.h"
+#include "Software/Code/world/scene_effects/RumbleAmbience.h"
 #include "Software/Code/world/static_props/FallingDebris.h"
 
 namespace falling_debris_test {

@@ -20,7 +20,9 @@ SubsystemTables level_props_registrations();
 SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
-SubsystemTables effects_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace layered_decor_draws_test {
@@ -150,7 +152,8 @@ protected:
     {
         ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_props_registrations(),
                            qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
-                           qwv2::scene_actors_figures_registrations(), qwv2::effects_registrations()}));
+                           qwv2::scene_actors_figures_registrations(), qwv2::emitters_registrations(),
+                           qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
     }
     void TearDown() override
     {

@@ -1,0 +1,765 @@
+// The short effects: the ember spark's hand-stepped clock and colours, the
+// spark streaks' length and heat, the device arc's trail, and the shot glow
+// layer and its kin, which draw only what exists and leave the blend mode
+// normal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Software/Code/base/DrawRecording.h"
+#include "Software/Code/world/emitters/AquaGlowPulse.h"
+#include "Software/Code/world/scene_effects/CarBlastTrigger.h"
+#include "Software/Code/world/emitters/ClickBurstPuff.h"
+#include "Software/Code/world/emitters/EmberSpark.h"
+#include "Software/Code/world/emitters/FirePuffs.h"
+#include "Software/Code/world/emitters/GrowingPuffs.h"
+#include "Software/Code/world/backdrops/MenuDriftPieces.h"
+#include "Software/Code/world/emitters/PointSeeker.h"
+#include "Software/Code/world/scene_effects/SceneCarBlast.h"
+#include "Software/Code/world/emitters/ScrollDriftPuff.h"
+#include "runekiln/lib/variables/RoomGlobals.h"
+#include "Software/Code/world/emitters/ShotSmoke.h"
+#include "Software/Code/world/emitters/ShotGlowLayer.h"
+#include "Software/Code/world/emitters/SparkStreaks.h"
+#include "Software/Code/world/level_overlays/ObstacleDrawLayer.h"
+#include "Software/Code/world/static_props/EffectLayerRenderers.h"
+#include "runekiln/lib/events/EventLookup.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "catalogue/Globals.h"
+#include "runekiln/lib/script/ScriptColours.h"
+#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+
+namespace qwv2 {
+SubsystemTables static_props_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables level_overlays_registrations();
+SubsystemTables scene_actors_figures_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
+}  // namespace qwv2
+
+namespace {
+
+using namespace props_test;
+using qwv2::props::DrawKind;
+using qwv2::props::RecordedDraw;
+
+class ShortEffects : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::level_props_pieces_registrations(),
+                           qwv2::level_overlays_registrations(), qwv2::scene_actors_figures_registrations(),
+                           qwv2::emitters_registrations(), qwv2::backdrops_registrations(),
+                           qwv2::scene_effects_registrations()}));
+    }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+
+    static std::vector<RecordedDraw> Drawn(gml::EventHandler draw, GMLInstance* self)
+    {
+        qwv2::props::DrawRecording recording;
+        draw(self, self);
+        return recording.Draws();
+    }
+    static std::vector<RecordedDraw> Sprites(const std::vector<RecordedDraw>& drawn)
+    {
+        std::vector<RecordedDraw> sprites;
+        for (const RecordedDraw& d : drawn)
+            if (d.kind == DrawKind::Sprite) sprites.push_back(d);
+        return sprites;
+    }
+    // The last blend mode the draw set is the normal one.
+    static void ExpectBlendNormalAtTheEnd(const std::vector<RecordedDraw>& drawn)
+    {
+        double last = -1;
+        for (const RecordedDraw& d : drawn)
+            if (d.kind == DrawKind::BlendMode) last = d.blendMode;
+        EXPECT_EQ(last, 0);
+    }
+};
+
+// Orange to red over frames 0 to 3, then red to black by the frame less
+// 0.75 (only its fraction counts): the step that begins at 3 runs both
+// rules, the second colour wins; the step at 7 ends the spark and leaves
+// its colour alone.
+TEST_F(ShortEffects, TheEmberSparksClockSetsItsColourAndEndsIt)
+{
+    GMLInstance* ember = Put(ObjectId::objEmberSpark, 100, 100);
+    EXPECT_EQ(Slot(ember, gml::kVarImageBlend), 0x40A0FF);
+    EXPECT_EQ(Get(ember, Builtin::image_speed), 0);
+    struct Case {
+        const char* what;
+        double frame, frameAfter, colour;
+    } const cases[] = {
+        {"orange at 0", 0, 0.125, 0x40A0FF},
+        {"red at exactly 3, then the darkening wins", 3, 3.25,
+         script::merge_colour(script::kRed, script::kBlack, 0.375)},
+        {"the darkening at 6.875", 6.875, 7, script::merge_colour(script::kRed, script::kBlack, 0.125)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script::set(ember, Builtin::image_index, c.frame);
+        ember_spark_step(ember, ember);
+        EXPECT_DOUBLE_EQ(Get(ember, Builtin::image_index), c.frameAfter);
+        EXPECT_EQ(Slot(ember, gml::kVarImageBlend), c.colour);
+    }
+    const double last = Slot(ember, gml::kVarImageBlend);
+    ember_spark_step(ember, ember);
+    EXPECT_EQ(Slot(ember, gml::kVarImageBlend), last) << "no new colour at 7";
+    EXPECT_EQ(Get(ember, Builtin::image_index), 7);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_EQ(Count(ObjectId::objEmberSpark), 0u);
+
+    GMLInstance* fresh = Put(ObjectId::objEmberSpark, 100, 100);
+    int steps = 0;
+    while (Alive(fresh, ObjectId::objEmberSpark) && steps < 100) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 56) << "destroyed in its 56th step";
+}
+
+// A streak's length is half its speed (so at rest it is invisible); the
+// heat is tested before it falls, so a spark outlives the step that takes
+// its heat to 0 and goes in the next.
+TEST_F(ShortEffects, ASparkStreakIsInvisibleAtRestAndOutlivesTheStepItsHeatIsSpent)
+{
+    for (ObjectId object : {ObjectId::objSparkStreak, ObjectId::objBlueSparkStreak}) {
+        SCOPED_TRACE(ToIndex(object));
+        GMLInstance* spark = script::instance_of(script::create(100, 100, object));
+        EXPECT_EQ(Slot(spark, gml::kVarFriction), 0.25);
+        const double heat = Get(spark, VariableId::heat);
+        EXPECT_GE(heat, 0.5);
+        EXPECT_LT(heat, 1.0);
+        const gml::EventHandler draw = gml::event_lookup(ToIndex(object), gml::kEventDraw, 0);
+        ASSERT_NE(draw, nullptr);
+        std::vector<RecordedDraw> drawn = Drawn(draw, spark);
+        ASSERT_EQ(Sprites(drawn).size(), 1u);
+        EXPECT_EQ(Sprites(drawn)[0].sprite.xscale, 0) << "speed 0";
+        EXPECT_EQ(drawn.front().blendMode, 1);
+        ExpectBlendNormalAtTheEnd(drawn);
+        script::set(spark, Builtin::speed, 6);
+        EXPECT_EQ(Sprites(Drawn(draw, spark))[0].sprite.xscale, 3);
+
+        script::set(spark, VariableId::heat, 0.04);
+        script::set(spark, Builtin::speed, 0);
+        Step();
+        ASSERT_TRUE(Alive(spark, object)) << "the heat went below 0 in this step";
+        Step();
+        EXPECT_FALSE(Alive(spark, object));
+    }
+}
+
+// The arc flash draws its current frame, four jittered copies and one trail
+// frame for each whole frame it is past 1: five, six or seven copies.
+TEST_F(ShortEffects, TheArcFlashsTrailGrowsWithItsFrame)
+{
+    GMLInstance* arc = Put(ObjectId::objSparkFlash, 100, 100);
+    EXPECT_EQ(Get(arc, Builtin::image_speed), 0.5);
+    struct Case {
+        double frame;
+        std::vector<double> frames;
+    } const cases[] = {
+        {1, {1, 1, 1, 1, 1}}, {1.5, {0.5, 1.5, 1.5, 1.5, 1.5, 1.5}}, {2.5, {0.5, 1.5, 2.5, 2.5, 2.5, 2.5, 2.5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        script::set(arc, Builtin::image_index, c.frame);
+        const std::vector<RecordedDraw> drawn = Drawn(spark_flash_draw, arc);
+        std::vector<double> frames;
+        for (const RecordedDraw& d : Sprites(drawn)) {
+            frames.push_back(d.sprite.frame);
+            EXPECT_LE(std::abs(d.sprite.x - 100), 1);
+            EXPECT_LE(std::abs(d.sprite.y - 100), 1);
+        }
+        EXPECT_EQ(frames, c.frames);
+        ExpectBlendNormalAtTheEnd(drawn);
+    }
+}
+
+// Without their objects the draw-only layers draw nothing; the shot glow
+// layer and the obstacle layer only set their blend mode and set it back.
+TEST_F(ShortEffects, TheDrawOnlyLayersDrawNothingWithoutTheirObjects)
+{
+    struct Case {
+        const char* what;
+        gml::EventHandler draw;
+        size_t draws;
+    } const cases[] = {
+        {"speed flash", speed_flash_renderer_draw, 0},   {"projectile glow", projectile_glow_draw, 0},
+        {"flicker glow", flicker_glow_renderer_draw, 0}, {"obstacle layer", obstacle_draw_layer_draw, 2},
+        {"shot glow", shot_glow_layer_draw, 2},
+    };
+    GMLInstance* layer = Put(ObjectId::objShotGlowLayer, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<RecordedDraw> drawn = Drawn(c.draw, layer);
+        ASSERT_EQ(drawn.size(), c.draws);
+        if (c.draws == 0) continue;
+        EXPECT_EQ(drawn[0].kind, DrawKind::BlendMode);
+        EXPECT_NE(drawn[0].blendMode, 0);
+        EXPECT_EQ(drawn[1].kind, DrawKind::BlendMode);
+        EXPECT_EQ(drawn[1].blendMode, 0);
+    }
+}
+
+// Every glow comes before any sprite; embers from frame 4 on have no glow;
+// a chip from frame 5 on glows black (adds nothing).
+TEST_F(ShortEffects, TheShotGlowLayerDrawsAllGlowsBeforeAnySprite)
+{
+    GMLInstance* layer = Put(ObjectId::objShotGlowLayer, 0, 0);
+    GMLInstance* shot = Put(ObjectId::objMouseGunShot, 100, 100);
+    script::set(shot, Builtin::speed, 0);
+    GMLInstance* chip = Put(ObjectId::objShotChip, 150, 100);
+    script::set(chip, Builtin::image_speed, 0);
+    script::set(chip, Builtin::image_index, 5);
+    GMLInstance* young = Put(ObjectId::objEmberSpark, 200, 100);
+    GMLInstance* old = Put(ObjectId::objEmberSpark, 250, 100);
+    script::set(young, Builtin::image_index, 3.875);
+    script::set(old, Builtin::image_index, 4);
+    const std::vector<RecordedDraw> drawn = Drawn(shot_glow_layer_draw, layer);
+    ExpectBlendNormalAtTheEnd(drawn);
+    std::vector<RecordedDraw> circles;
+    size_t firstSprite = drawn.size(), lastCircle = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].kind == DrawKind::Circle) {
+            circles.push_back(drawn[i]);
+            lastCircle = i;
+        }
+        if (drawn[i].kind == DrawKind::Sprite && i < firstSprite) firstSprite = i;
+    }
+    ASSERT_EQ(circles.size(), 3u) << "the shot, the chip and the young ember";
+    EXPECT_LT(lastCircle, firstSprite);
+    EXPECT_EQ(circles[1].centre, script::kBlack) << "a chip at frame 5";
+    EXPECT_EQ(circles[2].x1, 200);
+    for (const RecordedDraw& c : circles) {
+        EXPECT_GE(c.x2, 16);
+        EXPECT_LT(c.x2, 20);
+        EXPECT_EQ(c.edge, script::kBlack);
+    }
+    const std::vector<RecordedDraw> sprites = Sprites(drawn);
+    ASSERT_EQ(sprites.size(), 3u + 1u + 2u) << "three for the shot, one chip, two embers";
+    EXPECT_EQ(sprites[2].sprite.sprite, ToIndex(SpriteId::sprite_540)) << "the tip flare";
+    EXPECT_NEAR(sprites[3].sprite.alpha, 0.5, 1e-9) << "the chip fades by a tenth a frame";
+}
+
+// A puff draws its current frame over one earlier frame for each whole
+// frame it is past 1, the earlier ones keeping the fraction; the flame
+// puff ends on its sprite's last frame (at once on a one-frame sprite).
+TEST_F(ShortEffects, APuffDrawsItsEarlierFramesUnderTheCurrentOne)
+{
+    struct Case {
+        double frame;
+        std::vector<double> frames;
+    } const cases[] = {{0, {0}}, {1, {1}}, {1.5, {0.5, 1.5}}, {2.5, {0.5, 1.5, 2.5}}};
+    for (ObjectId object : {ObjectId::objFlamePuff, ObjectId::objImpactPuff}) {
+        SCOPED_TRACE(ToIndex(object));
+        GMLInstance* puff = script::instance_of(script::create(100, 100, object));
+        EXPECT_EQ(Get(puff, Builtin::image_speed), 0);
+        const double scale = Get(puff, Builtin::image_xscale);
+        EXPECT_EQ(std::abs(Get(puff, Builtin::image_yscale)), scale);
+        const gml::EventHandler draw = gml::event_lookup(ToIndex(object), gml::kEventDraw, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.frame);
+            script::set(puff, Builtin::image_index, c.frame);
+            std::vector<double> frames;
+            for (const RecordedDraw& d : Sprites(Drawn(draw, puff))) {
+                frames.push_back(d.sprite.frame);
+                EXPECT_EQ(d.sprite.alpha, 1);
+            }
+            EXPECT_EQ(frames, c.frames);
+        }
+        gml::instance_destroy(puff);
+    }
+    GMLInstance* flame = Put(ObjectId::objFlamePuff, 100, 100);
+    Step();
+    EXPECT_FALSE(Alive(flame, ObjectId::objFlamePuff)) << "a one-frame sprite ends the flame at its first step";
+}
+
+// Without colour the smoke is plain grey and the embers plain fire; with
+// full colour the smoke's last step both ends it and leaves an ember on its
+// own course and mix.
+TEST_F(ShortEffects, ShotSmokeTurnsIntoAnEmberAtItsLastFrame)
+{
+    GMLInstance* puff = Put(ObjectId::objShotSmoke, 100, 100);
+    EXPECT_EQ(Get(puff, Builtin::image_speed), 0);
+    script::set(puff, VariableId::colour_mix, 0);
+    for (int i = 0; i < 20; ++i) {
+        script::set(puff, Builtin::image_index, 0);
+        shot_smoke_step(puff, puff);
+        const double colour = Slot(puff, gml::kVarImageBlend);
+        const int r = static_cast<int>(colour) & 0xFF, g = (static_cast<int>(colour) >> 8) & 0xFF,
+                  b = (static_cast<int>(colour) >> 16) & 0xFF;
+        EXPECT_TRUE(r == g && g == b && r <= 0x80) << colour;
+        const double frame = Get(puff, Builtin::image_index);
+        EXPECT_GE(frame, 0.25);
+        EXPECT_LT(frame, 0.5);
+    }
+    for (GMLInstance* ember : All(ObjectId::objShotEmber)) gml::instance_destroy(ember);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    script::set(puff, VariableId::colour_mix, 1);
+    script::set(puff, Builtin::direction, 90);
+    script::set(puff, Builtin::speed, 1.5);
+    script::set(puff, Builtin::image_index, 8);
+    shot_smoke_step(puff, puff);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(Alive(puff, ObjectId::objShotSmoke));
+    const std::vector<GMLInstance*> embers = All(ObjectId::objShotEmber);
+    ASSERT_GE(embers.size(), 1u);
+    ASSERT_LE(embers.size(), 2u) << "the random shed can add a second";
+    for (GMLInstance* ember : embers) {
+        EXPECT_EQ(Get(ember, Builtin::speed), 1.5);
+        EXPECT_GE(Get(ember, Builtin::direction), 80);
+        EXPECT_LT(Get(ember, Builtin::direction), 100);
+        EXPECT_EQ(Slot(ember, gml::kVarFriction), 0.1);
+        EXPECT_EQ(Get(ember, VariableId::colour_mix), 1);
+        EXPECT_EQ(Get(ember, VariableId::spark_steps), 40);
+    }
+}
+
+// An ember lives at most 41 steps, keeps its angle and grows by 0.05 a
+// step; its hue runs 0, 5, ..., 250 and back to 0.
+TEST_F(ShortEffects, AnEmberLivesAtMostFortyOneStepsAndKeepsItsAngle)
+{
+    GMLInstance* ember = Put(ObjectId::objShotEmber, 100, 100);
+    const double angle = Get(ember, Builtin::image_angle);
+    script::set(ember, VariableId::hue, 250);
+    shot_ember_step(ember, ember);
+    EXPECT_EQ(Get(ember, VariableId::hue), 0);
+    shot_ember_step(ember, ember);
+    EXPECT_EQ(Get(ember, VariableId::hue), 5);
+    EXPECT_EQ(Get(ember, Builtin::image_angle), angle);
+    EXPECT_NEAR(Get(ember, Builtin::image_xscale), 1.1, 1e-9);
+    script::set(ember, VariableId::spark_steps, 0);
+    shot_ember_step(ember, ember);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(Alive(ember, ObjectId::objShotEmber));
+}
+
+// The red burst stays put, shows frames 0 to 4 over 8 steps and can end
+// only once past ten times its size (first in its 40th step); the drift
+// puff cannot end in its first 60 steps and always has by its 161st.
+TEST_F(ShortEffects, TheGrowingPuffsEndOnlyOnTheirSchedule)
+{
+    GMLInstance* burst = Put(ObjectId::objRedBurstPuff, 100, 100);
+    EXPECT_EQ(Slot(burst, gml::kVarImageBlend), script::kRed);
+    for (int step = 1; step <= 39; ++step) {
+        red_burst_puff_step(burst, burst);
+        EXPECT_EQ(Get(burst, Builtin::image_index), std::min(step * 0.5, 4.0));
+    }
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_TRUE(Alive(burst, ObjectId::objRedBurstPuff)) << "not yet ten times its size";
+    EXPECT_EQ(Get(burst, Builtin::x), 100);
+
+    for (int run = 0; run < 5; ++run) {
+        GMLInstance* drift = Put(ObjectId::objDriftPuff, 300, 300);
+        EXPECT_EQ(Get(drift, VariableId::countdown), 60);
+        int steps = 0;
+        while (Alive(drift, ObjectId::objDriftPuff) && steps < 400) {
+            drift_puff_step(drift, drift);
+            gml::InstanceManager::Instance()->FlushDestroyQueue();
+            ++steps;
+        }
+        EXPECT_GT(steps, 60);
+        EXPECT_LE(steps, 161);
+    }
+}
+
+// The menu drift piece: one in four animates and never turns; the others
+// hold a whole random frame and turn a degree a step; each ends only once
+// more than 32 pixels past the right edge.
+TEST_F(ShortEffects, AMenuDriftPieceTurnsOnlyWhileItHoldsItsFrame)
+{
+    const double eight = ToIndex(SpriteId::sprite_3636);
+    int animated = 0;
+    for (int i = 0; i < 80; ++i) {
+        GMLInstance* piece = Put(ObjectId::objOptionsFlyerB, 100, 100);
+        script::set(piece, Builtin::sprite_index, eight);
+        menu_drift_piece_create(piece, piece);
+        const double frame = Get(piece, Builtin::image_index);
+        const double angle = Get(piece, Builtin::image_angle);
+        EXPECT_EQ(frame, std::floor(frame));
+        EXPECT_LT(frame, 8);
+        menu_drift_piece_step(piece, piece);
+        if (Get(piece, VariableId::animated) != 0) {
+            ++animated;
+            EXPECT_EQ(Get(piece, Builtin::image_speed), 0.1);
+            EXPECT_EQ(Get(piece, Builtin::image_angle), angle) << "an animating piece never turns";
+        } else {
+            EXPECT_EQ(Get(piece, Builtin::image_angle), angle + 1);
+        }
+        gml::instance_destroy(piece);
+    }
+    EXPECT_GT(animated, 5);
+    EXPECT_LT(animated, 40);
+    struct Edge {
+        double x;
+        bool gone;
+    } const edges[] = {{640 + 32, false}, {640 + 32.5, true}};
+    for (const Edge& e : edges) {
+        GMLInstance* piece = Put(ObjectId::objOptionsFlyerB, e.x, 100);
+        menu_drift_piece_step(piece, piece);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        EXPECT_EQ(Alive(piece, ObjectId::objOptionsFlyerB), !e.gone) << e.x;
+        if (!e.gone) gml::instance_destroy(piece);
+    }
+}
+
+// The title piece's frame follows x between 234 and 114 and holds outside;
+// a parallax layer ends at the first step wholly past the left edge by its
+// sprite's width, not at 0.
+TEST_F(ShortEffects, TheMenuBackdropPiecesFollowTheirEdges)
+{
+    GMLInstance* title = Put(ObjectId::objTitleDriftPiece, 240, 10);
+    const double hspeed = Slot(title, gml::kVarHSpeed);
+    EXPECT_LE(hspeed, -0.25);
+    EXPECT_GT(hspeed, -0.5);
+    struct Case {
+        double x, frame;
+    } const cases[] = {{240, 0}, {234, 0}, {226, 1}, {174, 7.5}, {114, 15}, {-119, 15}};
+    for (const Case& c : cases) {
+        script::set(title, Builtin::x, c.x);
+        title_drift_piece_step(title, title);
+        EXPECT_EQ(Get(title, VariableId::pick_frame), c.frame) << c.x;
+    }
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    ASSERT_TRUE(Alive(title, ObjectId::objTitleDriftPiece));
+    script::set(title, Builtin::x, -120.5);
+    title_drift_piece_step(title, title);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(Alive(title, ObjectId::objTitleDriftPiece));
+
+    struct Layer {
+        ObjectId object;
+        double hspeed;
+    } const layers[] = {{ObjectId::objMenuDriftLayerNear, -2},
+                        {ObjectId::objMenuDriftLayerMid, -1},
+                        {ObjectId::objMenuDriftLayerFar, -0.5}};
+    for (const Layer& l : layers) {
+        SCOPED_TRACE(ToIndex(l.object));
+        GMLInstance* layer = Put(l.object, -16, 100);
+        EXPECT_EQ(Slot(layer, gml::kVarHSpeed), l.hspeed);
+        const double phase = Get(layer, VariableId::base_angle);
+        menu_drift_layer_step(layer, layer);
+        EXPECT_EQ(Get(layer, VariableId::base_angle), phase + 4);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        ASSERT_TRUE(Alive(layer, l.object)) << "at minus its width it is not yet past";
+        script::set(layer, Builtin::x, -16.5);
+        menu_drift_layer_step(layer, layer);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        EXPECT_FALSE(Alive(layer, l.object));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace props_test;
+using qwv2::props::DrawKind;
+using qwv2::props::RecordedDraw;
+
+class SceneCarBlast : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start(
+            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+    }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+
+    static std::vector<RecordedDraw> Drawn(GMLInstance* self)
+    {
+        qwv2::props::DrawRecording recording;
+        scene_car_blast_draw(self, self);
+        return recording.Draws();
+    }
+    static std::vector<RecordedDraw> Of(const std::vector<RecordedDraw>& drawn, SpriteId sprite)
+    {
+        std::vector<RecordedDraw> found;
+        for (const RecordedDraw& d : drawn)
+            if (d.kind == DrawKind::Sprite && d.sprite.sprite == ToIndex(sprite)) found.push_back(d);
+        return found;
+    }
+    static double Shake() { return script::global_number(qwv2::catalogue::GlobalSlot::screen_shake); }
+    static void SetShake(double shake) { script::set_global(qwv2::catalogue::GlobalSlot::screen_shake, shake); }
+};
+
+// Idle: the body, the shadow and the own sprite, the shake untouched. The
+// first set-off frame: a fade of 0.02, only the newest flame frame (0) in
+// white 2 % toward yellow, the shake at least 39.34 (a larger one kept);
+// the blend mode normal before the flames and at the end.
+TEST_F(SceneCarBlast, TheFirstSetOffFrameFadesFlamesAndShakes)
+{
+    GMLInstance* car = Put(ObjectId::objSceneCarBlast, 200, 200);
+    SetShake(3);
+    std::vector<RecordedDraw> idle = Drawn(car);
+    ASSERT_EQ(idle.size(), 3u);
+    EXPECT_EQ(idle[0].sprite.sprite, ToIndex(SpriteId::sprExitVehicle));
+    EXPECT_EQ(idle[0].sprite.frame, 4);
+    EXPECT_EQ(idle[1].sprite.colour, script::kBlack);
+    EXPECT_EQ(idle[1].sprite.x, 201);
+    EXPECT_EQ(Shake(), 3);
+
+    struct Case {
+        const char* what;
+        double hover, shakeBefore, fade, shakeAfter;
+    } const cases[] = {
+        {"set off", 1, 3, 0.02, 39.34},
+        {"a larger shake is kept", 1, 50, 0.02, 50},
+        {"set off with 2: no fade", 2, 0, 0, 39.34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GMLInstance* blast = Put(ObjectId::objSceneCarBlast, 200, 200);
+        script::set(blast, VariableId::menuHover, c.hover);
+        SetShake(c.shakeBefore);
+        const std::vector<RecordedDraw> drawn = Drawn(blast);
+        EXPECT_NEAR(Get(blast, VariableId::fadeAmount), c.fade, 1e-12);
+        EXPECT_NEAR(Shake(), c.shakeAfter, 1e-9);
+        EXPECT_EQ(Of(drawn, SpriteId::sprBlastCloud).size(), 4u);
+        const std::vector<RecordedDraw> flames = Of(drawn, SpriteId::sprBlastFlames);
+        ASSERT_EQ(flames.size(), 1u);
+        EXPECT_EQ(flames[0].sprite.frame, 0);
+        EXPECT_EQ(flames[0].sprite.colour, script::merge_colour(script::kWhite, script::kYellow, c.fade));
+        size_t lastBlend = 0, firstFlame = drawn.size();
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].kind == DrawKind::BlendMode) lastBlend = i;
+            if (drawn[i].kind == DrawKind::Sprite && drawn[i].sprite.sprite == ToIndex(SpriteId::sprBlastFlames))
+                firstFlame = std::min(firstFlame, i);
+        }
+        EXPECT_EQ(drawn[lastBlend].blendMode, 0);
+        EXPECT_LT(lastBlend, firstFlame);
+        if (c.hover == 2) {
+            for (const RecordedDraw& cloud : Of(drawn, SpriteId::sprBlastCloud))
+                EXPECT_EQ(cloud.sprite.colour, script::kBlack) << "black leaves the scene as it is";
+        }
+        gml::instance_destroy(blast);
+    }
+}
+
+// The plate beside the car: the player walking onto it sets the first car
+// off (menuHover 1) with the explosion sound once and the plate goes, so a
+// second touch does nothing; with no car in the room a touch does nothing
+// and the plate waits.
+TEST_F(SceneCarBlast, WalkingOntoThePlateSetsTheCarOffOnce)
+{
+    shared_test::HeardSounds sounds;
+    ASSERT_NO_FATAL_FAILURE(sounds.Load({107}));
+    GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, 100, 100);
+    GMLInstance* lonely = Put(ObjectId::objCarBlastTrigger, 300, 100);
+    car_blast_trigger_touch(lonely, player);
+    EXPECT_TRUE(script::exists(ObjectId::objCarBlastTrigger)) << "no car: the plate waits";
+    EXPECT_TRUE(sounds.TakeHeard().empty());
+    gml::instance_destroy(lonely);
+
+    GMLInstance* first = Put(ObjectId::objSceneCarBlast, 200, 200);
+    GMLInstance* second = Put(ObjectId::objSceneCarBlast, 400, 200);
+    GMLInstance* plate = Put(ObjectId::objCarBlastTrigger, 100, 100);
+    car_blast_trigger_touch(plate, player);
+    EXPECT_EQ(Get(first, VariableId::menuHover), 1) << "the touch sets the first car off";
+    EXPECT_EQ(Get(second, VariableId::menuHover), 0);
+    EXPECT_EQ(sounds.TakeHeard(), std::vector<int32_t>{107});
+    EXPECT_TRUE(plate->queuedForDestroy) << "the plate goes: no second touch";
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(script::exists(ObjectId::objCarBlastTrigger));
+    sounds.Unload();
+}
+
+// The explosion runs for 61 drawn frames with its trail of up to three
+// frames, the fade for 50; the cloud goes on after.
+TEST_F(SceneCarBlast, TheExplosionRunsSixtyOneFramesAndTheFadeFifty)
+{
+    GMLInstance* blast = Put(ObjectId::objSceneCarBlast, 200, 200);
+    script::set(blast, VariableId::menuHover, 1);
+    int withFlames = 0;
+    size_t most = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        const std::vector<RecordedDraw> drawn = Drawn(blast);
+        const size_t flames = Of(drawn, SpriteId::sprBlastFlames).size();
+        if (flames > 0) ++withFlames;
+        most = std::max(most, flames);
+        EXPECT_EQ(Of(drawn, SpriteId::sprBlastCloud).size(), 4u);
+    }
+    EXPECT_EQ(withFlames, 61);
+    EXPECT_EQ(most, 3u);
+    EXPECT_NEAR(Get(blast, VariableId::fadeAmount), 1, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace props_test;
+
+class ClickBurstPuff : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start(
+            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+    }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+};
+
+// The copies start at scales 0.5 to 0.8 and each grows by 1.5 over 300
+// drawn frames; the first frame is black (it adds nothing) and the puff
+// brightens over 20; each draw ends in normal blending; the puff goes at
+// the 301st step.
+TEST_F(ClickBurstPuff, ThePuffGrowsFadesInAndGoesAfterItsLife)
+{
+    GMLInstance* puff = Put(ObjectId::objClickBurstPuff, 100, 100);
+    EXPECT_EQ(Get(puff, VariableId::life), 300);
+    EXPECT_EQ(Get(puff, VariableId::i), 4);
+    std::vector<qwv2::props::RecordedDraw> first;
+    for (int frame = 0; frame < 300; ++frame) {
+        qwv2::props::DrawRecording recording;
+        click_burst_puff_draw(puff, puff);
+        const std::vector<qwv2::props::RecordedDraw>& drawn = recording.Draws();
+        ASSERT_EQ(drawn.size(), 6u);
+        EXPECT_EQ(drawn.back().kind, qwv2::props::DrawKind::BlendMode);
+        EXPECT_EQ(drawn.back().blendMode, 0);
+        if (frame == 0) first = drawn;
+    }
+    for (size_t k = 1; k <= 4; ++k) EXPECT_EQ(first[k].sprite.colour, script::kBlack) << "the first frame adds nothing";
+    for (uint32_t k = 0; k < 4; ++k) {
+        const double scale = gml::value_number(gml::value_element(script::slot(puff, VariableId::scale), k));
+        EXPECT_NEAR(scale, 0.5 + 0.1 * k + 1.5, 1e-9) << k;
+    }
+    EXPECT_NEAR(Get(puff, VariableId::colour_mix), 0, 1e-9);
+    int steps = 0;
+    while (Alive(puff, ObjectId::objClickBurstPuff) && steps < 400) {
+        Step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 301);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace props_test;
+
+class PointSeeker : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start(
+            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+    }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+};
+
+// Launched away at 2.5 it is held to 1 from its first step on, swings back
+// and goes once within 4 pixels of (240, 240); one made within 4 pixels
+// goes at its first step. Its trail particles take its angle.
+TEST_F(PointSeeker, TheSeekerHomesAtOneAPixelAndGoesWithinFourOfItsPoint)
+{
+    struct Case {
+        double x, y;
+        int most;  // steps at most
+    } const cases[] = {{242, 241, 1}, {300, 200, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        GMLInstance* seeker = Put(ObjectId::objPointSeeker, c.x, c.y);
+        script::set(seeker, Builtin::direction, 0);
+        script::set(seeker, Builtin::speed, 2.5);
+        int steps = 0;
+        while (Alive(seeker, ObjectId::objPointSeeker) && steps < c.most + 1) {
+            const double x = Get(seeker, Builtin::x), y = Get(seeker, Builtin::y);
+            Step();
+            ++steps;
+            if (!Alive(seeker, ObjectId::objPointSeeker)) {
+                EXPECT_LT(std::hypot(x - 240, y - 240), 4 + 1.0);
+                break;
+            }
+            EXPECT_LE(Get(seeker, Builtin::speed), 1 + 1e-9);
+            for (GMLInstance* particle : All(ObjectId::objTrailMark)) {
+                EXPECT_EQ(Get(particle, Builtin::sprite_index), ToIndex(SpriteId::sprite_3204));
+            }
+        }
+        EXPECT_LE(steps, c.most);
+        EXPECT_FALSE(Alive(seeker, ObjectId::objPointSeeker));
+        for (GMLInstance* particle : All(ObjectId::objTrailMark)) gml::instance_destroy(particle);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace props_test;
+
+class ScenePulses : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start(
+            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+    }
+    void TearDown() override
+    {
+        gml::room_array_set(gml::kBackgroundHSpeed, 0, 0);
+        EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
+    }
+};
+
+// Phase 0 tints 20 % toward aqua, 180 leaves white; a host hands its angle
+// to its layer once, at its creation.
+TEST_F(ScenePulses, TheAquaGlowPulsesAndAHostHandsItsAngleOnce)
+{
+    using qwv2::scene_effects::glow_pulse_colour;
+    EXPECT_EQ(glow_pulse_colour(0), script::merge_colour(script::kWhite, script::kAqua, 0.2));
+    EXPECT_EQ(glow_pulse_colour(180), script::kWhite);
+    GMLInstance* glow = Put(ObjectId::objGlowPulse, 50, 50);
+    script::set(glow, VariableId::base_angle, 178);
+    Step();
+    EXPECT_EQ(Get(glow, VariableId::base_angle), 180);
+    EXPECT_EQ(Slot(glow, gml::kVarImageBlend), script::kWhite);
+
+    struct Case {
+        ObjectId host, layer;
+    } const cases[] = {{ObjectId::objGlowPulseHostA, ObjectId::objGlowPulseLayerA},
+                       {ObjectId::objGlowPulseHostB, ObjectId::objGlowPulseLayerB}};
+    for (const Case& c : cases) {
+        GMLInstance* made = script::instance_of(script::create(100, 80, c.host));
+        const std::vector<GMLInstance*> layers = All(c.layer);
+        ASSERT_EQ(layers.size(), 1u);
+        EXPECT_EQ(Get(layers[0], Builtin::x), 100);
+        script::set(made, Builtin::image_angle, 45);
+        Step();
+        EXPECT_EQ(Get(layers[0], Builtin::image_angle), 0) << "later turns of the host are not copied";
+    }
+}
+
+// The puff rides background 0's scroll; at rest with no scroll it stays
+// put on one frame; outside the room it goes only left of x -12.
+TEST_F(ScenePulses, TheScrollPuffRidesTheScrollAndGoesOnlyLeftOfMinusTwelve)
+{
+    GMLInstance* puff = Put(ObjectId::objScrollDriftPuff, 200, 100);
+    EXPECT_EQ(Slot(puff, gml::kVarFriction), 0.1);
+    gml::room_array_set(gml::kBackgroundHSpeed, 0, 0);
+    script::set(puff, Builtin::speed, 0);
+    scroll_drift_puff_step(puff, puff);
+    EXPECT_EQ(Get(puff, Builtin::x), 200);
+    EXPECT_EQ(Get(puff, Builtin::y), 100);
+    EXPECT_EQ(Get(puff, Builtin::image_speed), 0);
+    gml::room_array_set(gml::kBackgroundHSpeed, 0, -3);
+    scroll_drift_puff_step(puff, puff);
+    EXPECT_EQ(Get(puff, Builtin::x), 197);
+    script::set(puff, Builtin::x, -12);
+    scroll_drift_puff_outside_room(puff, puff);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    ASSERT_TRUE(Alive(puff, ObjectId::objScrollDriftPuff));
+    script::set(puff, Builtin::x, -12.5);
+    scroll_drift_puff_outside_room(puff, puff);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    EXPECT_FALSE(Alive(puff, ObjectId::objScrollDriftPuff));
+}
+
+}  // namespace
