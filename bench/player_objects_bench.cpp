@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/kit/characters/AnimationEndTable.h"
-#include "Software/Code/characters/player_objects/PlayerWithUseKey.h"
+#include "Software/Code/characters/playable_characters/PlayerWithUseKey.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "bench/support/DrawRecording.h"
 #include "tests/Software/Code/characters/player_behaviour/PlayerRuntime.h"

@@ -5,8 +5,8 @@
 // frames (put back on frame 0 before it would hand over).
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/characters/player_objects/TimedRiseSceneDouble.h"
-#include "Software/Code/characters/player_objects/WalkDownSceneDouble.h"
+#include "Software/Code/characters/scene_doubles/TimedRiseSceneDouble.h"
+#include "Software/Code/characters/scene_doubles/WalkDownSceneDouble.h"
 #include "tests/Software/Code/characters/player_behaviour/PlayerRuntime.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/kit/draw/StaticOverlay.h"
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/scenes/story_scenes/LevelCountersReset.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/story_scenes/GatheringPlayer.h"
 
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/scenes/story_scenes/SceneDialogueLines.h"
 #include "catalogue/Globals.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/state/music/HudMusic.h"
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/kit/sound/SceneMusic.h"

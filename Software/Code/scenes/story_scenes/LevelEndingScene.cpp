@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_scenes/LevelEndingScene.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/kit/characters/PlayerExists.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_scenes/LightWallExitScene.h"
 
 #include "Software/Code/state/music/HudMusic.h"
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"

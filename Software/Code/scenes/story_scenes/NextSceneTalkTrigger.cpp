@@ -2,7 +2,7 @@
 
 #include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/story_scenes/OverlayTalkScene.h"
 
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"

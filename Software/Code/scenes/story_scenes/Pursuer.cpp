@@ -3,7 +3,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/gore/HitParticles.h"
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "Software/Code/kit/angles/AngleTurn.h"

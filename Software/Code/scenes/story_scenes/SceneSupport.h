@@ -1,6 +1,6 @@
 // What the scene controllers of this folder share beside the exit request,
 // the music calls (SceneMusic.h) and the scene doubles' calls
-// (player_objects/SceneDoubleSupport.h): a text global, a frame step and
+// (scene_doubles/SceneDoubleSupport.h): a text global, a frame step and
 // the three sound hits of the door action that two hosts play.
 #pragma once
 

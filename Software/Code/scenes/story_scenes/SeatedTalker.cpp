@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_scenes/SeatedTalker.h"
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
 #include "Software/Code/kit/sound/SceneMusic.h"

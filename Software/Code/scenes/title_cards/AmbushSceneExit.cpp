@@ -1,7 +1,7 @@
 // The ambush scene's aftermath: the key R of phase 9, room 79's start and
 // phases 10 to 15, which end the level toward room 67.
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/scenes/story_scenes/ExitSupport.h"

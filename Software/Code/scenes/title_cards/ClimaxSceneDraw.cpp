@@ -2,7 +2,7 @@
 // phases in the fixed order of their blocks, so a phase set early in a
 // frame is acted on by the later blocks of the same frame), then the host
 // and the three seat figures.
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/kit/sound/SceneMusic.h"
 #include "Software/Code/scenes/title_cards/ClimaxScene.h"

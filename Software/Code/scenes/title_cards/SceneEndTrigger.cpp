@@ -1,6 +1,6 @@
 #include "Software/Code/scenes/title_cards/SceneEndTrigger.h"
 
-#include "Software/Code/characters/player_objects/SceneDoubleSupport.h"
+#include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/scenes/story_scenes/SceneSupport.h"

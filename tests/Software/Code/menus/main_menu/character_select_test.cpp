@@ -9,7 +9,9 @@
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables player_objects_registrations();
+SubsystemTables playable_characters_registrations();
+SubsystemTables scene_doubles_registrations();
+SubsystemTables intro_pans_registrations();
 }  // namespace qwv2
 
 namespace character_select_test {
@@ -162,7 +164,8 @@ protected:
         ASSERT_NE(controller_, nullptr);
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kPlayerSubsystems[] = {&qwv2::player_objects_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kPlayerSubsystems[] = {
+        &qwv2::playable_characters_registrations, &qwv2::scene_doubles_registrations, &qwv2::intro_pans_registrations};
     const qwv2::GameRegistrationLists playerLists_{kPlayerSubsystems};
 };
 
