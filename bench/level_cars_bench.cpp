@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/scenes/story_characters/ArrivalCars.h"
-#include "Software/Code/scenes/story_characters/FollowerPickupCar.h"
-#include "Software/Code/scenes/story_characters/PanelDoorCar.h"
-#include "Software/Code/scenes/story_characters/VariantArrivalCar.h"
+#include "Software/Code/scenes/story_cars/ArrivalCars.h"
+#include "Software/Code/scenes/story_cars/FollowerPickupCar.h"
+#include "Software/Code/scenes/story_cars/PanelDoorCar.h"
+#include "Software/Code/scenes/story_cars/VariantArrivalCar.h"
 #include "bench/support/ScreenBenchRoom.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -22,7 +22,7 @@
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
-SubsystemTables story_characters_registrations();
+SubsystemTables story_cars_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -58,7 +58,7 @@ private:
         };
     }
 
-    benchsupport::ScreenBenchRoom base_{"level cars bench", {qwv2::story_characters_registrations()}, &Level};
+    benchsupport::ScreenBenchRoom base_{"level cars bench", {qwv2::story_cars_registrations()}, &Level};
 };
 
 using Step = void (*)(gml::GMLInstance*, gml::GMLInstance*);

@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/scenes/story_characters/CompanionGunner.h"
-#include "Software/Code/scenes/story_characters/SceneWalkers.h"
+#include "Software/Code/scenes/story_actors/CompanionGunner.h"
+#include "Software/Code/scenes/story_cars/SceneWalkers.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "tests/Software/Code/kit/ShootRuntime.h"
 

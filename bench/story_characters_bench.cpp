@@ -11,12 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Software/Code/scenes/story_characters/ConversationDirector.h"
-#include "Software/Code/scenes/story_characters/ConversationHost.h"
-#include "Software/Code/scenes/story_characters/GateKeeperTalker.h"
-#include "Software/Code/scenes/story_characters/MarkedSceneTalker.h"
-#include "Software/Code/scenes/story_characters/SceneExtras.h"
-#include "Software/Code/scenes/story_characters/SpotDialogueCharacter.h"
+#include "Software/Code/scenes/story_directors/ConversationDirector.h"
+#include "Software/Code/scenes/story_talkers/ConversationHost.h"
+#include "Software/Code/scenes/story_talkers/GateKeeperTalker.h"
+#include "Software/Code/scenes/story_talkers/MarkedSceneTalker.h"
+#include "Software/Code/scenes/story_cars/SceneExtras.h"
+#include "Software/Code/scenes/story_talkers/SpotDialogueCharacter.h"
 #include "bench/support/LevelBenchRoom.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

@@ -18,7 +18,7 @@
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
 #include "Software/Code/world/level_props/DiscardedGun.h"
 #include "Software/Code/level/controller/GameInputPath.h"
-#include "Software/Code/scenes/story_characters/CompanionGunner.h"
+#include "Software/Code/scenes/story_actors/CompanionGunner.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace qwv2 {
@@ -32,7 +32,10 @@ SubsystemTables shared_prop_registrations();
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
-SubsystemTables story_characters_registrations();
+SubsystemTables story_talkers_registrations();
+SubsystemTables story_directors_registrations();
+SubsystemTables story_cars_registrations();
+SubsystemTables story_actors_registrations();
 }  // namespace qwv2
 
 namespace playerobjectstest {
@@ -149,7 +152,10 @@ protected:
                                                                              &qwv2::emitters_registrations,
                                                                              &qwv2::backdrops_registrations,
                                                                              &qwv2::scene_effects_registrations,
-                                                                             &qwv2::story_characters_registrations,
+                                                                             &qwv2::story_talkers_registrations,
+                                                                             &qwv2::story_directors_registrations,
+                                                                             &qwv2::story_cars_registrations,
+                                                                             &qwv2::story_actors_registrations,
                                                                              &qwv2::level_props_shared_registrations,
                                                                              &qwv2::shared_prop_registrations};
     const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};

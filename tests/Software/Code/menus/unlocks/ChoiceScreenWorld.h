@@ -18,7 +18,7 @@
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/world/scene_effects/SkiddingArrival.h"
-#include "Software/Code/scenes/story_characters/ArrivalCars.h"
+#include "Software/Code/scenes/story_cars/ArrivalCars.h"
 #include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "runekiln/lib/events/EventTypes.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -29,7 +29,10 @@ namespace qwv2 {
 SubsystemTables hud_registrations();
 SubsystemTables main_menu_registrations();
 SubsystemTables unlocks_registrations();
-SubsystemTables story_characters_registrations();
+SubsystemTables story_talkers_registrations();
+SubsystemTables story_directors_registrations();
+SubsystemTables story_cars_registrations();
+SubsystemTables story_actors_registrations();
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
@@ -186,9 +189,10 @@ protected:
     }
 
     static constexpr qwv2::SubsystemTablesFunction kChoiceSubsystems[] = {
-        &qwv2::level_controller_registrations, &qwv2::base_registrations,      &qwv2::hud_registrations,
-        &qwv2::main_menu_registrations,        &qwv2::unlocks_registrations,   &qwv2::story_characters_registrations,
-        &qwv2::emitters_registrations,         &qwv2::backdrops_registrations, &qwv2::scene_effects_registrations};
+        &qwv2::level_controller_registrations, &qwv2::base_registrations,       &qwv2::hud_registrations,
+        &qwv2::main_menu_registrations,        &qwv2::unlocks_registrations,    &qwv2::story_talkers_registrations,
+        &qwv2::story_directors_registrations,  &qwv2::story_cars_registrations, &qwv2::story_actors_registrations,
+        &qwv2::emitters_registrations,         &qwv2::backdrops_registrations,  &qwv2::scene_effects_registrations};
 };
 
 }  // namespace choicescreentest

@@ -15,7 +15,10 @@
 
 namespace qwv2 {
 SubsystemTables cutscenes_registrations();
-SubsystemTables story_characters_registrations();
+SubsystemTables story_talkers_registrations();
+SubsystemTables story_directors_registrations();
+SubsystemTables story_cars_registrations();
+SubsystemTables story_actors_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -28,7 +31,9 @@ class DecorFigures : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::cutscenes_registrations(), qwv2::story_characters_registrations()}));
+        ASSERT_TRUE(Start({qwv2::cutscenes_registrations(), qwv2::story_talkers_registrations(),
+                           qwv2::story_directors_registrations(), qwv2::story_cars_registrations(),
+                           qwv2::story_actors_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
