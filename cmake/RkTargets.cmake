@@ -257,9 +257,12 @@ endfunction()
 # rk_test_game_includes(ROOT DIR TARGET)
 # A game test program also links the game libraries whose headers the files
 # of its folder include ("Software/Code/<folder>/...", the program's folder
-# as game_program) or whose registration functions they name, and through
-# them what those include. Test headers they include (below ROOT, beside the
-# including file, or by their path from the source root) are read as well.
+# as game_program) or whose registration functions they name (outside
+# comments), and through them what those include. Each include is found as
+# the compiler finds it: beside the including file, then below ROOT, then
+# from the source root; a test header found there (below ROOT, such as a
+# world of the tests) is read in turn and links only what it includes or
+# names itself, not the library its path mirrors.
 function(rk_test_game_includes root d target)
   file(GLOB todo ${d}/*.cpp ${d}/*.h)
   set(seen "")
@@ -274,6 +277,7 @@ function(rk_test_game_includes root d target)
     # A test world that names a library's registration function links it.
     file(STRINGS ${f} named REGEX "[A-Za-z0-9_]+_registrations")
     foreach(line ${named})
+      string(REGEX REPLACE "//.*" "" line "${line}")
       string(REGEX MATCHALL "[A-Za-z0-9_]+_registrations" calls "${line}")
       foreach(call ${calls})
         get_property(defined GLOBAL PROPERTY RK_REGISTRATIONS_${call})
@@ -288,19 +292,24 @@ function(rk_test_game_includes root d target)
         continue()
       endif()
       set(header ${CMAKE_MATCH_1})
-      if(header MATCHES "^Software/Code/(.+)")
+      set(found "")
+      foreach(candidate ${fdir}/${header} ${root}/${header} ${CMAKE_SOURCE_DIR}/${header})
+        if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+          get_filename_component(found ${candidate} ABSOLUTE)
+          break()
+        endif()
+      endforeach()
+      if(NOT found)
+        continue()
+      endif()
+      if(found MATCHES "^${CMAKE_SOURCE_DIR}/Software/Code/(.+)")
         rk_game_unit(${CMAKE_MATCH_1} unit)
         set(used game_${unit})
         if(TARGET ${used})
           list(APPEND uses ${used})
         endif()
       endif()
-      foreach(candidate ${root}/${header} ${fdir}/${header} ${CMAKE_SOURCE_DIR}/${header})
-        if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
-          get_filename_component(candidate ${candidate} ABSOLUTE)
-          list(APPEND todo ${candidate})
-        endif()
-      endforeach()
+      list(APPEND todo ${found})
     endforeach()
   endwhile()
   list(REMOVE_DUPLICATES uses)
