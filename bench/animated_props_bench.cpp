@@ -13,7 +13,7 @@
 #include "Software/Code/world/animated_props/RainControllers.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/support/worlds/PropsRuntime.h"
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();

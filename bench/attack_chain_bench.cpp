@@ -15,7 +15,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
+#include "tests/support/worlds/AttackWorld.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Software/Code/characters/enemy_scripts/EnemyBulletKill.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
+#include "tests/support/worlds/AttackWorld.h"
 
 namespace {
 

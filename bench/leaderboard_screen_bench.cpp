@@ -9,7 +9,7 @@
 #include "Software/Code/menus/level_select/LeaderboardScreen.h"
 #include "bench/support/DrawRecording.h"
 #include "tests/support/GameWorld.h"
-#include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 
 namespace {
 

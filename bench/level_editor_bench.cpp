@@ -19,13 +19,13 @@
 #include "runekiln/lib/storage/WorkshopPackage.h"
 #include "Software/Code/editor/tools/WallJointTiles.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
-#include "tests/Software/Code/editor/tools/LevelRuntime.h"
+#include "tests/support/EditorRuntime.h"
 
 namespace {
 
 using namespace leveltest;
 
-class BusyFloor : public LevelRuntime {
+class BusyFloor : public EditorRuntime {
 public:
     BusyFloor()
     {

@@ -15,7 +15,7 @@
 #include "engine/files/TxPCFileSystem.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/instance/GMLInstance.h"
-#include "tests/Software/Code/level/controller/ProgressRuntime.h"
+#include "tests/support/ProgressRuntime.h"
 
 namespace {
 

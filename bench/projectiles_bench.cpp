@@ -11,7 +11,7 @@
 
 #include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/support/worlds/PropsRuntime.h"
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();

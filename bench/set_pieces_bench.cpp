@@ -12,7 +12,7 @@
 #include "Software/Code/scenes/set_pieces/SetPieceController.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "tests/Software/Code/scenes/set_pieces/SetPieceWorld.h"
+#include "tests/support/worlds/SetPieceWorld.h"
 
 namespace {
 

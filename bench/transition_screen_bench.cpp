@@ -8,7 +8,7 @@
 #include "bench/support/DrawRecording.h"
 #include "platform/CRand.h"
 #include "tests/support/GameWorld.h"
-#include "tests/Software/Code/menus/level_select/LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Software/Code/editor/tools/LevelRecords.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
-#include "tests/Software/Code/editor/tools/LevelRuntime.h"
+#include "tests/support/EditorRuntime.h"
 
 #include <cmath>
 #include <cstdint>
@@ -30,7 +30,7 @@ std::string number(double value) { return qwv2::editor::level_number_text(value)
 
 // The level as the editor shows it: its settings, every instance but the
 // editor's own and every tile of its list that exists.
-std::vector<std::string> shown(LevelRuntime& runtime)
+std::vector<std::string> shown(EditorRuntime& runtime)
 {
     gml::GMLInstance* editor = runtime.Editor();
     std::vector<std::string> lines;
@@ -40,7 +40,7 @@ std::vector<std::string> shown(LevelRuntime& runtime)
         lines.push_back(number(global_number(slot)));
     for (VariableId variable : {VariableId::top_floor, VariableId::export_floor, VariableId::current_floor})
         lines.push_back(number(get(editor, variable)));
-    LevelRuntime::with_all([&](gml::GMLInstance* instance) {
+    EditorRuntime::with_all([&](gml::GMLInstance* instance) {
         if (instance == editor) return;
         std::string line;
         for (Builtin b : {Builtin::object_index, Builtin::x, Builtin::y, Builtin::sprite_index, Builtin::image_angle,
@@ -59,12 +59,12 @@ bool finite_numbers(const std::vector<std::string>& lines)
     return true;
 }
 
-std::vector<std::string> files_of(LevelRuntime& runtime, const std::string& name)
+std::vector<std::string> files_of(EditorRuntime& runtime, const std::string& name)
 {
     std::vector<std::string> files;
     const std::string base = qwv2::editor::level_floor_base(name, get(runtime.Editor(), VariableId::current_floor));
     for (const std::string& file : {qwv2::editor::level_header_file(name), base + ".obj", base + ".tls", base + ".wll"})
-        files.push_back(LevelRuntime::Read(runtime.System(file)));
+        files.push_back(EditorRuntime::Read(runtime.System(file)));
     return files;
 }
 
@@ -72,8 +72,8 @@ std::vector<std::string> files_of(LevelRuntime& runtime, const std::string& name
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static LevelRuntime* const runtime = [] {
-        auto* made = new LevelRuntime;
+    static EditorRuntime* const runtime = [] {
+        auto* made = new EditorRuntime;
         FUZZ_CHECK(made->Start());
         return made;
     }();
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string base = qwv2::editor::level_floor_base("FUZZ", get(runtime->Editor(), VariableId::current_floor));
     const std::string names[4] = {qwv2::editor::level_header_file("FUZZ"), base + ".obj", base + ".tls", base + ".wll"};
-    for (int i = 0; i < 4; ++i) LevelRuntime::Write(runtime->System(names[i]), parts[i]);
+    for (int i = 0; i < 4; ++i) EditorRuntime::Write(runtime->System(names[i]), parts[i]);
 
     const std::vector<std::string> before = shown(*runtime);
     const std::string refused = qwv2::editor::level_load_checked(runtime->Editor(), "FUZZ");

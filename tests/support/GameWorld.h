@@ -8,6 +8,15 @@
 // with BoundSpriteConstants.h.) What is a world's own (its object and sprite
 // tables, room size, views, input devices) it adds around the start.
 //
+// The presets stand on it, one for each kind of room a test plays in, and
+// run no registrations but the ones a test gives: LevelRoom.h (the game's
+// objects and the level's managers), ControllerRoom.h (the level room with
+// its game controller and the save-data store, on ProgressRoom.h),
+// SceneRoom.h (a scene room on the controller's level), MenuRoom.h (a screen
+// with its graphics, sounds and saves) and EditorRoom.h (the editor). The
+// worlds several folders' tests share sit in worlds/, each on the builder or
+// a preset.
+//
 //     worldsupport::GameWorld world;
 //     ASSERT_TRUE(world.Start({.name = "doors test",
 //                              .tables = {qwv2::doors_props_walls_registrations()},

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "engine/files/FileTestSupport.h"
 #include "platform/window/TestDisplay.h"
 #include "engine/core/TxSineTable.h"

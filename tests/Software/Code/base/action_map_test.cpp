@@ -1,7 +1,7 @@
 // The game's input action map over the engine's devices: keys, mouse
 // buttons and pads into actions, edges, aliases, dead zones and the last
 // device.
-#include "ActionMapTestSupport.h"
+#include "tests/support/ActionMapTestSupport.h"
 
 #include "engine/services/TxDialogManager.h"
 #include "engine/services/TxPlayerManager.h"

@@ -1,6 +1,6 @@
 // The script natives of the controls: prompt texts, button pictures, the
 // next binding, the option files, the stick move vector and the aim flick.
-#include "ActionMapTestSupport.h"
+#include "tests/support/ActionMapTestSupport.h"
 
 #include <atomic>
 #include <string>

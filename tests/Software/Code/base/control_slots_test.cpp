@@ -1,6 +1,6 @@
 // The rebindable slots: rebinding, trading, refusing, and the controls file
 // that keeps them.
-#include "ActionMapTestSupport.h"
+#include "tests/support/ActionMapTestSupport.h"
 
 #include <algorithm>
 #include <cstdint>

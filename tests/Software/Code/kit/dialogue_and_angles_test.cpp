@@ -2,7 +2,7 @@
 // angle scripts with their snaps and single corrections.
 #include <gtest/gtest.h>
 
-#include "ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/characters/player_behaviour/AngleDifference.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
@@ -11,7 +11,7 @@
 namespace choicetest {
 namespace {
 
-class DialogueStartTest : public ChoiceWorld {
+class DialogueStartTest : public LevelRoom {
 protected:
     void Start(double key)
     {
@@ -55,7 +55,7 @@ TEST_F(DialogueStartTest, WithoutAGameControllerTheScaleWritesAreSkipped)
     EXPECT_TRUE(Instances(ObjectId::objGameController).empty());
 }
 
-class PlayerExistsTest : public ChoiceWorld {
+class PlayerExistsTest : public LevelRoom {
 protected:
     double Ask()
     {

@@ -12,7 +12,7 @@
 #include "catalogue/Resources.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/paths/Path.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
+#include "tests/support/worlds/AttackWorld.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Software/Code/characters/attack_chain/AttackChain.h"
-#include "Software/Code/kit/HeardSounds.h"
+#include "tests/support/HeardSounds.h"
 #include "catalogue/Globals.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
+#include "tests/support/worlds/AttackWorld.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "runekiln/lib/builtins/ListBuiltins.h"
-#include "tests/Software/Code/characters/executions/ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 
 namespace qwv2 {
 SubsystemTables downed_enemies_registrations();

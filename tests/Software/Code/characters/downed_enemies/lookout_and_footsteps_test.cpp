@@ -6,7 +6,7 @@
 
 #include "Software/Code/characters/downed_enemies/FootstepSpawner.h"
 #include "Software/Code/characters/downed_enemies/PatrolLookout.h"
-#include "tests/Software/Code/scenes/set_pieces/SetPieceWorld.h"
+#include "tests/support/worlds/SetPieceWorld.h"
 
 namespace setpieces_test {
 namespace {

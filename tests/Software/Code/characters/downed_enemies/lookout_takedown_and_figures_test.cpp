@@ -7,7 +7,7 @@
 
 #include "Software/Code/characters/downed_enemies/LookoutTakedown.h"
 #include "Software/Code/characters/downed_enemies/ShootableFigures.h"
-#include "tests/Software/Code/scenes/set_pieces/SetPieceWorld.h"
+#include "tests/support/worlds/SetPieceWorld.h"
 
 namespace setpieces_test {
 namespace {

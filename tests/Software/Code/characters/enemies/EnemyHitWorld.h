@@ -33,7 +33,7 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/VariableAccess.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/support/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"

@@ -14,8 +14,8 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
-#include "tests/Software/Code/characters/enemies/EnemyRuntime.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/support/worlds/EnemyRuntime.h"
+#include "tests/support/HeardSounds.h"
 
 namespace enemies_test {
 

@@ -7,7 +7,7 @@
 
 #include "Software/Code/characters/enemy_scripts/AlertToPoint.h"
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace alert_to_point_test {
 

@@ -13,7 +13,7 @@
 #include "Software/Code/characters/enemies/BulletproofHits.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace bulletproof_chaser_test {
 

@@ -10,8 +10,8 @@
 
 #include "Software/Code/characters/enemies/ChaserStep.h"
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "Software/Code/kit/HeardSounds.h"
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "catalogue/Globals.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "Software/Code/state/tables/SpriteTables.h"

@@ -9,7 +9,7 @@
 
 #include "Software/Code/characters/enemies/CommonKind.h"
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 

@@ -8,7 +8,7 @@
 
 #include "Software/Code/characters/enemies/EnemyCreation.h"
 #include "Software/Code/kit/characters/EnemyCreateScripts.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Software/Code/characters/enemies/EnemyEndStep.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/support/worlds/EnemyWorld.h"
+#include "tests/support/HeardSounds.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 // it; with the shared create, the alarm 1 that starts its paused idle
 // animation again and a drop row for each weapon its create may give it.
 // The editor's enemy palette names kinds only. A forgotten row fails naming
-// the kind and the row.
+// the kind and the row. It reads the whole game's registrations
+// (game_subsystems), so the enemies' test program links every game library.
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/base/GameObjects.h"
 #include "Software/Code/characters/enemies/EnemyCreation.h"

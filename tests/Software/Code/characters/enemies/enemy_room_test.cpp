@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemies/EnemyDrawing.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace {
 

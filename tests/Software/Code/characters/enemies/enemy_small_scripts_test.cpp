@@ -6,7 +6,7 @@
 
 #include "Software/Code/characters/enemy_scripts/EnemyWanderAndPose.h"
 #include "Software/Code/kit/characters/SpriteKindLookup.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/characters/enemy_scripts/GunStepScripts.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Software/Code/characters/enemy_scripts/GunStepScripts.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace gun_steps_test {
 

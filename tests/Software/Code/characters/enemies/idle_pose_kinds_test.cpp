@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/Globals.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace idle_pose_test {
 

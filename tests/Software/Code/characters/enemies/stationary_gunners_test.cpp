@@ -11,7 +11,7 @@
 
 #include "Software/Code/characters/enemies/StationaryGunners.h"
 #include "catalogue/Globals.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace stationary_gunners_test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemy_scripts/StepChecks.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace step_checks_test {
 

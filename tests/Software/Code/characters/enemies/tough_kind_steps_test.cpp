@@ -14,7 +14,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace tough_kind_steps_test {
 

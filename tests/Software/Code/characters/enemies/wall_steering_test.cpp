@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "Software/Code/characters/enemies/WallSteering.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "catalogue/Globals.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/support/worlds/AttackWorld.h"
+#include "tests/support/HeardSounds.h"
 
 namespace fire_test {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemy_fire/EnemyAimAndFire.h"
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "Software/Code/characters/enemy_fire/EnemyApproach.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"

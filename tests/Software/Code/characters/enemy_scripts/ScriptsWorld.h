@@ -11,7 +11,7 @@
 
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
+#include "tests/support/worlds/AttackWorld.h"
 
 namespace attack_test {
 

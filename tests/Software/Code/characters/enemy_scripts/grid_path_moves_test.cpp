@@ -13,7 +13,7 @@
 #include "Software/Code/kit/paths/SightLines.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"
-#include "tests/Software/Code/characters/enemies/EnemyWorld.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "tests/Software/Code/characters/enemy_scripts/ScriptsWorld.h"
 #include "tests/engine/files/FileTestSupport.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/support/HeardSounds.h"
 
 namespace {
 

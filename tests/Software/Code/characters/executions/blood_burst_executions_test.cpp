@@ -6,7 +6,7 @@
 // draw and animation end; and the scripted kill animation's last step.
 #include <gtest/gtest.h>
 
-#include "ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 #include "Software/Code/characters/executions/ExecutionSharedHandlers.h"
 
 namespace executionstest {

@@ -5,7 +5,7 @@
 // switches its visibility, G alone leaves it as it is.
 #include <gtest/gtest.h>
 
-#include "ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 #include "runekiln/lib/input/InputManager.h"
 
 namespace executionstest {

@@ -5,7 +5,7 @@
 // does nothing, and the overlay frame that runs on for the body's life.
 #include <gtest/gtest.h>
 
-#include "ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 
 namespace executionstest {
 namespace {

@@ -8,7 +8,7 @@
 // shows the points of the kill.
 #include <gtest/gtest.h>
 
-#include "ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/kit/characters/AnimationEndTable.h"
 #include "Software/Code/characters/player_behaviour/CombatTables.h"

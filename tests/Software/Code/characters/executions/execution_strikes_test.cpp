@@ -6,7 +6,7 @@
 // the shot's cue sounds; the press-driven executions' presses.
 #include <gtest/gtest.h>
 
-#include "ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 
 namespace executionstest {
 namespace {

@@ -4,7 +4,7 @@
 // outcomes, a release during the strike among them.
 #include <gtest/gtest.h>
 
-#include "ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 
 namespace executionstest {
 namespace {

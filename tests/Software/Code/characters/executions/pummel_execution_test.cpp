@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 
 namespace executionstest {
 namespace {

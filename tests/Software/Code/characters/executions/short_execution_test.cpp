@@ -3,7 +3,7 @@
 // at frame 5, the character back and the execution gone.
 #include <gtest/gtest.h>
 
-#include "ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 #include "Software/Code/characters/executions/ShortExecution.h"
 #include "runekiln/lib/events/EventLookup.h"
 

@@ -5,7 +5,7 @@
 // and the step of the title card's cue, with and without a title card.
 #include <gtest/gtest.h>
 
-#include "Software/Code/characters/playable_characters/CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 
 namespace playerobjectstest {
 namespace {

@@ -3,7 +3,7 @@
 // slide, and a character already inside a wall.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/characters/player_behaviour/CornerSlide.h"
 
 namespace playerobjectstest {

@@ -6,7 +6,7 @@
 // and pose guards.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 
 namespace playerobjectstest {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 
 namespace playerobjectstest {
 namespace {

@@ -3,7 +3,7 @@
 // which read as (0, 0) and leave the arrays as they were.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/kit/draw/FrameOverlays.h"
 #include "Software/Code/kit/draw/FrameOverlayOffsets.h"
 #include "runekiln/lib/value/ValueArray.h"

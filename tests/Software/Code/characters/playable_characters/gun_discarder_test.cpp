@@ -7,7 +7,7 @@
 // second-side gun scores while enemies remain.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/characters/player_behaviour/DiscardPieces.h"
 #include "Software/Code/characters/playable_characters/PlayerGunDiscarder.h"
 

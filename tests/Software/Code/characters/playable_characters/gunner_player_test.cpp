@@ -6,7 +6,7 @@
 // opening that plays the room's dialogues and gives control back.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
 namespace playerobjectstest {

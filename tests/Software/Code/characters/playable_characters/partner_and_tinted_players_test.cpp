@@ -7,7 +7,7 @@
 // on the set piece's touch target.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 

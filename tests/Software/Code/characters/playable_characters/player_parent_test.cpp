@@ -7,7 +7,7 @@
 // checkpoint at game start.
 #include <gtest/gtest.h>
 
-#include "PlayerObjectsWorld.h"
+#include "tests/support/worlds/PlayerObjectsWorld.h"
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/state/files/TempSave.h"
 

@@ -3,7 +3,7 @@
 // the room-99 sprite without pick-up, and achievement 20 in room 92.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 

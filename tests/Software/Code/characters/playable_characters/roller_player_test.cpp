@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 

@@ -3,7 +3,7 @@
 // animation passes frame 3, and loadout 2's knock-down of the special kind.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 
 namespace playerobjectstest {
 namespace {

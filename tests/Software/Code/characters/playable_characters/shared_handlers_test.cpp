@@ -6,7 +6,7 @@
 // shared event.
 #include <gtest/gtest.h>
 
-#include "PlayerObjectsWorld.h"
+#include "tests/support/worlds/PlayerObjectsWorld.h"
 #include "Software/Code/characters/playable_characters/PlayerBodyDraw.h"
 #include "Software/Code/characters/playable_characters/PlayerWithPartner.h"
 #include "Software/Code/characters/playable_characters/SharedPlayerHandlers.h"

@@ -3,7 +3,7 @@
 // kinds with two blows, and its wake-up opening's dialogue and room request.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/characters/playable_characters/PlayerSleeper.h"
 
 namespace playerobjectstest {

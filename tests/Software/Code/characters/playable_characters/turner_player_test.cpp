@@ -4,7 +4,7 @@
 // the two scripted poses that hand control back.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/characters/player_behaviour/SharpTurn.h"
 
 namespace playerobjectstest {

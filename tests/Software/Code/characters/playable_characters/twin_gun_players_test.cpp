@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 

@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "PlayerObjectsWorld.h"
+#include "tests/support/worlds/PlayerObjectsWorld.h"
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/characters/playable_characters/PlayerWithUseKey.h"
-#include "Software/Code/level/controller/GameInputPath.h"
+#include "tests/support/GameInputPath.h"
 #include "Software/Code/state/files/NativeSettings.h"
 
 namespace playerobjectstest {

@@ -5,7 +5,7 @@
 // the two enemy families, and the base variant's own right-button guard.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/state/files/NativeSettings.h"
 
 namespace playerobjectstest {

@@ -4,7 +4,7 @@
 // countdowns.
 #include <gtest/gtest.h>
 
-#include "PlayerObjectsWorld.h"
+#include "tests/support/worlds/PlayerObjectsWorld.h"
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "Software/Code/characters/playable_characters/WalkingPlayers.h"
 #include "runekiln/lib/instance/GMLInstance.h"

@@ -5,7 +5,7 @@
 // click would.
 #pragma once
 
-#include "Software/Code/characters/playable_characters/CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 

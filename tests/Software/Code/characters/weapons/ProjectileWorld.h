@@ -14,7 +14,7 @@
 #include "Software/Code/base/Registration.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/VariableAccess.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
+#include "tests/support/worlds/AttackWorld.h"
 #include "tests/support/CatalogueObjects.h"
 
 namespace qwv2 {

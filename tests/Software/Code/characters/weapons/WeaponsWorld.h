@@ -31,7 +31,7 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/world/emitters/TumblingPieces.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/support/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"

@@ -14,17 +14,17 @@
 #include "Software/Code/editor/level_editor/LevelEditorRelease.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
-#include "tests/Software/Code/editor/tools/LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 
 namespace {
 
 using namespace leveltest;
 
-class EditorPlacing : public LevelWorld {
+class EditorPlacing : public EditorRoom {
 protected:
     void SetUp() override
     {
-        LevelWorld::SetUp();
+        EditorRoom::SetUp();
         for (uint32_t i = 0; i < 10; ++i) {
             gml::value_set_real(gml::value_element(slot(editor_, VariableId::tile_background), i), 2);
             gml::value_set_real(gml::value_element(slot(editor_, VariableId::tile_left), i), 16);

@@ -9,17 +9,17 @@
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
-#include "tests/Software/Code/editor/tools/LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 
 namespace {
 
 using namespace leveltest;
 
-class FloorCopy : public LevelWorld {
+class FloorCopy : public EditorRoom {
 protected:
     void SetUp() override
     {
-        LevelWorld::SetUp();
+        EditorRoom::SetUp();
         tool_ = instance_of(create(640, 360, ObjectId::objEditorPanel));
         floor_copy_create(tool_, nullptr);
     }

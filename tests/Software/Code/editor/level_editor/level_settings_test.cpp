@@ -13,7 +13,7 @@
 #include "Software/Code/editor/tools/EnemyPalette.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/input/InputManager.h"
-#include "tests/Software/Code/editor/tools/LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include <cmath>
 
 namespace {
@@ -66,11 +66,11 @@ TEST(LevelSettingsRegions, EachRegionHoldsOnlyThePointsStrictlyInsideIt)
         EXPECT_EQ(qwv2::editor::settings_track_at(at(t.x, t.y), t.scroll), t.track) << t.y << " at " << t.scroll;
 }
 
-class LevelSettings : public LevelWorld {
+class LevelSettings : public EditorRoom {
 protected:
     void SetUp() override
     {
-        LevelWorld::SetUp();
+        EditorRoom::SetUp();
         editor_init_enemy_palette(editor_);
         gml::value_set_string(global(GlobalSlot::level_name), TxString("UNTITLED"));
         set_global(GlobalSlot::level_character, 0);

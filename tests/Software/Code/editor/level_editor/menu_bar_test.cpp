@@ -12,7 +12,7 @@
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/input/InputManager.h"
-#include "tests/Software/Code/editor/tools/LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 
 namespace {
 
@@ -39,11 +39,11 @@ TEST(MenuBarLayout, TitlesAndEntriesAnswerOnlyInsideTheirEdges)
         EXPECT_EQ(qwv2::editor::menu_entry_under(e.x, e.y, 12, 100, e.n), e.entry) << e.x << ", " << e.y;
 }
 
-class MenuBar : public LevelWorld {
+class MenuBar : public EditorRoom {
 protected:
     void SetUp() override
     {
-        LevelWorld::SetUp();
+        EditorRoom::SetUp();
         bar_ = instance_of(create(0, 0, ObjectId::objEditorMenuBar));
         objEditorMenuBar_Create(bar_, nullptr);
         set(editor_, VariableId::show_grid, 1);

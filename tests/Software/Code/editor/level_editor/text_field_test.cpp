@@ -15,18 +15,18 @@
 #include "catalogue/ObjectVariables.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/input/InputManager.h"
-#include "tests/Software/Code/editor/tools/LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 
 namespace {
 
 using namespace leveltest;
 namespace own = qwv2::catalogue::object_variables::objEditorTextField;
 
-class TextField : public LevelWorld {
+class TextField : public EditorRoom {
 protected:
     void SetUp() override
     {
-        LevelWorld::SetUp();
+        EditorRoom::SetUp();
         field_ = instance_of(create(kX, kY, ObjectId::objEditorTextField));
         text_field_create(field_, nullptr);
         w_ = get(field_, VariableId::boxWidth);
@@ -42,7 +42,7 @@ protected:
             Value done;
             gml::ds_list_destroy(done.out(), slot(field_, list));
         }
-        LevelWorld::TearDown();
+        EditorRoom::TearDown();
     }
     void Fill(const std::vector<std::string>& items)
     {

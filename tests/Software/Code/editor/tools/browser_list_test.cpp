@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/BrowserList.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/input/InputManager.h"
@@ -44,11 +44,11 @@ TEST(BrowserEntries, OnlyMarkedSpriteNamesOfferAnEntry)
         EXPECT_EQ(qwv2::editor::contains_any_case(s.text, s.search), s.found) << s.text << " / " << s.search;
 }
 
-class BrowserList : public LevelWorld {
+class BrowserList : public EditorRoom {
 protected:
     void SetUp() override
     {
-        LevelWorld::SetUp();
+        EditorRoom::SetUp();
         browser_ = instance_of(create(960 + 32, 64, ObjectId::objEditorBrowserList));
         browser_list_create(browser_, nullptr);
         // The test world's sprites carry no names: the entries come in here.

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/EditorButtons.h"
 #include "Software/Code/editor/tools/EnemyPalette.h"
 #include "catalogue/Globals.h"
@@ -17,7 +17,7 @@ namespace {
 using namespace leveltest;
 using qwv2::catalogue::GlobalSlot;
 
-class EditorButtons : public LevelWorld {
+class EditorButtons : public EditorRoom {
 protected:
     void Tools(double room, double pick, double fill, double box)
     {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/EditorCommands.h"
 #include "Software/Code/editor/tools/EditorConfirmations.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
@@ -21,12 +21,12 @@ using namespace leveltest;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::editor::editor_text;
 
-class EditorCommands : public LevelWorld {
+class EditorCommands : public EditorRoom {
 protected:
     void TearDown() override
     {
         platform::SetFileDialogProvider(nullptr);
-        LevelWorld::TearDown();
+        EditorRoom::TearDown();
     }
     void Choose(const char* path, bool cancel = false)
     {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/EnemyPalette.h"
 #include "catalogue/Globals.h"
 
@@ -13,7 +13,7 @@ namespace {
 using namespace leveltest;
 using qwv2::catalogue::GlobalSlot;
 
-class EnemyPalette : public LevelWorld {
+class EnemyPalette : public EditorRoom {
 protected:
     double Cell(VariableId table, uint32_t faction, uint32_t kind)
     {

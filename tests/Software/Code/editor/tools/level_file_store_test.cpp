@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/editor/tools/LevelRecords.h"
 #include "catalogue/Globals.h"
@@ -23,7 +23,7 @@ namespace {
 using namespace leveltest;
 using qwv2::catalogue::GlobalSlot;
 
-class LevelFileStore : public LevelWorld {
+class LevelFileStore : public EditorRoom {
 protected:
     double AddTile(double background, double left, double top, double size, double x, double y, double depth)
     {

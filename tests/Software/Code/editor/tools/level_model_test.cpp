@@ -9,7 +9,7 @@
 
 #include <sys/stat.h>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/FactionRules.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/editor/tools/LevelModel.h"
@@ -22,7 +22,7 @@ namespace {
 using namespace leveltest;
 using qwv2::catalogue::GlobalSlot;
 
-class LevelModel : public LevelWorld {
+class LevelModel : public EditorRoom {
 protected:
     static std::vector<double> Flags(GMLValue* array)
     {

@@ -3,7 +3,7 @@
 // YES and NO go to the confirmations, CANCEL closes the window alone.
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/EditorQuitDialog.h"
 #include "runekiln/lib/input/InputManager.h"
 
@@ -26,7 +26,7 @@ TEST(QuitDialog, ThePointerPicksAButtonOnlyInsideIt)
             << c.x << ", " << c.y;
 }
 
-class QuitDialogAnswers : public LevelWorld {};
+class QuitDialogAnswers : public EditorRoom {};
 
 TEST_F(QuitDialogAnswers, YesAndNoGoToTheConfirmationsAndCancelOnlyCloses)
 {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/editor/tools/RoomCapture.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -17,17 +17,17 @@
 namespace choicetest {
 namespace {
 
-class RoomCapture : public ChoiceWorld {
+class RoomCapture : public LevelRoom {
 protected:
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.graphics = options.surfaces = true;
         return options;
     }
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
         editor_ = Create(ObjectId::objLevelEditor, 0, 0);
@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         gml::RunekilnGraphics::Instance()->WaitUntilDrained();
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
     static double Number(gml::GMLValue* (*ask)(gml::GMLValue*, const gml::GMLValue*), double of)
     {

@@ -5,7 +5,7 @@
 // edge, or anywhere while a window or the menu is open.
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/EditorOverlay.h"
 #include "Software/Code/editor/tools/EditorSnapping.h"
 #include "catalogue/Globals.h"
@@ -29,11 +29,11 @@ TEST(EditorOverlay, ThePointerShowsRightOfThePanelEdgeOrWhileAWindowOrTheMenuIsO
         EXPECT_EQ(qwv2::editor::editor_overlay_shown(c.mouse_x, 1280, c.blocked, c.menu), c.shown) << c.mouse_x;
 }
 
-class Snapping : public LevelWorld {
+class Snapping : public EditorRoom {
 protected:
     void SetUp() override
     {
-        LevelWorld::SetUp();
+        EditorRoom::SetUp();
         set_global(GlobalSlot::held_instance, -1);
         gml::GMLInstance* browser = instance_of(create(0, 0, ObjectId::objEditorBrowserList));
         set(browser, VariableId::selected_sprite, kVerticalSprite);  // 8 x 32

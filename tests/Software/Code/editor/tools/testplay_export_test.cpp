@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/TestPlayExport.h"
 #include "Software/Code/editor/tools/TestPlayReaders.h"
 #include "Software/Code/editor/tools/TestPlayReturn.h"
@@ -31,11 +31,11 @@ using qwv2::catalogue::RoomId;
 constexpr int32_t kTemplateRoom = 152;
 constexpr int32_t kRooms = 160;
 
-class TestPlay : public LevelWorld {
+class TestPlay : public EditorRoom {
 protected:
     void SetUp() override
     {
-        LevelWorld::SetUp();
+        EditorRoom::SetUp();
         // The template room with its game controller, and room 5 of the card.
         std::vector<gml::RoomRecord> rooms(kRooms);
         for (int32_t i = 0; i < kRooms; ++i) rooms[static_cast<size_t>(i)].roomIndex = static_cast<int16_t>(i);

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/TileTools.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace leveltest;
 
-class TileTools : public LevelWorld {
+class TileTools : public EditorRoom {
 protected:
     static double Add(double background, double left, double top, double x, double y, double depth, double size = 16)
     {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/WallJointTiles.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
 
@@ -22,7 +22,7 @@ struct Piece {
     double x, y;
 };
 
-class WallJointTiles : public LevelWorld {
+class WallJointTiles : public EditorRoom {
 protected:
     void Build(const std::vector<Piece>& pieces)
     {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/kit/aim/LockOnTargets.h"
 
@@ -20,18 +20,18 @@ struct Spot {
     bool child = false;  // an instance of a descendant of objEnemyParent
 };
 
-class LockOnTest : public ChoiceWorld {
+class LockOnTest : public LevelRoom {
 protected:
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         aim_state() = AimState{};
         SetGlobal(GlobalSlot::aim_target, kNoInstance);
     }
     void TearDown() override
     {
         aim_state() = AimState{};
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     // The enemies' ids, in the order made.

@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace choicetest {
 namespace {
 
-class CameraScriptsTest : public ChoiceWorld {
+class CameraScriptsTest : public LevelRoom {
 protected:
     void Follow(double x, double y)
     {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "Software/Code/kit/camera/ViewEdges.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/characters/CharacterChecks.h"
 
 namespace choicetest {
 namespace {
 
-class CharacterChecksTest : public ChoiceWorld {
+class CharacterChecksTest : public LevelRoom {
 protected:
     using Choice = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*);
 

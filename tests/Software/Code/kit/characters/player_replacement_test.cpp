@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "Software/Code/kit/characters/PlayerReplacement.h"
 #include "engine/core/TxString.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/choices/ObjectChoices.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
@@ -16,7 +16,7 @@
 namespace choicetest {
 namespace {
 
-class ObjectChoicesTest : public ChoiceWorld {
+class ObjectChoicesTest : public LevelRoom {
 protected:
     using Question = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*);
     // The answer for a caller showing the sprite: a number, or NaN for the

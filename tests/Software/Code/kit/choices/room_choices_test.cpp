@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/choices/RoomChoices.h"
 #include "runekiln/lib/value/GMLValue.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 using Question = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*);
 
-class RoomChoicesTest : public ChoiceWorld {
+class RoomChoicesTest : public LevelRoom {
 protected:
     double Ask(Question question, gml::GMLInstance* self = nullptr)
     {

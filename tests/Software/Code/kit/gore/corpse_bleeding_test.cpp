@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/gore/CorpseBleeding.h"
 #include "Software/Code/kit/choices/NamedResources.h"
 #include "platform/CRand.h"
@@ -27,11 +27,11 @@ constexpr double kPreset = 7;  // a bleed_point no row sets
 
 constexpr int32_t kStripSprite = 3980;
 
-class CorpseBleedingTest : public ChoiceWorld {
+class CorpseBleedingTest : public LevelRoom {
 protected:
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         qwv2::shared::NamedResources named;
         named.objGoreScrap = kGoreScrap;
         qwv2::shared::named_resources_pin(named);
@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         qwv2::shared::named_resources_clear();
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     void Bleed(double sprite, double frame, double gore)

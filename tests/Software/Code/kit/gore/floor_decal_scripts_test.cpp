@@ -2,7 +2,7 @@
 // surface scripts: the kill list trimmed back to its saved size, the room
 // 196 set piece put back where it ends, the decal sprite pairs, the
 // surfaces freed before a level is left, and the controller's fade delay.
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ namespace {
 
 using namespace choicetest;
 
-class FloorDecalScripts : public ChoiceWorld {
+class FloorDecalScripts : public LevelRoom {
 protected:
     // A new list of n entries 1..n in global.level_list.
     static double MakeLevelList(int32_t n)

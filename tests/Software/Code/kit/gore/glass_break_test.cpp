@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Software/Code/kit/gore/GlassBreak.h"
-#include "Software/Code/kit/HeardSounds.h"
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/GMLObject.h"

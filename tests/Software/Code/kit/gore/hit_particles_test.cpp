@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/angles/RotatedOffset.h"
 #include "Software/Code/kit/gore/HitParticles.h"
 #include "tests/support/ScriptWorld.h"
@@ -15,7 +15,7 @@
 namespace choicetest {
 namespace {
 
-class HitParticles : public ChoiceWorld {
+class HitParticles : public LevelRoom {
 protected:
     // Every particle, spray and decal in the order they were made.
     static std::vector<gml::GMLInstance*> Made()

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/gore/SpawnScripts.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -17,7 +17,7 @@ namespace {
 using Burst = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*, const gml::GMLValue*,
                                  const gml::GMLValue*, const gml::GMLValue*, const gml::GMLValue*);
 
-class SpawnScriptsTest : public ChoiceWorld {
+class SpawnScriptsTest : public LevelRoom {
 protected:
     void Run(Burst burst, double x, double y, double amount, double direction)
     {

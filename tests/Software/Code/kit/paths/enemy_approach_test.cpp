@@ -8,7 +8,7 @@
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/characters/enemy_fire/EnemyApproach.h"
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "Software/Code/kit/paths/SightLines.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "catalogue/Globals.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "engine/core/TxSineTable.h"

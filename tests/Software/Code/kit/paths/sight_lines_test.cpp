@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "catalogue/Globals.h"
 #include "Software/Code/kit/paths/SightLines.h"
 

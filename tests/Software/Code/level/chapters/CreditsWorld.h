@@ -1,10 +1,10 @@
-// The credits' world: a ScreenWorld with this folder's events and the
+// The credits' world: a MenuRoom with this folder's events and the
 // credits' (scenes/credits/), a room table of the card's room and the rooms
 // the credits leave for, and ticks as the loop runs them (the alarms counted
 // down before the step, the draw first).
 #pragma once
 
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ using gml::script::Value;
 constexpr double kCardsWidth = 640;
 constexpr double kCardsHeight = 360;
 
-class CreditsWorld : public ScreenWorld {
+class CreditsWorld : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
     std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::credits_registrations()}; }
@@ -43,7 +43,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         SetView(0, 0, kCardsWidth, kCardsHeight, 0);
         gml::value_set_real(&gml::restart_request_global(), 0.0);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/state/tables/RoomTables.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 namespace qwv2 {
 SubsystemTables chapters_registrations();
@@ -17,7 +17,7 @@ namespace {
 
 using namespace choicetest;
 
-class EndingFlag : public ScreenWorld {
+class EndingFlag : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::rmContinueRoom)}; }

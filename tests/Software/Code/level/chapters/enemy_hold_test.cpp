@@ -9,8 +9,8 @@
 
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/level/chapters/EnemyHold.h"
-#include "Software/Code/level/controller/PlacedRooms.h"
-#include "Software/Code/level/controller/ProgressWorld.h"
+#include "tests/support/PlacedRooms.h"
+#include "tests/support/ProgressRoom.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -69,18 +69,18 @@ void fill_hold_tables(gml::ResourceDatabase& database)
 
 constexpr qwv2::SubsystemTablesFunction kHoldSubsystems[] = {&qwv2::chapters_registrations};
 
-class EnemyHold : public ProgressWorld {
+class EnemyHold : public ProgressRoom {
 protected:
     gml::HeadlessOptions Options() override
     {
         gml::HeadlessOptions options =
-            with_placed_rooms(ProgressWorld::Options(), ToIndex(ObjectId::objAlertSuppressorB) + 1, fill_hold_tables);
+            with_placed_rooms(ProgressRoom::Options(), ToIndex(ObjectId::objAlertSuppressorB) + 1, fill_hold_tables);
         options.events = lists_.Lists();
         return options;
     }
     void SetUp() override
     {
-        ProgressWorld::SetUp();
+        ProgressRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), kTempSaveBytes));
         ASSERT_TRUE(enter_placed_room(kLevel));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Software/Code/state/tables/RoomTables.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 namespace qwv2 {
 SubsystemTables chapters_registrations();
@@ -18,13 +18,13 @@ namespace {
 
 using namespace choicetest;
 
-class RoomTables : public ScreenWorld {
+class RoomTables : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::rmContinueRoom)}; }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         controller_ = Create(ObjectId::objGameController, 0, 0);
     }
@@ -32,7 +32,7 @@ protected:
     {
         Clear(ObjectId::objGameController);
         Clear(ObjectId::objTestPlayLoader);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     static void Set(GlobalSlot slot, double value) { gml::value_set_real(Global(slot), value); }
     static void SetText(GlobalSlot slot, const char* text) { gml::value_set_string(Global(slot), TxString(text)); }

@@ -6,7 +6,7 @@
 // the flicker, the screen section's absence under the prompt drawer and
 // the credits roll, and the pointer toward an aim outside the view (seen in
 // the projection the recorded commands leave on the graphics thread).
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 
 #include <cmath>
 #include <cstring>
@@ -47,11 +47,11 @@ public:
 // The credits roll controller's stand-in in this world.
 constexpr ObjectId kCreditsRoll = ObjectId::objTrailMark;
 
-class ControllerDraw : public ChoiceWorld {
+class ControllerDraw : public LevelRoom {
 protected:
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.input = true;
         return options;
     }
@@ -59,7 +59,7 @@ protected:
     // The fonts measure what they are asked to.
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         g_measured.clear();
         gml::FontManager::Create<MeasuringFonts>();
@@ -92,7 +92,7 @@ protected:
         qwv2::shared::named_resources_clear();
         QWV2ActionMap::Destroy();
         gml::FontManager::Destroy();
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     void Draw() { objGameController_Draw(controller_, controller_); }

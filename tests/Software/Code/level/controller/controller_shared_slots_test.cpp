@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 
 namespace controllertest {
 namespace {
 
 constexpr double kExitRoom = 7;
 
-class ControllerSharedSlots : public ControllerWorld {
+class ControllerSharedSlots : public ControllerRoom {
 protected:
     static double Room() { return gml::room_global(); }
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/world/scene_effects/SceneCarBlast.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kTargetRoom = 7;
 
-class ControllerEndStep : public ControllerWorld {
+class ControllerEndStep : public ControllerRoom {
 protected:
     // A request to go to kTargetRoom from full light.
     void RequestRoom()

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
 namespace controllertest {
 namespace {
 
-class ControllerEvents : public ControllerWorld {
+class ControllerEvents : public ControllerRoom {
 protected:
     // Back to a level in play: no body, no choice screen, no requests, no
     // flag file, no sound.

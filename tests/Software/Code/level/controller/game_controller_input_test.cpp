@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
-#include "Software/Code/level/controller/GameInputPath.h"
+#include "tests/support/ControllerRoom.h"
+#include "tests/support/GameInputPath.h"
 
 namespace controllertest {
 namespace {
 
-class ControllerInput : public ControllerWorld {
+class ControllerInput : public ControllerRoom {
 protected:
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(path_.Open());
         input_ = path_.input;
@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         path_.Close();
-        ControllerWorld::TearDown();
+        ControllerRoom::TearDown();
     }
     void Frame() { path_.Frame(); }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/kit/draw/StaticOverlay.h"
 
 namespace controllertest {
@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kRequestedRoom = 7;
 
-class PlayerSideRequests : public ControllerWorld {
+class PlayerSideRequests : public ControllerRoom {
 protected:
     static double Room() { return gml::room_global(); }
     void SetTrack(VariableId variable, const char* track)

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/level/controller/RoomOverlay.h"
 
 namespace choicetest {
@@ -34,7 +34,7 @@ void overlay_create(gml::GMLInstance* self, gml::GMLInstance*)
                          gml::value_number(self->Slot(gml::kVarY))});
 }
 
-class RoomOverlayTest : public ChoiceWorld {
+class RoomOverlayTest : public LevelRoom {
 protected:
     // The overlays' create events, recorded.
     gml::HeadlessOptions Options() override
@@ -45,14 +45,14 @@ protected:
             {1498, gml::kEventCreate, 0, overlay_create},
         };
         static const gml::RegistrationList kLists[] = {{"room overlay test", kEvents, {}}};
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.events = kLists;
         return options;
     }
 
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         created().clear();
     }
 

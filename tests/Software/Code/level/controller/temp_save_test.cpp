@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/PlacedRooms.h"
-#include "Software/Code/level/controller/ProgressWorld.h"
+#include "tests/support/PlacedRooms.h"
+#include "tests/support/ProgressRoom.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -65,21 +65,21 @@ void fill_level_tables(gml::ResourceDatabase& database)
     database.SetRoomTable(std::move(rooms), {kLevel, kOtherRoom});
 }
 
-class TempSave : public ProgressWorld {
+class TempSave : public ProgressRoom {
 protected:
     // The progress runtime and the rooms' managers over the level's tables.
     gml::HeadlessOptions Options() override
     {
         static constexpr gml::RegistrationList kNoEvents[] = {{"temp save test", {}, {}}};
         gml::HeadlessOptions options =
-            with_placed_rooms(ProgressWorld::Options(), ToIndex(ObjectId::objFloorDecals) + 1, fill_level_tables);
+            with_placed_rooms(ProgressRoom::Options(), ToIndex(ObjectId::objFloorDecals) + 1, fill_level_tables);
         options.events = kNoEvents;
         return options;
     }
 
     void SetUp() override
     {
-        ProgressWorld::SetUp();
+        ProgressRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), kTempSaveBytes));
         ASSERT_TRUE(enter_placed_room(kLevel));

@@ -32,7 +32,7 @@
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/level/creation_code/RoomConstants.h"
 #include "Software/Code/state/ProgressServices.h"
-#include "Software/Code/level/controller/ProgressWorld.h"
+#include "tests/support/ProgressRoom.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/level/creation_code/BodyRegistry.h"
 #include "Software/Code/level/creation_code/BodyForms.h"
@@ -237,12 +237,12 @@ struct RoomRow {
 constexpr double kSentinel = 4321;
 constexpr double kLevel = 7;
 
-class KeyedRooms : public progresstest::ProgressWorld {
+class KeyedRooms : public progresstest::ProgressRoom {
 protected:
     gml::HeadlessOptions Options() override
     {
         static constexpr gml::RegistrationList kNoEvents[] = {{"keyed rooms", {}, {}}};
-        gml::HeadlessOptions options = ProgressWorld::Options();
+        gml::HeadlessOptions options = ProgressRoom::Options();
         options.sineTable = true;
         options.resourceCounts = gml::ResourceCounts{0, 0, kObjectIdCount, kRoomIdCount, 0, kSpriteIdCount};
         options.rooms = options.resources = options.atlases = options.sprites = true;
@@ -275,7 +275,7 @@ protected:
 
     void SetUp() override
     {
-        ProgressWorld::SetUp();
+        ProgressRoom::SetUp();
         if (HasFatalFailure()) return;
         gml::CollisionManager::Instance()->SetupGrid(kRoomWidth + 64, kRoomHeight + 64, 32, 32);
         for (ResourceKind kind : {ResourceKind::Sprite, ResourceKind::Object}) bind_resource_constants(kind);
@@ -292,7 +292,7 @@ protected:
         set_level_clock({});
         gml::creation_code_set({});
         lists_.reset();
-        ProgressWorld::TearDown();
+        ProgressRoom::TearDown();
     }
 
     static int& timerStarts()

@@ -21,7 +21,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "catalogue/CreationCodeKeys.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -194,7 +194,7 @@ struct WorldShape {
     bool extraRooms = true;  // the floors of the revisit check (52, 335)
 };
 
-class KeyedRoomsWorld : public choicetest::ChoiceWorld {
+class KeyedRoomsWorld : public choicetest::LevelRoom {
 protected:
     static WorldShape& Shape()
     {
@@ -204,7 +204,7 @@ protected:
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.room = nullptr;
         options.input = true;
         options.atlases = true;
@@ -283,7 +283,7 @@ protected:
 
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         gml::CollisionManager::Instance()->SetupGrid(kKeyedRoomWidth + 64, kKeyedRoomHeight + 64, 32, 32);
         for (ResourceKind kind : {ResourceKind::Sprite, ResourceKind::Object, ResourceKind::Room})
             bind_resource_constants(kind);
@@ -300,7 +300,7 @@ protected:
     void TearDown() override
     {
         gml::creation_code_set({});
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     static gml::RoomManager& Manager() { return *gml::RoomManager::Instance(); }

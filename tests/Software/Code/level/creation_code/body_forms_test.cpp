@@ -7,7 +7,7 @@
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/level/creation_code/BodyForms.h"
 #include "Software/Code/level/creation_code/BodyShapes.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 
@@ -17,13 +17,13 @@ namespace {
 namespace cc = qwv2::creation_code;
 using B = gml::script::Builtin;
 
-class BodyForms : public ChoiceWorld {
+class BodyForms : public LevelRoom {
 protected:
     // Every object collides; sprite 1 is 8 x 8 with its origin at the top
     // left, sprite 2 a single pixel.
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.tables = [](gml::ResourceDatabase& data) {
             std::vector<gml::ObjectRecord> objects = game_objects();
             for (gml::ObjectRecord& record : objects) record.collision = 1;
@@ -37,7 +37,7 @@ protected:
 
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(kRoomWidth) + 64,
                                                      static_cast<int32_t>(kRoomHeight) + 64, 32, 32);
         for (ResourceKind kind : {ResourceKind::Sprite, ResourceKind::Object, ResourceKind::Room})

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/base/GameEvents.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "runekiln/lib/rooms/CreationCode.h"
 
 namespace qwv2 {
@@ -29,11 +29,11 @@ constexpr SharedIdKey kSharedIdKeys[] = {
     {RoomId::room_163, 2},
 };
 
-class SharedIdKeys : public ChoiceWorld {
+class SharedIdKeys : public LevelRoom {
 protected:
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         static constexpr qwv2::SubsystemTablesFunction kCreationCode[] = {&qwv2::creation_code_registrations};
         lists_ = std::make_unique<qwv2::GameRegistrationLists>(kCreationCode);
@@ -43,7 +43,7 @@ protected:
     {
         gml::creation_code_set({});
         lists_.reset();
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     std::unique_ptr<qwv2::GameRegistrationLists> lists_;

@@ -5,12 +5,12 @@
 
 #include "Software/Code/level/room_setup/ExitMarkers.h"
 #include "Software/Code/level/room_setup/PropSoundFlag.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 
 namespace choicetest {
 namespace {
 
-class ExitMarkers : public ChoiceWorld {
+class ExitMarkers : public LevelRoom {
 protected:
     double Marker(int32_t room, double mode, bool setShift, double shift)
     {

@@ -10,7 +10,7 @@
 
 #include "Software/Code/level/room_setup/LevelClearCheck.h"
 #include "Software/Code/level/room_setup/LevelClearPositions.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 
 namespace choicetest {
 namespace {
@@ -21,11 +21,11 @@ using qwv2::room_setup::kClearPositions;
 constexpr double kControllerX = 48.0;
 constexpr double kControllerY = 72.0;
 
-class LevelClear : public ChoiceWorld {
+class LevelClear : public LevelRoom {
 protected:
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         controller_ = Create(ObjectId::objGameController, kControllerX, kControllerY);
         ASSERT_NE(controller_, nullptr);
     }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/state/tables/RoomCameraAngles.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 
 namespace choicetest {
 namespace {
@@ -14,7 +14,7 @@ struct ViewState {
     double x, y, w, h, angle;
 };
 
-class RoomCamera : public ChoiceWorld {
+class RoomCamera : public LevelRoom {
 protected:
     void Run()
     {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/kit/camera/RoomSnapshot.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"
@@ -15,7 +15,7 @@
 namespace choicetest {
 namespace {
 
-class RoomSnapshot : public ChoiceWorld {
+class RoomSnapshot : public LevelRoom {
 protected:
     static gml::GMLInstance* Decals(bool liveSurface)
     {

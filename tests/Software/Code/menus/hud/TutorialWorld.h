@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/kit/aim/AimNatives.h"
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "engine/files/TxMemoryStream.h"

@@ -3,7 +3,7 @@
 // to the centre + 90; a point inside the view has no arrow.
 #include <cmath>
 
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/HudAimPointer.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 

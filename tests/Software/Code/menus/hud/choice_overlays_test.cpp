@@ -6,7 +6,7 @@
 // options black, and the members' own counts, spacings and tilts.
 #include <array>
 
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/ChoiceOverlays.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 

@@ -2,7 +2,7 @@
 // character of the variant family; the aim clamped into the view, the
 // controller moved there, and a locked-on target taking the aim outside the
 // view while the controller stays inside.
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/CompanionCursor.h"
 #include "Software/Code/kit/aim/AimNatives.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

@@ -6,7 +6,7 @@
 // replaced in rooms 79 and 211; the closing with the bars held one frame;
 // the change of speaker; and the frames drawn through skip_prompt and its
 // variant.
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/menus/hud/DialogueOverlay.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

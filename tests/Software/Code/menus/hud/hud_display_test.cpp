@@ -2,7 +2,7 @@
 // create event, and the panels sliding in over 20 draws and holding while
 // the pulse goes on; an ammunition value of -1 or below slides that panel
 // out; the room's score HUD choice changes no slide.
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/HudDisplay.h"
 
 namespace hud_display_test {

@@ -1,6 +1,6 @@
 // The level's extra effect layer: made once, at the controller, in each of
 // its twelve rooms, and nowhere else.
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/HudLevelStart.h"
 
 namespace level_effect_layer_test {

@@ -3,7 +3,7 @@
 // timer, its sound on the first frame only, its two fades clamped to
 // exactly 1, two timers each with their own; and a timer with time left.
 #include "HudColours.h"
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/LightEffects.h"
 
 namespace light_effects_test {

@@ -4,7 +4,7 @@
 // with nothing playing does nothing.
 #include <string>
 
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/NativeSettings.h"

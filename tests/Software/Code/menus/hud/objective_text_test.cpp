@@ -1,7 +1,7 @@
 // The objective the ammunition panel shows: the characters and markers
 // present come before the room, the rooms of the rescue follow the
 // objective stage, and every other room has the default.
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/ObjectiveText.h"
 
 namespace objective_text_test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/menus/hud/ChoiceOverlays.h"
 #include "Software/Code/menus/hud/DialogueOverlay.h"

@@ -3,7 +3,7 @@
 // colours and its one switch value; and the kill-counter overlay's flash,
 // which jumps at each rise, fades to half the counter and holds.
 #include "HudColours.h"
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/ScreenTints.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 

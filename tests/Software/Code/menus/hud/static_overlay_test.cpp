@@ -4,7 +4,7 @@
 // offset even and within -64..0 and each sub-image 0..3.
 #include <cmath>
 
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/kit/draw/StaticOverlay.h"
 
 namespace static_overlay_test {

@@ -2,7 +2,7 @@
 // frames and holds there, with or without a surface to draw; and its
 // outline colour from the flash.
 #include "HudColours.h"
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/SurfaceBanners.h"
 
 namespace surface_banners_test {

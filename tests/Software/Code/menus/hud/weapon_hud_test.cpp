@@ -3,7 +3,7 @@
 // own, the shown score counting up, the end of a combo (pop-up, points,
 // achievements) with and without a player, the frames the HUD stands
 // still, and the two-weapon form's second counter.
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 
 namespace weapon_hud_test {
 

@@ -5,7 +5,7 @@
 // sprite and count, and no player at all.
 #include <initializer_list>
 
-#include "HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/hud/WeaponState.h"
 
 namespace weapon_state_test {

@@ -6,8 +6,8 @@
 // action. The view and its port are 640 x 360.
 #pragma once
 
-#include "Software/Code/level/controller/GameInputPath.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/GameInputPath.h"
+#include "tests/support/MenuRoom.h"
 
 #include <SDL2/SDL.h>
 
@@ -28,7 +28,7 @@ namespace achievementstest {
 using namespace choicetest;
 using gml::script::Value;
 
-class AchievementsMenuWorld : public ScreenWorld {
+class AchievementsMenuWorld : public MenuRoom {
 protected:
     static constexpr double kScreenWidth = 640;
     static constexpr double kScreenHeight = 360;
@@ -40,7 +40,7 @@ protected:
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ScreenWorld::Options();
+        gml::HeadlessOptions options = MenuRoom::Options();
         options.audio = false;
         return options;
     }
@@ -53,7 +53,7 @@ protected:
     }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(path_.Open());
         SetView(0, 0, kScreenWidth, kScreenHeight, 0);
@@ -68,7 +68,7 @@ protected:
               ObjectId::objOptionsFlyerB, ObjectId::objOptionsDrifter})
             Clear(object);
         path_.Close();
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     static gml::GMLInstance* Open() { return Create(ObjectId::objAchievementsMenu, 0, 0); }

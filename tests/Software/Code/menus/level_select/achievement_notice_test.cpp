@@ -7,7 +7,7 @@
 
 #include "Software/Code/menus/level_select/AchievementListTable.h"
 #include "Software/Code/menus/level_select/AchievementNamesDisplay.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 namespace qwv2 {
 SubsystemTables level_select_registrations();
@@ -17,14 +17,14 @@ namespace {
 
 using namespace choicetest;
 
-class AchievementNotice : public ScreenWorld {
+class AchievementNotice : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::level_select_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::rmContinueRoom)}; }
     void TearDown() override
     {
         Clear(ObjectId::objAchievementNamesDisplay);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     static gml::GMLInstance* Notice(double shown)

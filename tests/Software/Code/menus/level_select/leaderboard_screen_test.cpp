@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 #include "Software/Code/menus/level_select/LeaderboardScreen.h"
 #include "Software/Code/state/files/LevelLeaderboards.h"
 #include "Software/Code/state/files/SteamLeaderboard.h"

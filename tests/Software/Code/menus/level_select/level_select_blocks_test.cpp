@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 #include "Software/Code/menus/level_select/LevelSelectBlocks.h"
 #include "Software/Code/menus/level_select/LevelSelectShared.h"
 #include "runekiln/lib/resources/SpriteBuiltins.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 #include "Software/Code/scenes/title_cards/LevelTitleCard.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "tests/support/GameWorld.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 #include "Software/Code/world/animated_props/TitleCardScenery.h"
 #include "Software/Code/world/gore/CardPassingLight.h"
 #include "Software/Code/world/level_props/TitleDrip.h"

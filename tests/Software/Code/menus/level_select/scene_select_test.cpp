@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 #include "Software/Code/scenes/title_cards/SceneSelect.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"

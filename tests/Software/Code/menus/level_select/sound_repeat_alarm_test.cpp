@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "LevelSelectWorld.h"
-#include "Software/Code/kit/HeardSounds.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
+#include "tests/support/HeardSounds.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "tests/support/GameWorld.h"
 

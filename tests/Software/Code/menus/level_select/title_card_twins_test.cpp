@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 #include "Software/Code/scenes/title_cards/SceneSelect.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

@@ -1,10 +1,10 @@
 // The main menu with its events as the game registers them (the front end's
-// table) in a ScreenWorld of 640 x 360 whose room table holds the menu's
+// table) in a MenuRoom of 640 x 360 whose room table holds the menu's
 // room and every room its rows lead to. A tick runs the draw, then the
 // step, as the loop does, and ends the frame's commands.
 #pragma once
 
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ namespace mainmenutest {
 using namespace choicetest;
 using gml::script::Value;
 
-class MainMenuWorld : public ScreenWorld {
+class MainMenuWorld : public MenuRoom {
 protected:
     static constexpr double kMenuWidth = 640;
     static constexpr double kMenuHeight = 360;
@@ -54,7 +54,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         SetView(0, 0, kMenuWidth, kMenuHeight, 0);
     }
@@ -62,7 +62,7 @@ protected:
     {
         for (ObjectId object : {ObjectId::objMainMenu, ObjectId::objMenuBackdropDrifter, ObjectId::objMenuSkyDrifter})
             Clear(object);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     static bool StoreHas(const std::string& name) { return Read(name).has_value(); }

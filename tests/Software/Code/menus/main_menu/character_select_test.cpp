@@ -5,7 +5,7 @@
 // restart that brings the same character in at once without asking, also
 // through R after the character has died early or late, again and again; the
 // painted lines and the surface freed when the screen goes.
-#include "Software/Code/menus/unlocks/ChoiceScreenWorld.h"
+#include "tests/support/worlds/ChoiceScreenWorld.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 
 namespace qwv2 {

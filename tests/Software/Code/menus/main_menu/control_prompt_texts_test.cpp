@@ -1,6 +1,6 @@
 // The game controller's prompt texts: the texts of the current language with
 // the player's controls in place of the control tokens.
-#include "Software/Code/base/ActionMapTestSupport.h"
+#include "tests/support/ActionMapTestSupport.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // screen, the movement row's four keys and the keys it refuses, a key
 // another slot holds, the trade of mouse buttons and pad controls, and the
 // end of a pad capture whose pad goes away.
-#include "Software/Code/menus/options/PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <string>
 #include <vector>

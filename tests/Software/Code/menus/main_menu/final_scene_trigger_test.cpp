@@ -13,7 +13,7 @@
 
 #include "Software/Code/menus/main_menu/FinalSceneTrigger.h"
 #include "Software/Code/state/files/NativeSettings.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "Software/Code/scenes/story_scenes/SceneHold.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -38,7 +38,7 @@ void final_scene_record_sleep(int milliseconds) { final_scene_sleeps().push_back
 void final_scene_no_present() {}
 constexpr qwv2::story::SceneHoldHooks kFinalSceneHooks{final_scene_no_present, final_scene_record_sleep};
 
-class FinalScene : public ScreenWorld {
+class FinalScene : public MenuRoom {
 protected:
     static constexpr double kX = 200;
     static constexpr double kY = 120;
@@ -48,7 +48,7 @@ protected:
     // The trigger and the scene's player take part in collisions.
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ScreenWorld::Options();
+        gml::HeadlessOptions options = MenuRoom::Options();
         options.tables = [tables = options.tables](gml::ResourceDatabase& data) {
             tables(data);
             std::vector<gml::ObjectRecord> objects = game_objects();
@@ -61,7 +61,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         qwv2::story::scene_hold_set_hooks(&kFinalSceneHooks);
         final_scene_sleeps().clear();
@@ -86,7 +86,7 @@ protected:
              {ObjectId::objFinalSceneTrigger, ObjectId::objFinalScenePlayer, ObjectId::objFinalSceneActor,
               ObjectId::objGameController, ObjectId::objAchievementNamesDisplay})
             Clear(object);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     // An instance of 8 x 8 sprite (its mask too) at unit scale.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Software/Code/menus/main_menu/LightingOverlay.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
@@ -23,7 +23,7 @@ namespace {
 using namespace choicetest;
 using gml::script::Value;
 
-class LightingOverlay : public ScreenWorld {
+class LightingOverlay : public MenuRoom {
 protected:
     static constexpr double kWidth = 640;
     static constexpr double kHeight = 288;
@@ -35,7 +35,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         overlay_ = Create(ObjectId::objLightingOverlay, 0, 0);
         ASSERT_NE(overlay_, nullptr);
@@ -45,7 +45,7 @@ protected:
         for (ObjectId object : {ObjectId::objLightingOverlay, ObjectId::objLightSpot, ObjectId::objLightSourceProp,
                                 ObjectId::objConversationScenePlayer})
             Clear(object);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     void Step() { Perform(overlay_, gml::kEventStep, gml::kStepNormal); }

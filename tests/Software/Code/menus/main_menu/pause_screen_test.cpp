@@ -2,7 +2,7 @@
 // nothing), the second call of one step, the flags it leaves for the pause
 // room, what goes along into the pause room, and the values it writes read
 // back under each of their names.
-#include "Software/Code/menus/options/PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <functional>
 #include <string>

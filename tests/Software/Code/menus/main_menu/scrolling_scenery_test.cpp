@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Software/Code/menus/main_menu/ScrollingScenery.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 namespace qwv2 {
 SubsystemTables main_menu_registrations();
@@ -20,7 +20,7 @@ namespace {
 
 using namespace choicetest;
 
-class ScrollingScenery : public ScreenWorld {
+class ScrollingScenery : public MenuRoom {
 protected:
     static constexpr double kWidth = 640;
 
@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         scenery_ = Create(ObjectId::objScrollingScenery, 0, 0);
         ASSERT_NE(scenery_, nullptr);
@@ -39,7 +39,7 @@ protected:
     {
         for (ObjectId object : {ObjectId::objScrollingScenery, ObjectId::objSceneryPacer, ObjectId::objSceneryStreak})
             Clear(object);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     void Step() { Perform(scenery_, gml::kEventStep, gml::kStepNormal); }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Software/Code/menus/main_menu/TitleMenu.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
@@ -25,7 +25,7 @@ namespace {
 
 using namespace choicetest;
 
-class TitleMenu : public ScreenWorld {
+class TitleMenu : public MenuRoom {
 protected:
     static constexpr double kWidth = 640;
     static constexpr double kHeight = 360;
@@ -42,7 +42,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         SetView(0, 0, kWidth, kHeight, 0);
     }
@@ -50,7 +50,7 @@ protected:
     {
         Clear(ObjectId::objTitleMenu);
         Clear(ObjectId::objTitleDrifter);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     gml::GMLInstance* Open()

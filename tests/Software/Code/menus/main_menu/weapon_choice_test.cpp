@@ -4,7 +4,7 @@
 // releases the player, and a restart from the checkpoint applies the saved
 // weapon again without asking (a file that names no weapon applies none).
 #include "Software/Code/menus/main_menu/WeaponChoiceScreen.h"
-#include "Software/Code/menus/unlocks/ChoiceScreenWorld.h"
+#include "tests/support/worlds/ChoiceScreenWorld.h"
 
 namespace weapon_choice_test {
 

@@ -2,7 +2,7 @@
 // closing fade of the options and controls menus can request it.
 #pragma once
 
-#include "Software/Code/menus/options/PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <vector>
 

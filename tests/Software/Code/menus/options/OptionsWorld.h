@@ -6,7 +6,7 @@
 // device the list holds the desktop's size alone).
 #pragma once
 
-#include "PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <cstring>
 #include <string>

@@ -2,7 +2,7 @@
 // descriptions of the hidden rows until their achievement is held, and the
 // picture and weapon counts of rows 13 and 14 (only flags of exactly 1,
 // only the first 10 and 33 flags).
-#include "Software/Code/menus/options/PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <string>
 #include <vector>

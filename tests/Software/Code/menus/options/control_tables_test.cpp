@@ -2,7 +2,7 @@
 // labels every character shares, each character's own entries, the "-"
 // of the characters without entry 2, the preview sentinels, the single
 // element of the end-finish preview, and the movement letters.
-#include "Software/Code/menus/options/PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <set>
 #include <string>

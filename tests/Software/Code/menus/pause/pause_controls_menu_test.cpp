@@ -3,7 +3,7 @@
 // the row wrap and the step over an entry the character lacks, the guards
 // of Enter, Escape's hand-over with the controls file, the step's leave
 // guard, and the prompt the draw shows while capturing.
-#include "Software/Code/menus/options/PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <string>
 #include <vector>

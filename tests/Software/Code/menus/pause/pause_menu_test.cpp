@@ -1,7 +1,7 @@
 // The pause menu: its opening values, the selection with wrap and the
 // REWIND skip, the sliders' steps and where they are saved, every entry's
 // action, and the opening delay of its drawing.
-#include "Software/Code/menus/options/PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <cstring>
 #include <string>

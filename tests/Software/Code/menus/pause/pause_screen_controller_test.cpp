@@ -3,7 +3,7 @@
 // the level with its sounds, the opening flash and the room end. (The kept
 // screen's sprite is released by the sprite manager frames later, outside
 // what a test sees here.)
-#include "Software/Code/menus/options/PauseWorld.h"
+#include "tests/support/worlds/PauseWorld.h"
 
 #include <vector>
 

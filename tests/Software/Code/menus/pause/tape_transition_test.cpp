@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Software/Code/menus/pause/TapeTransition.h"
-#include "Software/Code/kit/HeardSounds.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/resources/RoomManager.h"
 
@@ -30,7 +30,7 @@ constexpr int32_t kRun = ToIndex(SoundId::sndTapeRun);
 constexpr int32_t kPlay = ToIndex(SoundId::sndTapePlay);
 constexpr int32_t kReturn = ToIndex(SoundId::sndPauseReturn);
 
-class TapeTransition : public ScreenWorld {
+class TapeTransition : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::pause_registrations(); }
     std::vector<int32_t> Rooms() override
@@ -42,13 +42,13 @@ protected:
     double Height() override { return 360; }
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ScreenWorld::Options();
+        gml::HeadlessOptions options = MenuRoom::Options();
         options.audio = false;
         return options;
     }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         SetView(0, 0, 640, 360, 0);
         sounds_.Load({kPlay, kCue, kStart, kRun, kRoll, kReturn, ToIndex(SoundId::sndSceneCue)});
@@ -61,7 +61,7 @@ protected:
     {
         Clear(ObjectId::objTapeTransition);
         sounds_.Unload();
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     gml::GMLInstance* Open()
     {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ResultsWorld.h"
+#include "tests/support/worlds/ResultsWorld.h"
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/state/tallies/KillsPerWeapon.h"

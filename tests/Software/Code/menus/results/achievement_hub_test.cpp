@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ResultsWorld.h"
+#include "tests/support/worlds/ResultsWorld.h"
 #include "Software/Code/state/tallies/AchievementHub.h"
 #include "Software/Code/menus/results/ScoreTargetCheck.h"
 

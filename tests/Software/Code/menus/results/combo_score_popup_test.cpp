@@ -3,7 +3,7 @@
 // once), shows its sign from the first step, flashes once, thins out and
 // ends after 39 steps or at the room's end; and two pop-ups 180 frames
 // apart make a combo of two, 181 apart two combos of one.
-#include "Software/Code/menus/hud/HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/results/ComboScorePopup.h"
 
 namespace combo_score_popup_test {

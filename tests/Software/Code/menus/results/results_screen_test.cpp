@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ResultsWorld.h"
+#include "tests/support/worlds/ResultsWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 

@@ -2,7 +2,7 @@
 // more; the caller's flag and i as the check leaves them.
 #include <vector>
 
-#include "Software/Code/menus/hud/HudWorld.h"
+#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/menus/results/ScoreTargetCheck.h"
 
 namespace score_target_check_test {

@@ -5,7 +5,7 @@
 // wrap below 0, the speed and the caller's flung_fragment.
 #include <cmath>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/kit/gore/VictimFragment.h"
 
 namespace victim_fragment_test {
@@ -15,18 +15,18 @@ using gml::script::Builtin;
 using gml::script::get;
 using gml::script::set;
 
-class VictimFragment : public ControllerWorld {
+class VictimFragment : public ControllerRoom {
 protected:
     // The sine table too: the start along the throw reads it.
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ControllerWorld::Options();
+        gml::HeadlessOptions options = ControllerRoom::Options();
         options.sineTable = true;
         return options;
     }
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         BindSpriteConstants();
         victim_ = Create(ObjectId::objGameController, 300, 200);
@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         UnbindSpriteConstants();
-        ControllerWorld::TearDown();
+        ControllerRoom::TearDown();
     }
     static double IdOf(gml::GMLInstance* instance) { return get(instance, Builtin::id); }
     gml::GMLInstance* Fragment() { return gml::script::instance_of(get(victim_, VariableId::flung_fragment)); }

@@ -6,7 +6,7 @@
 // over the fake back-end; a render context with a watching processor sees
 // every clear and draw with the target it went to, so each presented frame
 // can be judged.
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 #include <mutex>
@@ -110,11 +110,11 @@ std::vector<Presented> presented_frames(const std::vector<RenderEvent>& events)
     return frames;
 }
 
-class CreditsRoll : public ChoiceWorld {
+class CreditsRoll : public LevelRoom {
 protected:
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.saves = true;
         return options;
     }
@@ -123,7 +123,7 @@ protected:
     // have none of their own.
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         watcher_ = new FrameWatcher();
         context_ = TxPointer<TxRenderContext>(new TxRenderContext(1, TxPointer<TxRenderListProcessor>(watcher_), true));
         ASSERT_TRUE(gml::BrasswingRenderer::Create(context_));
@@ -154,7 +154,7 @@ protected:
         context_.Release();
         gml::value_destroy(&gml::load_request_global());
         gml::value_clear(&gml::load_request_global());
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     // The events the render thread has run so far.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Software/Code/scenes/credits/CreditsSetup.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "catalogue/Globals.h"
 
 namespace creditssetuptest {
@@ -17,11 +17,11 @@ namespace {
 using namespace choicetest;
 using gml::script::Value;
 
-class CreditsSetup : public ChoiceWorld {
+class CreditsSetup : public LevelRoom {
 protected:
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         gml::value_set_real(gml::value_element(Global(GlobalSlot::camera_width), 0), 640);
         gml::value_set_real(gml::value_element(Global(GlobalSlot::camera_height), 0), 360);
@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objCreditsRoll);
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
     double At(VariableId array, uint32_t index)
     {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Software/Code/level/controller/MusicWorld.h"
+#include "tests/support/worlds/MusicWorld.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/variables/RoomGlobals.h"

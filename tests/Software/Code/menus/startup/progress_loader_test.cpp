@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ProgressWorld.h"
+#include "tests/support/ProgressRoom.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using progresstest::Lines;
-using progresstest::ProgressWorld;
+using progresstest::ProgressRoom;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
@@ -35,11 +35,11 @@ constexpr int32_t kSplashRoom = 10;
 constexpr int32_t kNextRoom = 11;
 const int32_t kRestartRoom = ToIndex(qwv2::catalogue::RoomId::room_384);
 
-class ProgressLoaderTest : public ProgressWorld {
+class ProgressLoaderTest : public ProgressRoom {
 protected:
     void SetUp() override
     {
-        ProgressWorld::SetUp();
+        ProgressRoom::SetUp();
         gml::ResourceDatabase::Create(gml::ResourceCounts{0, 0, 0, kRestartRoom + 1, 0, 0});
         std::vector<gml::RoomRecord> rooms(3);
         const int32_t indexes[] = {kSplashRoom, kNextRoom, kRestartRoom};
@@ -67,7 +67,7 @@ protected:
         gml::RoomManager::Instance()->SetCurrentRoom(nullptr);
         gml::RoomManager::Destroy();
         gml::ResourceDatabase::Destroy();
-        ProgressWorld::TearDown();
+        ProgressRoom::TearDown();
     }
 
     gml::GMLInstance* Self() { return self_.get(); }

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/menus/results/ResultsWorld.h"
+#include "tests/support/worlds/ResultsWorld.h"
 #include "Software/Code/menus/startup/SplashScreen.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/script/ScriptKeys.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/support/HeardSounds.h"
 
 namespace resultstest {
 

@@ -4,7 +4,7 @@
 // a room order in which the start-up room is followed by another room and
 // room 7 exists. Keys reach the screen through its key-press events
 // (event_perform), as the input events deliver them.
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 #include <memory>
@@ -39,7 +39,7 @@ namespace startup_choice_test {
 
 using namespace choicetest;
 
-// ChoiceWorld's current room.
+// LevelRoom's current room.
 constexpr int32_t kStartupRoom = 2;
 constexpr int32_t kNextRoom = 3;
 const int32_t kRoom7 = ToIndex(RoomId::room_7);
@@ -50,7 +50,7 @@ using gml::script::kVkEnter;
 using gml::script::kVkLeft;
 using gml::script::kVkRight;
 
-class StartupChoiceScreen : public ScreenWorld {
+class StartupChoiceScreen : public MenuRoom {
 protected:
     // The start-up room, the room after it and room 7 in the room order; the
     // start-up screens' events.
@@ -60,7 +60,7 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objStartupChoiceScreen);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     gml::GMLInstance* Open()

@@ -4,7 +4,7 @@
 // outfit; a repeated click while the bars are full repeats it; the restored
 // screen applies the saved loadout and goes; a missing character changes
 // nothing.
-#include "ChoiceScreenWorld.h"
+#include "tests/support/worlds/ChoiceScreenWorld.h"
 #include "Software/Code/menus/unlocks/LoadoutScreen.h"
 
 namespace loadout_screen_test {

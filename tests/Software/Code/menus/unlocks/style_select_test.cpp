@@ -3,7 +3,7 @@
 // the style's kit; the restored screen makes one styled character per actor
 // at its side with the saved style and goes; without an actor the choice is
 // still stored.
-#include "ChoiceScreenWorld.h"
+#include "tests/support/worlds/ChoiceScreenWorld.h"
 #include "Software/Code/menus/unlocks/StyleSelect.h"
 
 namespace style_select_test {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../results/ResultsWorld.h"
+#include "tests/support/worlds/ResultsWorld.h"
 #include "Software/Code/level/creation_code/RoomCodeSecondShare.h"
 #include "Software/Code/menus/results/ResultsScreen.h"
 #include "Software/Code/menus/unlocks/UnlockScreens.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "Software/Code/menus/unlocks/ViewGradients.h"
 
 namespace qwv2 {
@@ -19,14 +19,14 @@ namespace {
 
 using namespace choicetest;
 
-class FlashBackdrop : public ScreenWorld {
+class FlashBackdrop : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::unlocks_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::rmFlashBackdrop)}; }
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         SetGlobal(GlobalSlot::backdrop_flash, 0.7);
         backdrop_ = Create(ObjectId::objFlashBackdrop, 0, 0);
@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objFlashBackdrop);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     void Draw() { Perform(backdrop_, gml::kEventDraw, 0); }
     static double Flash() { return GlobalNumber(GlobalSlot::backdrop_flash); }

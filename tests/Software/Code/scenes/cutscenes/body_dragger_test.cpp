@@ -5,7 +5,7 @@
 // toward room 67 with room 286 next, "\Ashfall.mp3"), the slowed closing,
 // the upward drift growing to 4 px a step, the music following the
 // closing, and no body or controller at all.
-#include "DialogueWorld.h"
+#include "tests/support/worlds/DialogueWorld.h"
 #include "Software/Code/scenes/cutscenes/BodyDragger.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 

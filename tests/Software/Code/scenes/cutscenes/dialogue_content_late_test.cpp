@@ -5,7 +5,7 @@
 // page 0 twice (the later lines show).
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/dialogue/DialogueContentWorld.h"
+#include "tests/support/worlds/DialogueContentWorld.h"
 
 namespace dialoguecontent {
 namespace {

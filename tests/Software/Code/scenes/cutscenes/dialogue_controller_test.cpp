@@ -5,8 +5,8 @@
 // and the closing line's music, a dialogue without content; and the
 // advance action reaching it through its input filter from Enter, but no
 // other key.
-#include "DialogueWorld.h"
-#include "Software/Code/level/controller/GameInputPath.h"
+#include "tests/support/worlds/DialogueWorld.h"
+#include "tests/support/GameInputPath.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace dialogue_controller_test {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "Software/Code/base/GameEvents.h"
-#include "Software/Code/level/controller/GameInputPath.h"
-#include "Software/Code/scenes/dialogue/DialogueTables.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/GameInputPath.h"
+#include "tests/support/DialogueTables.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxMemoryStream.h"
@@ -124,17 +124,17 @@ constexpr int32_t kGerman = 3;
 
 // The game's objects, the base's input filters and the dialogue
 // subsystem's events; the content tool's localisation table.
-class EveryDialogueRun : public ChoiceWorld {
+class EveryDialogueRun : public LevelRoom {
 protected:
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.events = lists_.Lists();
         return options;
     }
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(path_.Open());
         ASSERT_NO_FATAL_FAILURE(LoadContentTexts());
@@ -147,7 +147,7 @@ protected:
         Clear(ObjectId::objDialogueController);
         path_.Close();
         TxLocalizationManager::Destroy();
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     void LoadContentTexts()

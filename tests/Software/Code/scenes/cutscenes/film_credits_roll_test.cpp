@@ -8,7 +8,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/scenes/credits/FilmCreditsTable.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace qwv2 {
@@ -22,7 +22,7 @@ namespace {
 
 using namespace choicetest;
 
-class FilmCreditsRoll : public ScreenWorld {
+class FilmCreditsRoll : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::credits_registrations(); }
     std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::cutscenes_registrations()}; }
@@ -31,7 +31,7 @@ protected:
     {
         Clear(ObjectId::objFilmCreditsRoll);
         Clear(ObjectId::objScenePlayer);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     gml::GMLInstance* Open()
     {

@@ -6,7 +6,7 @@
 // a talk spot unused in its own room).
 #include <functional>
 
-#include "DialogueWorld.h"
+#include "tests/support/worlds/DialogueWorld.h"
 
 namespace markers_test {
 

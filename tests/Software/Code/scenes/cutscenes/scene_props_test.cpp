@@ -5,7 +5,7 @@
 // the spawning stubs (the swap stub gone at once, each anchor's follower
 // told its anchor after its create), the two-layer prop's layers and the
 // glow props' pulse.
-#include "DialogueWorld.h"
+#include "tests/support/worlds/DialogueWorld.h"
 #include "Software/Code/scenes/cutscenes/GlowProps.h"
 #include "Software/Code/scenes/cutscenes/TwoLayerProp.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

@@ -6,7 +6,7 @@
 // card; the talk spot twin holding the player for dialogue 4 and arming
 // both ways out; and the writes to a missing object 1048, place, exit or
 // use spot, which do nothing.
-#include "DialogueWorld.h"
+#include "tests/support/worlds/DialogueWorld.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace scene_spots_test {

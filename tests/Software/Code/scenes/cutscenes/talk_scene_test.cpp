@@ -6,13 +6,17 @@
 // marks; the body's turn ending a whole turn away from a target below 0
 // degrees; instances missing; and the click target's idle, its pointer and
 // the presses it ignores.
-#include "DialogueWorld.h"
+#include "tests/support/worlds/DialogueWorld.h"
 #include "Software/Code/scenes/story_scenes/ClearedLevelExit.h"
 #include "Software/Code/scenes/cutscenes/TalkSceneDirector.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace talk_scene_test {
 

@@ -7,7 +7,7 @@
 // enlarged three times, talk_count dialogues, the controls given back and
 // the objective's stage, the turn back, a count never set); and the
 // dialogue flash cue (60 steps after its line, the fade 10 steps later).
-#include "DialogueWorld.h"
+#include "tests/support/worlds/DialogueWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 

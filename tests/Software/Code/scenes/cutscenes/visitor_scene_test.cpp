@@ -6,7 +6,7 @@
 // the second track and the object at the visitor's feet, the walk-off from
 // dialogue 8 on and the closing toward room 189; and the same scene with
 // each placed instance missing.
-#include "DialogueWorld.h"
+#include "tests/support/worlds/DialogueWorld.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace visitor_scene_test {

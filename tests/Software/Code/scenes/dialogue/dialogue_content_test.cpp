@@ -11,7 +11,7 @@
 #include <set>
 #include <tuple>
 
-#include "DialogueContentWorld.h"
+#include "tests/support/worlds/DialogueContentWorld.h"
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/scenes/dialogue/SceneDialogueService.h"
 

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -26,11 +26,11 @@ SubsystemTables results_registrations();
 namespace cartest {
 
 using namespace qwv2::catalogue;
-using controllertest::ControllerWorld;
+using controllertest::ControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
-class CarWorld : public ControllerWorld {
+class CarWorld : public ControllerRoom {
 protected:
     CarWorld()
     {
@@ -39,7 +39,7 @@ protected:
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ControllerWorld::Options();
+        gml::HeadlessOptions options = ControllerRoom::Options();
         options.sineTable = true;
         options.tables = [](gml::ResourceDatabase& data) {
             std::vector<gml::ObjectRecord> objects = worldsupport::level_object_records();
@@ -55,7 +55,7 @@ protected:
 
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         sounds_.Unload();
         ASSERT_NO_FATAL_FAILURE(

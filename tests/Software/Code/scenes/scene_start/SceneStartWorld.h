@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -32,7 +32,7 @@ SubsystemTables scene_effects_registrations();
 namespace scenestarttest {
 
 using namespace qwv2::catalogue;
-using controllertest::ControllerWorld;
+using controllertest::ControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
@@ -49,7 +49,7 @@ public:
     std::vector<std::string> messages;
 };
 
-class SceneStartWorld : public ControllerWorld {
+class SceneStartWorld : public ControllerRoom {
 protected:
     SceneStartWorld()
     {
@@ -58,7 +58,7 @@ protected:
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ControllerWorld::Options();
+        gml::HeadlessOptions options = ControllerRoom::Options();
         options.sineTable = true;
         options.graphics = true;
         options.roomWidth = kLevelWidth;
@@ -81,7 +81,7 @@ protected:
 
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
         gml::RunekilnApplication::SetInstance(&log_);
@@ -99,7 +99,7 @@ protected:
     {
         gml::RunekilnApplication::SetInstance(nullptr);
         gml::RunekilnGraphics::Instance()->WaitUntilDrained();
-        ControllerWorld::TearDown();
+        ControllerRoom::TearDown();
     }
 
     // The room entered as a carried-out room change leaves it: the room

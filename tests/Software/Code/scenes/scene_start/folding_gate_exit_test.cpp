@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/scene_start/FoldingGateExit.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
+
+namespace qwv2 {
+SubsystemTables scene_start_registrations();
+}  // namespace qwv2
 
 namespace folding_gate_exit_test {
 
@@ -21,13 +25,13 @@ constexpr double kGateX = 200;
 constexpr double kGateY = 150;
 constexpr double kTargetRoom = 7;
 
-class FoldingGateExit : public ExitWorld {
+class FoldingGateExit : public SceneRoom {
 protected:
-    FoldingGateExit() : ExitWorld(kGateSubsystems) {}
+    FoldingGateExit() : SceneRoom(kGateSubsystems) {}
 
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         gate_ = Put(ObjectId::objFoldingGateExit, kGateX, kGateY);
         SetVar(gate_, VariableId::target_room, kTargetRoom);

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/menus/level_select/LevelSelectWorld.h"
+#include "tests/support/worlds/LevelSelectWorld.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/scenes/scene_start/TransitionScreen.h"
 #include "engine/core/TxString.h"

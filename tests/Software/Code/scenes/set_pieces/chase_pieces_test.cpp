@@ -11,7 +11,7 @@
 #include "Software/Code/scenes/set_pieces/BarrierSlices.h"
 #include "Software/Code/scenes/set_pieces/ChargingTarget.h"
 #include "Software/Code/scenes/set_pieces/CurtainAndWreck.h"
-#include "tests/Software/Code/scenes/set_pieces/SetPieceWorld.h"
+#include "tests/support/worlds/SetPieceWorld.h"
 
 namespace setpieces_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "Software/Code/scenes/set_pieces/RewindingBarrier.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "tests/Software/Code/scenes/set_pieces/SetPieceWorld.h"
+#include "tests/support/worlds/SetPieceWorld.h"
 
 namespace setpieces_test {
 namespace {

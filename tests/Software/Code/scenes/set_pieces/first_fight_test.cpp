@@ -10,7 +10,7 @@
 
 #include "Software/Code/scenes/set_pieces/SetPieceActors.h"
 #include "Software/Code/scenes/set_pieces/SetPieceController.h"
-#include "tests/Software/Code/scenes/set_pieces/SetPieceWorld.h"
+#include "tests/support/worlds/SetPieceWorld.h"
 
 namespace setpieces_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/set_pieces/SecondSetPiece.h"
-#include "tests/Software/Code/scenes/set_pieces/SetPieceWorld.h"
+#include "tests/support/worlds/SetPieceWorld.h"
 
 namespace setpieces_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
-#include "tests/Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 
 namespace companion_gunner_test {
 

@@ -4,7 +4,7 @@
 // and the approach talker: a player at exactly 80 pixels is left alone, one
 // nearer is held while the talker walks up to 48 pixels, sixteen dialogues
 // follow and the level exit opens.
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace pacing_shooter_scene_test {
 

@@ -4,7 +4,7 @@
 // the overlay prop's frame 1 outside room 80; the resting player's fade
 // into room 81 asked once and kept slow.
 #include "Software/Code/scenes/story_actors/RouteWalkerScene.h"
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace route_walker_scene_test {
 

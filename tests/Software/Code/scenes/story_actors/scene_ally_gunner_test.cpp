@@ -4,7 +4,7 @@
 // room is cleared only walks left and up (legs passed at once when already
 // beyond them); the touch at the route's end through the mask scaled by 4
 // holds the player for dialogue 0 and hands it back when it closes.
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace scene_ally_gunner_test {
 

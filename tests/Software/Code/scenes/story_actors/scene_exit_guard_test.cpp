@@ -4,7 +4,7 @@
 // exactly 16 pixels above it starts nothing; below that it is disarmed once
 // and talked to through four dialogues in a row, handed back after the last;
 // the frame rises 0.15 a step to 6 during the last three and falls to 0.
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace scene_exit_guard_test {
 

@@ -5,7 +5,7 @@
 // whole talk, the player held, disarmed and handed back once; and the
 // leader's room start without its reference point leaves the angles alone.
 #include "Software/Code/scenes/dialogue/SceneDialogueService.h"
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace scene_gunmen_test {
 

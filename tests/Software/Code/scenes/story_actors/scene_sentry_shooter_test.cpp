@@ -10,8 +10,8 @@
 #include "Software/Code/scenes/story_actors/SceneSentryShooter.h"
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
-#include "tests/Software/Code/kit/ShootWorld.h"
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace scene_sentry_shooter_test {
 

@@ -8,7 +8,7 @@
 // route there ended one stride short.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -28,9 +28,9 @@ constexpr qwv2::SubsystemTablesFunction kTakerSubsystems[] = {
     &qwv2::story_talkers_registrations, &qwv2::story_directors_registrations, &qwv2::story_cars_registrations,
     &qwv2::story_actors_registrations};
 
-class WeaponTaker : public ExitWorld {
+class WeaponTaker : public SceneRoom {
 protected:
-    WeaponTaker() : ExitWorld(kTakerSubsystems) {}
+    WeaponTaker() : SceneRoom(kTakerSubsystems) {}
 
     static gml::GMLInstance* Taker(double x, double y) { return Put(ObjectId::objSceneWeaponTaker, x, y); }
     static gml::GMLInstance* Player(double x, double y) { return PutPlayer(ObjectId::objPlayerWithUseKey, x, y, 1); }

@@ -4,7 +4,7 @@
 // the one shot, dialogue 3, the release); the bystander's switch to lines 10
 // to 12; the corpse talker silent without a corpse, then opening the exit.
 // The actors a step needs, when missing, make it wait: one row each.
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace shooting_scene_test {
 

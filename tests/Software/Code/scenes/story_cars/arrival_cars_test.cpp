@@ -7,8 +7,8 @@
 // car doing nothing, and the chosen character's walk-out with its companion.
 #include <gtest/gtest.h>
 
-#include "Software/Code/kit/HeardSounds.h"
-#include "Software/Code/menus/unlocks/ChoiceScreenWorld.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/worlds/ChoiceScreenWorld.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

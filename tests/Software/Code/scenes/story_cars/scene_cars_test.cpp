@@ -14,8 +14,8 @@
 
 #include <vector>
 
-#include "Software/Code/kit/HeardSounds.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -44,15 +44,15 @@ constexpr int32_t kDriveOffSound = ToIndex(SoundId::sound_155);
 constexpr int32_t kSceneDoorSound = ToIndex(SoundId::sound_156);
 constexpr double kCarX = 300, kCarY = 200;
 
-class SceneCars : public ExitWorld {
+class SceneCars : public SceneRoom {
 protected:
-    SceneCars() : ExitWorld(kCarSubsystems) {}
+    SceneCars() : SceneRoom(kCarSubsystems) {}
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         // The controller's sounds and the cars' in one audio manager.
-        ExitWorld::sounds_.Unload();
+        SceneRoom::sounds_.Unload();
         ASSERT_NO_FATAL_FAILURE(
             sounds_.Load({kEngineSound, kShutSound, kOpenSound, ToIndex(SoundId::sound_107),
                           ToIndex(SoundId::sound_115), kComingSound, kDriveOffSound, kSceneDoorSound}));
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         sounds_.Unload();
-        ExitWorld::TearDown();
+        SceneRoom::TearDown();
     }
     static gml::GMLInstance* Car(ObjectId object, double x, double y, double angle)
     {

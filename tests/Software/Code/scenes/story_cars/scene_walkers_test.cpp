@@ -11,7 +11,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/scenes/story_cars/SceneWalkers.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -33,9 +33,9 @@ constexpr qwv2::SubsystemTablesFunction kWalkerSubsystems[] = {
     &qwv2::story_talkers_registrations, &qwv2::story_directors_registrations, &qwv2::story_cars_registrations,
     &qwv2::story_actors_registrations};
 
-class SceneWalkers : public ExitWorld {
+class SceneWalkers : public SceneRoom {
 protected:
-    SceneWalkers() : ExitWorld(kWalkerSubsystems) {}
+    SceneWalkers() : SceneRoom(kWalkerSubsystems) {}
 
     static double Get(gml::GMLInstance* i, Builtin b) { return script::get(i, b); }
     static bool PathLive(double path)

@@ -9,7 +9,7 @@
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/scenes/story_cars/SlowDrifters.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/Software/Code/kit/ShootWorld.h"
+#include "tests/support/worlds/ShootWorld.h"
 
 namespace slow_drifters_test {
 

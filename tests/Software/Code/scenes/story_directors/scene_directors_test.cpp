@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace scene_directors_test {
 
@@ -149,10 +149,10 @@ struct MissingPartner {
 
 class MissingPartners : public Directors, public testing::WithParamInterface<const MissingPartner*> {
 public:
-    using controllertest::ControllerWorld::DestroyAll;
+    using controllertest::ControllerRoom::DestroyAll;
     using Directors::PutRedPulseScene;
-    using exitworld::ExitWorld::Enter;
-    using exitworld::ExitWorld::Put;
+    using exitworld::SceneRoom::Enter;
+    using exitworld::SceneRoom::Put;
     using TalkWorld::Player;
     using TalkWorld::SetVar;
 };

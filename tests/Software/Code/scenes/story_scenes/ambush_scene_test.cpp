@@ -17,7 +17,7 @@
 #include "Software/Code/scenes/title_cards/AmbushScene.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace ambush_scene_test {
 

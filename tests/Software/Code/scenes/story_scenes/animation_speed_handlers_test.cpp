@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemies/IdlePoseKinds.h"
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "runekiln/lib/events/EventLookup.h"
 
@@ -23,7 +23,7 @@ namespace storyscenestest {
 namespace {
 
 using namespace qwv2::catalogue;
-using controllertest::ControllerWorld;
+using controllertest::ControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
@@ -31,15 +31,15 @@ constexpr qwv2::SubsystemTablesFunction kAnimationSubsystems[] = {
     &qwv2::story_scenes_registrations, &qwv2::enemies_registrations, &qwv2::level_controller_registrations,
     &qwv2::base_registrations, &qwv2::animated_props_registrations};
 
-class AnimationSpeedHandlers : public ControllerWorld {
+class AnimationSpeedHandlers : public ControllerRoom {
 protected:
-    AnimationSpeedHandlers() : ControllerWorld(kAnimationSubsystems) {}
+    AnimationSpeedHandlers() : ControllerRoom(kAnimationSubsystems) {}
     void TearDown() override
     {
         for (ObjectId object :
              {ObjectId::object_68, ObjectId::objTalkSequenceNpc, ObjectId::objProximityPropPart, ObjectId::object_75})
             DestroyAll(object);
-        ControllerWorld::TearDown();
+        ControllerRoom::TearDown();
     }
 };
 

@@ -8,7 +8,7 @@
 // gone. Without a player nothing but its own walk-in wait happens.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace apparition_scene_test {
 

@@ -5,7 +5,7 @@
 // card 120 steps after the last; a room without its props is no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -14,6 +14,7 @@
 
 namespace qwv2 {
 SubsystemTables title_cards_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace broadcast_viewer_test {
@@ -26,12 +27,12 @@ constexpr double kSitting = ToIndex(SpriteId::sprite_3514);
 constexpr double kTurning = ToIndex(SpriteId::sprite_3521);
 constexpr const char* kCueLine = "WE ARE INTERRUPTING THE PROGRAM";
 
-class BroadcastScene : public ExitWorld {
+class BroadcastScene : public SceneRoom {
 protected:
-    BroadcastScene() : ExitWorld(kBroadcastSubsystems) {}
+    BroadcastScene() : SceneRoom(kBroadcastSubsystems) {}
 
     // Every catalogued room present, so that the card can ask for one.
-    gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
+    gml::HeadlessOptions Options() override { return WithEveryRoom(SceneRoom::Options()); }
 
     gml::GMLInstance* Viewer(double viewLeft = 0)
     {

@@ -6,9 +6,13 @@
 // and rooms without the marks the pans aim at.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace carry_over_intro_player_test {
 
@@ -16,13 +20,13 @@ using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kCarrySubsystems[] = {&qwv2::story_scenes_registrations};
 
-class CarryOverIntro : public ExitWorld {
+class CarryOverIntro : public SceneRoom {
 protected:
-    CarryOverIntro() : ExitWorld(kCarrySubsystems) {}
+    CarryOverIntro() : SceneRoom(kCarrySubsystems) {}
 
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         Set(GlobalSlot::camera_width, 480);
         Set(GlobalSlot::camera_height, 270);

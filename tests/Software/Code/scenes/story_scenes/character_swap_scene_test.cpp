@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
-#include "Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace qwv2 {
@@ -18,6 +18,7 @@ SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
 SubsystemTables shared_prop_registrations();
 SubsystemTables level_props_shared_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace character_swap_scene_test {

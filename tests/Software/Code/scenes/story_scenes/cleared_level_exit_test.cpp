@@ -6,7 +6,11 @@
 // the title room.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace cleared_level_exit_test {
 
@@ -14,9 +18,9 @@ using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kClearedExitSubsystems[] = {&qwv2::story_scenes_registrations};
 
-class ClearedLevelExit : public ExitWorld {
+class ClearedLevelExit : public SceneRoom {
 protected:
-    ClearedLevelExit() : ExitWorld(kClearedExitSubsystems) {}
+    ClearedLevelExit() : SceneRoom(kClearedExitSubsystems) {}
 
     void Place(int32_t room, double x, double y)
     {

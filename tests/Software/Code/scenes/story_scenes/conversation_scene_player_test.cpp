@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Software/Code/scenes/story_scenes/SceneHold.h"
-#include "Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace conversation_scene_player_test {

@@ -9,7 +9,7 @@
 // speaker of the group at frame 1.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 

@@ -8,7 +8,7 @@
 // steps after the request instead of 12.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace doorway_conversation_scene_test {
 

@@ -6,9 +6,13 @@
 // and the level exit to room 102 with its track after the last dialogue.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace drive_scene_player_test {
 
@@ -24,13 +28,13 @@ constexpr double kSecondLook = ToIndex(SpriteId::sprite_1888);
 constexpr double kFirstRoad = ToIndex(BackgroundId::background_50);
 constexpr double kSecondRoad = ToIndex(BackgroundId::background_53);
 
-class DriveScene : public ExitWorld {
+class DriveScene : public SceneRoom {
 protected:
-    DriveScene() : ExitWorld(kDriveSubsystems) {}
+    DriveScene() : SceneRoom(kDriveSubsystems) {}
 
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         gml::value_set_real(&gml::room_width_global(), kDriveWidth);
         gml::value_set_real(&gml::room_height_global(), kDriveHeight);

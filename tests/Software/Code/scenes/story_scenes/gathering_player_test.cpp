@@ -6,9 +6,13 @@
 // its figures is no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace gathering_player_test {
 
@@ -23,9 +27,9 @@ constexpr ObjectId kFigures[] = {
     ObjectId::objGatheringFigureJ,
 };
 
-class GatheringScene : public ExitWorld {
+class GatheringScene : public SceneRoom {
 protected:
-    GatheringScene() : ExitWorld(kGatheringSubsystems) {}
+    GatheringScene() : SceneRoom(kGatheringSubsystems) {}
 
     void Group()
     {

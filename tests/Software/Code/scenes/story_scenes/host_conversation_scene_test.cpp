@@ -9,10 +9,11 @@
 // finish on the host that the collision makes.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace host_conversation_scene_test {

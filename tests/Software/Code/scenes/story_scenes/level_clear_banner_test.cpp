@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
@@ -28,7 +28,7 @@ namespace bannertest {
 namespace {
 
 using namespace qwv2::catalogue;
-using controllertest::ControllerWorld;
+using controllertest::ControllerRoom;
 using gml::script::Value;
 
 constexpr int kBannerLetters = 11;
@@ -66,7 +66,7 @@ public:
 
 int g_timerStops = 0;
 
-class LevelClearBanner : public ControllerWorld {
+class LevelClearBanner : public ControllerRoom {
 protected:
     LevelClearBanner()
     {
@@ -74,7 +74,7 @@ protected:
     }
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         gml::FontManager::Create<UnevenFonts>();
         g_timerStops = 0;
@@ -88,7 +88,7 @@ protected:
     {
         set_level_clock({});
         gml::FontManager::Destroy();
-        ControllerWorld::TearDown();
+        ControllerRoom::TearDown();
     }
     gml::GMLInstance* Banner(RoomId room)
     {

@@ -2,13 +2,13 @@
 // they held, and only the caller's.
 #include <gtest/gtest.h>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/scenes/story_scenes/LevelCountersReset.h"
 
 namespace choicetest {
 namespace {
 
-class LevelCountersResetTest : public ChoiceWorld {};
+class LevelCountersResetTest : public LevelRoom {};
 
 TEST_F(LevelCountersResetTest, TheCallersStaticCountersStartAgain)
 {

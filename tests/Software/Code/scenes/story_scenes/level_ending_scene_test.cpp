@@ -8,7 +8,7 @@
 // level controller are no fault.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace level_ending_scene_test {
 

@@ -6,7 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/world/backdrops/CreateWaveZero.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
+}  // namespace qwv2
 
 namespace level_exit_triggers_test {
 
@@ -16,9 +23,9 @@ constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {
     &qwv2::story_scenes_registrations, &qwv2::emitters_registrations, &qwv2::backdrops_registrations,
     &qwv2::scene_effects_registrations};
 
-class LevelExitTriggers : public ExitWorld {
+class LevelExitTriggers : public SceneRoom {
 protected:
-    LevelExitTriggers() : ExitWorld(kTriggerSubsystems) {}
+    LevelExitTriggers() : SceneRoom(kTriggerSubsystems) {}
 };
 
 TEST_F(LevelExitTriggers, TheTopEdgeTakesAPlayerAboveTheTopEdgeOfAClearLevel)

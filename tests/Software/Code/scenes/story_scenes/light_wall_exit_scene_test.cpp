@@ -7,7 +7,7 @@
 // bars whatever loop_index held; no player is no fault.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace light_wall_exit_scene_test {
 

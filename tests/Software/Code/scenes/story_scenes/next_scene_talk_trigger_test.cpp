@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/world/interaction_points/TalkPointCreate.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -14,6 +14,7 @@
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace next_scene_talk_trigger_test {
@@ -25,12 +26,12 @@ constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {&qwv2::story_sce
 constexpr double kTriggerX = 300;
 constexpr double kTriggerY = 200;
 
-class NextSceneTrigger : public ExitWorld {
+class NextSceneTrigger : public SceneRoom {
 protected:
-    NextSceneTrigger() : ExitWorld(kTriggerSubsystems) {}
+    NextSceneTrigger() : SceneRoom(kTriggerSubsystems) {}
 
     // Every catalogued room present, so that a room change can be asked for.
-    gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
+    gml::HeadlessOptions Options() override { return WithEveryRoom(SceneRoom::Options()); }
 
     static gml::GMLInstance* Trigger() { return Put(ObjectId::objNextSceneTalkTrigger, kTriggerX, kTriggerY); }
     // A walking player with control, its legs at frame 3.

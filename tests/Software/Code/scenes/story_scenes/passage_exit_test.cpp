@@ -9,9 +9,17 @@
 
 #include "Software/Code/world/animated_props/PassageCover.h"
 #include "Software/Code/world/backdrops/CreateWaveZero.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
+SubsystemTables animated_props_registrations();
+}  // namespace qwv2
 
 namespace passage_exit_test {
 
@@ -29,13 +37,13 @@ constexpr double kRollerKick = 2211;
 constexpr double kRollerEntering = 2177;
 constexpr double kRollerComingOut = 2178;
 
-class PassageExit : public ExitWorld {
+class PassageExit : public SceneRoom {
 protected:
-    PassageExit() : ExitWorld(kPassageSubsystems) {}
+    PassageExit() : SceneRoom(kPassageSubsystems) {}
 
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         passage_ = Put(ObjectId::objPassageExit, kPassageX, kPassageY);
     }

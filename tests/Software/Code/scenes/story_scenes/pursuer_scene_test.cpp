@@ -10,7 +10,7 @@
 
 #include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/state/files/TempSave.h"
-#include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace pursuer_scene_test {
 

@@ -8,7 +8,7 @@
 // step from a countdown of 0.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace scene_end_trigger_test {
 

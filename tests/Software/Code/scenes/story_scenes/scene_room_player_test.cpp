@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/kit/characters/PlayerExists.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/scenes/story_scenes/SceneRoomPlayer.h"
 #include "runekiln/lib/events/EventTables.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace scene_room_player_test {
 
@@ -14,9 +18,9 @@ using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kSceneRoomPlayerSubsystems[] = {&qwv2::story_scenes_registrations};
 
-class SceneRoomPlayer : public ExitWorld {
+class SceneRoomPlayer : public SceneRoom {
 protected:
-    SceneRoomPlayer() : ExitWorld(kSceneRoomPlayerSubsystems) {}
+    SceneRoomPlayer() : SceneRoom(kSceneRoomPlayerSubsystems) {}
 };
 
 TEST_F(SceneRoomPlayer, EachIsAPlayerParentChildThatIsNoPlayableCharacter)

@@ -7,9 +7,13 @@
 // fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace scene_visitor_test {
 
@@ -19,13 +23,13 @@ constexpr qwv2::SubsystemTablesFunction kVisitorSubsystems[] = {&qwv2::story_sce
 constexpr double kVisitorWidth = 480;
 constexpr double kVisitorY = 200;
 
-class SceneVisitor : public ExitWorld {
+class SceneVisitor : public SceneRoom {
 protected:
-    SceneVisitor() : ExitWorld(kVisitorSubsystems) {}
+    SceneVisitor() : SceneRoom(kVisitorSubsystems) {}
 
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         gml::value_set_real(&gml::room_width_global(), kVisitorWidth);
     }

@@ -12,7 +12,7 @@
 
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace seated_talker_scene_test {
 

@@ -6,9 +6,13 @@
 // facing) on the first player only, and nothing without one.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
 #include "Software/Code/scenes/story_scenes/SpeakerCamera.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace speaker_camera_test {
 
@@ -18,9 +22,9 @@ using qwv2::story::SpeakerRow;
 
 constexpr qwv2::SubsystemTablesFunction kSpeakerSubsystems[] = {&qwv2::story_scenes_registrations};
 
-class SpeakerCamera : public ExitWorld {
+class SpeakerCamera : public SceneRoom {
 protected:
-    SpeakerCamera() : ExitWorld(kSpeakerSubsystems) {}
+    SpeakerCamera() : SceneRoom(kSpeakerSubsystems) {}
     static double ViewX() { return gml::room_array_number(gml::kViewXView, 0); }
     static double ViewY() { return gml::room_array_number(gml::kViewYView, 0); }
     static void PutView(double x, double y)

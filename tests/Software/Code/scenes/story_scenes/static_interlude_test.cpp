@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/scenes/story_scenes/SceneHold.h"
-#include "Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace static_interlude_test {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
@@ -18,6 +18,7 @@
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
 SubsystemTables animated_props_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace talk_sequence_npcs_test {
@@ -29,9 +30,9 @@ constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
 constexpr double kNpcX = 300;
 constexpr double kNpcY = 200;
 
-class TalkSequence : public ExitWorld {
+class TalkSequence : public SceneRoom {
 protected:
-    TalkSequence() : ExitWorld(kTalkSubsystems) {}
+    TalkSequence() : SceneRoom(kTalkSubsystems) {}
 
     static gml::GMLInstance* Npc(ObjectId object, double count = -1)
     {

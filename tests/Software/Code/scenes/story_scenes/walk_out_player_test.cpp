@@ -6,9 +6,13 @@
 // steps after x 48; a room without its level controller is no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
 
 namespace walk_out_player_test {
 
@@ -17,9 +21,9 @@ using namespace exitworld;
 constexpr qwv2::SubsystemTablesFunction kWalkOutSubsystems[] = {&qwv2::story_scenes_registrations};
 constexpr double kWalkOutHeight = 360;
 
-class WalkOutScene : public ExitWorld {
+class WalkOutScene : public SceneRoom {
 protected:
-    WalkOutScene() : ExitWorld(kWalkOutSubsystems) {}
+    WalkOutScene() : SceneRoom(kWalkOutSubsystems) {}
 
     static gml::GMLInstance* Still(ObjectId object, double x, double y)
     {

@@ -19,7 +19,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 #include "Software/Code/scenes/story_actors/SceneWeaponTaker.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -35,6 +35,7 @@ SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
 SubsystemTables static_props_registrations();
 SubsystemTables doors_props_walls_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace weapon_fetch_actor_test {
@@ -43,10 +44,10 @@ using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kFetchSubsystems[] = {&qwv2::story_scenes_registrations};
 
-class WeaponFetch : public ExitWorld {
+class WeaponFetch : public SceneRoom {
 protected:
     explicit WeaponFetch(std::span<const qwv2::SubsystemTablesFunction> subsystems = kFetchSubsystems)
-        : ExitWorld(subsystems)
+        : SceneRoom(subsystems)
     {
     }
 

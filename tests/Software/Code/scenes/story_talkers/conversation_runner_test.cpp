@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace conversation_runner_test {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace scene_caller_lead_test {
 

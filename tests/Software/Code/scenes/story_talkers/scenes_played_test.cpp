@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace scenes_played_test {
 
@@ -18,11 +18,11 @@ struct PlayedScene;
 class ScenesPlayed : public TalkWorld, public testing::WithParamInterface<const PlayedScene*> {
 public:
     // The scenes' rows place their instances through these.
-    using controllertest::ControllerWorld::DestroyAll;
-    using controllertest::ControllerWorld::Instances;
+    using controllertest::ControllerRoom::DestroyAll;
+    using controllertest::ControllerRoom::Instances;
     using DialogueWorld::Tick;
-    using exitworld::ExitWorld::Put;
-    using exitworld::ExitWorld::PutPlayer;
+    using exitworld::SceneRoom::Put;
+    using exitworld::SceneRoom::PutPlayer;
     using TalkWorld::Player;
     using TalkWorld::PutView;
 };

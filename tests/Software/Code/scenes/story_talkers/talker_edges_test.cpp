@@ -11,7 +11,7 @@
 #include <set>
 
 #include "Software/Code/base/DrawRecording.h"
-#include "tests/Software/Code/scenes/story_talkers/TalkWorld.h"
+#include "tests/support/worlds/TalkWorld.h"
 
 namespace talker_edges_test {
 

@@ -1,8 +1,8 @@
-// The title cards' world: a ScreenWorld with the title cards' events, its
+// The title cards' world: a MenuRoom with the title cards' events, its
 // one room of 640 x 360 with view 0 and the camera of that size.
 #pragma once
 
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ using gml::script::Value;
 constexpr double kCardWidth = 640;
 constexpr double kCardHeight = 360;
 
-class CardsWorld : public ScreenWorld {
+class CardsWorld : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::title_cards_registrations(); }
     std::vector<int32_t> Rooms() override { return {kRoomIndex}; }
@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         SetView(0, 0, kCardWidth, kCardHeight, 0);
         gml::value_set_real(gml::value_element(Global(GlobalSlot::camera_width), 0), kCardWidth);

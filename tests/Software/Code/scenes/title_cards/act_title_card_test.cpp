@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/scenes/title_cards/ActTitleCard.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "Software/Code/scenes/title_cards/SceneSelect.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -24,7 +24,7 @@ namespace {
 
 using namespace choicetest;
 
-class ActTitleCard : public ScreenWorld {
+class ActTitleCard : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::title_cards_registrations(); }
     std::vector<int32_t> Rooms() override
@@ -37,7 +37,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         SetView(0, 0, 640, 360, 0);
         Texts("PROLOGUE", "First Act");
@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objActTitleCard);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     static void Texts(const char* title, const char* label)

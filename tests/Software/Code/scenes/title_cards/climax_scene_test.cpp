@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/scenes/story_actors/CarWaitingCharacter.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
@@ -35,13 +35,13 @@ constexpr double kAnchorY = 210;
 
 double Sprite(SpriteId id) { return ToIndex(id); }
 
-class ClimaxScene : public ExitWorld {
+class ClimaxScene : public SceneRoom {
 protected:
-    ClimaxScene() : ExitWorld(kClimaxSubsystems) {}
+    ClimaxScene() : SceneRoom(kClimaxSubsystems) {}
 
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         gml::script::set_global(GlobalSlot::camera_left, 0);
         gml::script::set_global(GlobalSlot::camera_top, 0);
@@ -57,7 +57,7 @@ protected:
                                 ObjectId::objDialogueController, ObjectId::objClimaxSceneSpawner,
                                 ObjectId::objSceneEventTrigger, ObjectId::object_281, ObjectId::object_274})
             for (gml::GMLInstance* i : Instances(object)) gml::instance_destroy(i);
-        ExitWorld::TearDown();
+        SceneRoom::TearDown();
     }
     static gml::GMLInstance* Scene() { return Put(ObjectId::objClimaxScene, kAnchorX, kAnchorY); }
     // A scene whose opening pan is over.

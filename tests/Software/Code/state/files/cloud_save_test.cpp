@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Software/Code/level/controller/ProgressWorld.h"
+#include "tests/support/ProgressRoom.h"
 #include "Software/Code/state/files/CloudSave.h"
 #include "catalogue/InstanceVariables.h"
 #include "Software/Code/state/files/ProgressScripts.h"
@@ -16,7 +16,7 @@
 namespace {
 
 using progresstest::Lines;
-using progresstest::ProgressWorld;
+using progresstest::ProgressRoom;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::progress::cloud_save_merge;
 using qwv2::progress::cloud_state;
@@ -86,13 +86,13 @@ TEST(CloudMerge, TheGroupsCoverTheRecordOnce)
     for (int i = 0; i < QWV2CloudSaveData::kCount; ++i) EXPECT_EQ(covered[i], 1) << i;
 }
 
-class CloudSaveTest : public ProgressWorld {
+class CloudSaveTest : public ProgressRoom {
 protected:
     void SetUp() override
     {
         savedCloudRoot_ = TxFileSystem::GetRootPath(kTxMountCloud);
         TxFileSystem::SetRootPath(kTxMountCloud, TxString(""), true);
-        ProgressWorld::SetUp();
+        ProgressRoom::SetUp();
         cloudMount_ = TxFileSystem::Instance()->CreateMount(kTxMountCloud);
         ASSERT_TRUE(cloudMount_);
         TxWorkerPool::Create();
@@ -105,7 +105,7 @@ protected:
         TxPlayerManager::Destroy();
         TxWorkerPool::Destroy();
         cloudMount_.Release();
-        ProgressWorld::TearDown();
+        ProgressRoom::TearDown();
         TxFileSystem::SetRootPath(kTxMountCloud, savedCloudRoot_, true);
     }
 

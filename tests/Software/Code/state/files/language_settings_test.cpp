@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ProgressWorld.h"
+#include "tests/support/ProgressRoom.h"
 #include "Software/Code/state/files/LanguageSettings.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "engine/files/TxMemoryStream.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using progresstest::ProgressWorld;
+using progresstest::ProgressRoom;
 
 std::string Le32(uint32_t value)
 {
@@ -40,11 +40,11 @@ std::string LocalisationFile(const std::vector<Language>& languages)
     return out;
 }
 
-class LanguageSettingsTest : public ProgressWorld {
+class LanguageSettingsTest : public ProgressRoom {
 protected:
     void SetUp() override
     {
-        ProgressWorld::SetUp();
+        ProgressRoom::SetUp();
         TxLocalizationManager::Create();
         gml::FontManager::Create();
         std::string bytes =
@@ -57,7 +57,7 @@ protected:
     {
         gml::FontManager::Destroy();
         TxLocalizationManager::Destroy();
-        ProgressWorld::TearDown();
+        ProgressRoom::TearDown();
     }
     static int32_t Current() { return TxLocalizationManager::Instance()->GetCurrentLanguage(); }
     static bool International() { return gml::FontManager::Instance()->IsInternational(); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ProgressWorld.h"
+#include "tests/support/ProgressRoom.h"
 #include "Software/Code/state/files/GameStartLoading.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/ProgressServices.h"
@@ -16,7 +16,7 @@
 namespace {
 
 using progresstest::Lines;
-using progresstest::ProgressWorld;
+using progresstest::ProgressRoom;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
@@ -26,7 +26,7 @@ const int32_t kLoopIndex = ToIndex(VariableId::loop_index);
 const int32_t kLevelScore = ToIndex(VariableId::level_score);
 const int32_t kNewUnlock = ToIndex(VariableId::new_unlock);
 
-class ProgressFilesTest : public ProgressWorld {
+class ProgressFilesTest : public ProgressRoom {
 protected:
     double Run(Script script)
     {

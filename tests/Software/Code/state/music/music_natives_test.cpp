@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "Software/Code/level/controller/MusicWorld.h"
+#include "tests/support/worlds/MusicWorld.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/music/RestartMusic.h"

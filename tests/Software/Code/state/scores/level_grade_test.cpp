@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/state/scores/LevelGrade.h"
 
 namespace choicetest {
@@ -18,11 +18,11 @@ const GlobalSlot kScoreParts[] = {
     GlobalSlot::score_boldness, GlobalSlot::score_time_bonus, GlobalSlot::score_special,
 };
 
-class LevelGradeTest : public ChoiceWorld {
+class LevelGradeTest : public LevelRoom {
 protected:
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         for (GlobalSlot part : kScoreParts) SetGlobal(part, 0);
     }
 

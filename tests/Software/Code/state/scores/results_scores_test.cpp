@@ -6,14 +6,14 @@
 #include <variant>
 #include <vector>
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/state/scores/ResultsScores.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 
 namespace choicetest {
 namespace {
 
-class ResultsScoresTest : public ChoiceWorld {
+class ResultsScoresTest : public LevelRoom {
 protected:
     using Script = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*);
 

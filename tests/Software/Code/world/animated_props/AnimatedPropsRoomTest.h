@@ -5,7 +5,7 @@
 
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRoomTest.h"
+#include "tests/support/worlds/PropsRoomTest.h"
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "Software/Code/world/backdrops/FilmTransitionOverlay.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptColours.h"
@@ -27,7 +27,7 @@ using namespace gml::script;
 constexpr double kW = 640;
 constexpr double kH = 360;
 
-class CodeDrawnSkies : public ScreenWorld {
+class CodeDrawnSkies : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::backdrops_registrations(); }
     std::vector<int32_t> Rooms() override
@@ -38,13 +38,13 @@ protected:
     double Height() override { return kH; }
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ScreenWorld::Options();
+        gml::HeadlessOptions options = MenuRoom::Options();
         options.input = true;  // the room changes ask for it
         return options;
     }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(RoomId::room_2);
         SetView(0, 0, kW, kH, 0);
@@ -53,7 +53,7 @@ protected:
     {
         film_transition_set_hooks(nullptr);
         for (ObjectId o : made_) Clear(o);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     gml::GMLInstance* Make(ObjectId object, double x = 0, double y = 0)
     {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"
@@ -26,7 +26,7 @@ using namespace choicetest;
 constexpr double kW = 640;
 constexpr double kH = 360;
 
-class DarknessOverlay : public ScreenWorld {
+class DarknessOverlay : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::backdrops_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
@@ -34,7 +34,7 @@ protected:
     double Height() override { return kH; }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(RoomId::room_2);
         SetView(0, 0, kW, kH, 0);
@@ -45,7 +45,7 @@ protected:
         Clear(ObjectId::objBeamTarget);
         Clear(ObjectId::objBeamDarkness);
         Clear(ObjectId::objDarknessOverlay);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     static bool Live(double surface)
     {

@@ -16,8 +16,8 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "platform/CRand.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/worlds/PropsRuntime.h"
 
 namespace qwv2 {
 SubsystemTables devices_registrations();

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "catalogue/Objects.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
+#include "tests/support/worlds/AttackWorld.h"
 
 namespace doors_test {
 

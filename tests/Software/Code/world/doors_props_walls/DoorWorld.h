@@ -13,7 +13,7 @@
 #include "Software/Code/world/level_props/DoorDraw.h"
 #include "platform/ByteCursor.h"
 #include "tests/Software/Code/world/doors_props_walls/DoorLayout.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
+#include "tests/support/HeardSounds.h"
 
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();

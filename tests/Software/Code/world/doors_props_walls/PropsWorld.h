@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/support/worlds/PropsRuntime.h"
 
 namespace props_test {
 

@@ -2,7 +2,9 @@
 // test-play loader. Every event these objects have is registered once the
 // whole game's tables are in, whichever subsystem's table holds it (the
 // shadowed draw, the still create, the scene walkers' creates and the puff
-// alarm stand with their own subsystems).
+// alarm stand with their own subsystems). It reads the whole game's
+// registrations (game_subsystems), so this folder's test program links every
+// game library.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -29,8 +29,8 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/script/ScriptColours.h"
-#include "tests/Software/Code/kit/HeardSounds.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/worlds/PropsRuntime.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();

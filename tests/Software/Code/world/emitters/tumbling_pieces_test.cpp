@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/world/emitters/TumblingPieces.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/support/worlds/PropsRuntime.h"
 
 namespace qwv2 {
 SubsystemTables emitters_registrations();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/kit/choices/NamedResources.h"
 #include "engine/files/TxMemoryStream.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"

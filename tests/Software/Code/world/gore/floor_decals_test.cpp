@@ -6,7 +6,7 @@
 // surfaces, and its draw shows both. The graphics run over a fake back-end,
 // so what reached the render list and what the command thread's target was
 // are read back.
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 
 #include <memory>
 #include <vector>
@@ -85,7 +85,7 @@ void WatchedPropDraw(gml::GMLInstance*, gml::GMLInstance*)
     gml::command_push_int_int(&SeePropTarget, 0);
 }
 
-class FloorDecals : public ChoiceWorld {
+class FloorDecals : public LevelRoom {
 protected:
     // The credits roll controller's stand-in in this world.
     static constexpr ObjectId kCreditsRoll = ObjectId::objTrailMark;
@@ -102,7 +102,7 @@ protected:
         }
         events_.push_back({ToIndex(ObjectId::objStackedPropLayer), gml::kEventDraw, 0, &WatchedPropDraw});
         lists_[0] = {"floor decals test", events_, {}};
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.graphics = options.surfaces = true;
         options.events = lists_;
         return options;
@@ -110,7 +110,7 @@ protected:
 
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         graphics_ = gml::RunekilnGraphics::Instance();
         ASSERT_TRUE(gml::BrasswingRenderer::Create(TxPointer<TxRenderContext>()));
@@ -133,7 +133,7 @@ protected:
         graphics_->WaitUntilDrained();
         g_others = nullptr;
         qwv2::shared::named_resources_clear();
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     // The instances beside the controller: object 1727 with sprite 5 on

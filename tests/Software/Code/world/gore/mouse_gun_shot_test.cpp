@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "tests/Software/Code/characters/attack_chain/AttackWorld.h"
+#include "tests/support/worlds/AttackWorld.h"
 
 namespace qwv2 {
 SubsystemTables gore_registrations();

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/level/controller/MusicWorld.h"
-#include "Software/Code/level/controller/PlacedRooms.h"
+#include "tests/support/worlds/MusicWorld.h"
+#include "tests/support/PlacedRooms.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/files/ProgressScripts.h"

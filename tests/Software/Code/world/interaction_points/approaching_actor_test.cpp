@@ -9,11 +9,12 @@
 // family itself and never takes itself for the player.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace approaching_actor_test {

@@ -4,12 +4,15 @@
 // its centre, doors up to frame 6, obstacles whenever it is awake).
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/interaction_points/Blast.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace blast_test {
@@ -25,12 +28,12 @@ constexpr double kY = 100;
 constexpr double kCx = kX + 77;
 constexpr double kCy = kY + 75;
 
-class Blast : public ExitWorld {
+class Blast : public SceneRoom {
 protected:
-    Blast() : ExitWorld(kBlastSubsystems) {}
+    Blast() : SceneRoom(kBlastSubsystems) {}
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         worldsupport::use_content_collision_lists();
     }
     static size_t Count(ObjectId object)

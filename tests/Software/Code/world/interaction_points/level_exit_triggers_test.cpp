@@ -6,7 +6,7 @@
 // mark the exit's group as spent.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {
@@ -23,10 +23,10 @@ constexpr double kExitY = 100;
 constexpr double kNextRoom = 12;
 constexpr double kSpentArrow = 1342;
 
-class LevelExitTrigger : public ExitWorld {
+class LevelExitTrigger : public SceneRoom {
 protected:
-    LevelExitTrigger() : ExitWorld(kTriggerSubsystems) {}
-    gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
+    LevelExitTrigger() : SceneRoom(kTriggerSubsystems) {}
+    gml::HeadlessOptions Options() override { return WithEveryRoom(SceneRoom::Options()); }
     // One step and its collision pass, which runs the touches.
     static void StepWithCollisions()
     {
@@ -35,7 +35,7 @@ protected:
     }
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         worldsupport::use_content_collision_lists();
     }
 

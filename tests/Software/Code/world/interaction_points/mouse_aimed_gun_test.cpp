@@ -3,7 +3,7 @@
 // instance pool has no room for written nothing, the previous link kept.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {
@@ -16,12 +16,12 @@ using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kGunSubsystems[] = {&qwv2::interaction_points_registrations};
 
-class MouseAimedGun : public ExitWorld {
+class MouseAimedGun : public SceneRoom {
 protected:
-    MouseAimedGun() : ExitWorld(kGunSubsystems) {}
+    MouseAimedGun() : SceneRoom(kGunSubsystems) {}
     static gml::GMLInstance* Fire(gml::GMLInstance* gun)
     {
-        ExitWorld::Fire(gun, gml::kEventMouse, gml::kMouseHeldAnywhere);
+        SceneRoom::Fire(gun, gml::kEventMouse, gml::kMouseHeldAnywhere);
         return gml::script::instance_of(Var(gun, VariableId::last_shot));
     }
 };

@@ -6,7 +6,7 @@
 // around its centre, so a mask scaled k times reaches 8k pixels out.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "Software/Code/world/interaction_points/LooseObjects.h"
 #include "runekiln/lib/script/ScriptKeys.h"
@@ -31,12 +31,12 @@ constexpr double kY = 150;
 constexpr int32_t kLeftPress = gml::kMousePressedAnywhere;
 constexpr int32_t kRightPress = gml::kMousePressedAnywhere + gml::script::kMbRight;
 
-class Pickups : public ExitWorld {
+class Pickups : public SceneRoom {
 protected:
-    Pickups() : ExitWorld(kPickupSubsystems) {}
+    Pickups() : SceneRoom(kPickupSubsystems) {}
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         worldsupport::use_content_collision_lists();
     }
     static gml::GMLInstance* Player(double dx, double dy = 0)

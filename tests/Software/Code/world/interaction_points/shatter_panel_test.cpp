@@ -3,7 +3,7 @@
 // splinter of the room without cancelling a pending burst.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {
@@ -19,9 +19,9 @@ using namespace exitworld;
 constexpr qwv2::SubsystemTablesFunction kPanelSubsystems[] = {&qwv2::interaction_points_registrations,
                                                               &qwv2::shared_prop_registrations};
 
-class ShatterPanel : public ExitWorld {
+class ShatterPanel : public SceneRoom {
 protected:
-    ShatterPanel() : ExitWorld(kPanelSubsystems) {}
+    ShatterPanel() : SceneRoom(kPanelSubsystems) {}
     static size_t Splinters()
     {
         gml::InstanceManager::Instance()->FlushDestroyQueue();

@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/base/DrawRecording.h"
-#include "Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace story_scene_player_test {

@@ -5,7 +5,7 @@
 // Every object is 16 x 16 around its centre.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/doors_props_walls/PlayerFollowing.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
@@ -15,6 +15,9 @@ SubsystemTables static_props_registrations();
 SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace talk_points_test {
@@ -29,12 +32,12 @@ constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
 constexpr double kX = 200;
 constexpr double kY = 150;
 
-class TalkPoints : public ExitWorld {
+class TalkPoints : public SceneRoom {
 protected:
-    TalkPoints() : ExitWorld(kTalkSubsystems) {}
+    TalkPoints() : SceneRoom(kTalkSubsystems) {}
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         worldsupport::use_content_collision_lists();
     }
     static void Press(gml::GMLInstance* point) { Fire(point, gml::kEventMouse, gml::kMousePressedAnywhere); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"
@@ -28,7 +28,7 @@ using namespace gml::script;
 constexpr double kW = 640;
 constexpr double kH = 360;
 
-class DarkeningOverlays : public ScreenWorld {
+class DarkeningOverlays : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::level_overlays_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
@@ -36,7 +36,7 @@ protected:
     double Height() override { return kH; }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(RoomId::room_2);
         SetView(0, 0, kW, kH, 0);
@@ -48,7 +48,7 @@ protected:
                            ObjectId::objPasserA, ObjectId::objPasserB, ObjectId::objPasserC, ObjectId::object_1500,
                            ObjectId::objSceneBackdropA})
             Clear(o);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     static void Draw(gml::GMLInstance* self)
     {

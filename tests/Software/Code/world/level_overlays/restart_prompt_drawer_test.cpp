@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"
@@ -22,7 +22,7 @@ namespace {
 
 using namespace choicetest;
 
-class RestartPromptDrawer : public ScreenWorld {
+class RestartPromptDrawer : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::level_overlays_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
@@ -30,7 +30,7 @@ protected:
     double Height() override { return 180; }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(RoomId::room_2);
         SetView(0, 0, 320, 180, 0);
@@ -41,7 +41,7 @@ protected:
     {
         Clear(ObjectId::objRestartPromptDrawer);
         gml::RunekilnGraphics::Instance()->SetDrawEnabled(1);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     static bool DrawOn() { return gml::RunekilnGraphics::Instance()->DrawEnabled(); }
     static double SurfaceSize(gml::GMLInstance* drawer, bool width)

@@ -5,7 +5,7 @@
 // room gate and texture window; the room exit point that only the cop uses.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/scene_effects/DropOffPoint.h"
 #include "Software/Code/world/level_props/ExitMarker.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
@@ -13,6 +13,9 @@
 namespace qwv2 {
 SubsystemTables level_props_pieces_registrations();
 SubsystemTables static_props_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace level_exits_test {
@@ -23,13 +26,13 @@ constexpr qwv2::SubsystemTablesFunction kExitSubsystems[] = {
     &qwv2::level_props_pieces_registrations, &qwv2::static_props_registrations, &qwv2::emitters_registrations,
     &qwv2::backdrops_registrations, &qwv2::scene_effects_registrations};
 
-class LevelExits : public ExitWorld {
+class LevelExits : public SceneRoom {
 protected:
-    LevelExits() : ExitWorld(kExitSubsystems) {}
-    gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
+    LevelExits() : SceneRoom(kExitSubsystems) {}
+    gml::HeadlessOptions Options() override { return WithEveryRoom(SceneRoom::Options()); }
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         worldsupport::use_content_collision_lists();
     }
     static void ClearAll()

@@ -9,11 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/base/DrawRecording.h"
-#include "Software/Code/scenes/story_scenes/SceneWorld.h"
+#include "tests/support/worlds/SceneWorld.h"
 #include "Software/Code/world/level_props/ScriptedUseSpot.h"
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace scripted_use_spot_test {

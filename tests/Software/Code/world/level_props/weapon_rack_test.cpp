@@ -3,7 +3,7 @@
 // the row's rounds and brings the weapon taken before back.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/level_props/WeaponRack.h"
 
 namespace qwv2 {
@@ -18,9 +18,9 @@ constexpr qwv2::SubsystemTablesFunction kRackSubsystems[] = {&qwv2::level_props_
 constexpr double kX = 200;
 constexpr double kY = 150;
 
-class WeaponRack : public ExitWorld {
+class WeaponRack : public SceneRoom {
 protected:
-    WeaponRack() : ExitWorld(kRackSubsystems) {}
+    WeaponRack() : SceneRoom(kRackSubsystems) {}
     static void Take(gml::GMLInstance* rack)
     {
         Fire(rack, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Software/Code/base/InstanceEffects.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 
@@ -21,10 +21,10 @@ using gml::script::set;
 
 inline constexpr qwv2::SubsystemTablesFunction kSceneActorSubsystems[] = {&qwv2::scene_actors_figures_registrations};
 
-class SceneActorsWorld : public ExitWorld {
+class SceneActorsWorld : public SceneRoom {
 protected:
-    SceneActorsWorld() : ExitWorld(kSceneActorSubsystems) {}
-    gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
+    SceneActorsWorld() : SceneRoom(kSceneActorSubsystems) {}
+    gml::HeadlessOptions Options() override { return WithEveryRoom(SceneRoom::Options()); }
 
     static double State(gml::GMLInstance* i) { return get(i, VariableId::scene_state); }
     static double Angle(gml::GMLInstance* i) { return get(i, Builtin::image_angle); }

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/scene_actors/ArmedNpcWithAmmo.h"
 #include "Software/Code/world/scene_actors/SetPieceEnding.h"
 #include "Software/Code/world/scene_actors/SetPieceHost.h"
@@ -29,9 +29,9 @@ constexpr qwv2::SubsystemTablesFunction kSetPieceSubsystems[] = {&qwv2::scene_ac
 constexpr double kHostX = 480;
 constexpr double kHostY = 176;
 
-class SetPiece : public ExitWorld {
+class SetPiece : public SceneRoom {
 protected:
-    SetPiece() : ExitWorld(kSetPieceSubsystems) {}
+    SetPiece() : SceneRoom(kSetPieceSubsystems) {}
     static double State(gml::GMLInstance* i) { return get(i, VariableId::scene_state); }
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
     // A player bullet flying along `direction` that touches the target.

@@ -4,7 +4,7 @@
 // saves the player (no contact test while braking, gone once the brake
 // reaches 10, object 711 with it); on contact every member of the player
 // family becomes an invisible dead body and the burst happens once.
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/scene_actors/ChargingHazard.h"
 #include "Software/Code/base/InstanceEffects.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
@@ -21,9 +21,9 @@ using gml::script::set;
 
 constexpr qwv2::SubsystemTablesFunction kHazardSubsystems[] = {&qwv2::scene_actors_registrations};
 
-class Hazard : public ExitWorld {
+class Hazard : public SceneRoom {
 protected:
-    Hazard() : ExitWorld(kHazardSubsystems) {}
+    Hazard() : SceneRoom(kHazardSubsystems) {}
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
     static double Alpha(gml::GMLInstance* i) { return qwv2::props::slot_number(i, gml::kVarImageAlpha); }
     static void Steps(gml::GMLInstance* h, int n)

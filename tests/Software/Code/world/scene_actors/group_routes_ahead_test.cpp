@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/scene_actors/GroupRoutesAhead.h"
 #include "Software/Code/world/scene_actors/SetPieceHost.h"
 #include "runekiln/lib/builtins/GridBuiltins.h"
@@ -37,12 +37,12 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
-class GroupRoutesAhead : public ExitWorld {
+class GroupRoutesAhead : public SceneRoom {
 protected:
-    GroupRoutesAhead() : ExitWorld(kRouteSubsystems) {}
+    GroupRoutesAhead() : SceneRoom(kRouteSubsystems) {}
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         // A wall across the middle with a gap at its top: routes bend.
         for (double y = 64; y < 360; y += 16) Put(ObjectId::objWall, 304, y);

@@ -2,7 +2,7 @@
 // (no read of a missing instance); without a companion one is made at the
 // player; a player past the door waits for the companion; the walk in ends
 // on x alone, with a walker outside its y band keeping its y.
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/scene_actors/GunmanScene.h"
 
 namespace qwv2 {
@@ -16,9 +16,9 @@ using gml::script::get;
 
 constexpr qwv2::SubsystemTablesFunction kGunmanSubsystems[] = {&qwv2::scene_actors_registrations};
 
-class GunmanScene : public ExitWorld {
+class GunmanScene : public SceneRoom {
 protected:
-    GunmanScene() : ExitWorld(kGunmanSubsystems) {}
+    GunmanScene() : SceneRoom(kGunmanSubsystems) {}
     static double State(gml::GMLInstance* i) { return get(i, VariableId::scene_state); }
 };
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/level_props/DoorDraw.h"
 #include "Software/Code/world/scene_actors/EnemyCommonKind.h"
 #include "Software/Code/world/scene_actors/OneWayBarrier.h"
@@ -23,9 +23,9 @@ using gml::script::set;
 
 constexpr qwv2::SubsystemTablesFunction kToolSubsystems[] = {&qwv2::scene_actors_registrations};
 
-class SceneTools : public ExitWorld {
+class SceneTools : public SceneRoom {
 protected:
-    SceneTools() : ExitWorld(kToolSubsystems) {}
+    SceneTools() : SceneRoom(kToolSubsystems) {}
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
     static double Solid(gml::GMLInstance* i) { return get(i, Builtin::solid); }
 };

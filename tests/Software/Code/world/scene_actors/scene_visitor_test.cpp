@@ -6,7 +6,7 @@
 // without it; elsewhere it stands facing down.
 #include <string>
 
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/world/scene_actors/OpeningSceneController.h"
 #include "runekiln/lib/resources/RoomManager.h"
 
@@ -21,10 +21,10 @@ using gml::script::get;
 
 constexpr qwv2::SubsystemTablesFunction kVisitorSubsystems[] = {&qwv2::scene_actors_figures_registrations};
 
-class SceneVisitor : public ExitWorld {
+class SceneVisitor : public SceneRoom {
 protected:
-    SceneVisitor() : ExitWorld(kVisitorSubsystems) {}
-    gml::HeadlessOptions Options() override { return WithEveryRoom(ExitWorld::Options()); }
+    SceneVisitor() : SceneRoom(kVisitorSubsystems) {}
+    gml::HeadlessOptions Options() override { return WithEveryRoom(SceneRoom::Options()); }
     static std::string Global(GlobalSlot slot) { return Text(gml::script::global(slot)); }
     static void Step(gml::GMLInstance* v) { objOpeningSceneController_Step(v, v); }
     // Whether the steps asked for a change to `room`.

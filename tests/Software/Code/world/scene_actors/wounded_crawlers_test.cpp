@@ -6,7 +6,7 @@
 // shot crawler is never handed over while a knocked-down enemy remains.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/characters/executions/ExecutionWorld.h"
+#include "tests/support/worlds/ExecutionWorld.h"
 
 namespace executionstest {
 namespace {

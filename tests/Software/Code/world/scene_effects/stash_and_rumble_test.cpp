@@ -7,7 +7,7 @@
 // the special enemy was met).
 #include <vector>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/world/scene_effects/EnemyStash.h"
 #include "Software/Code/world/scene_effects/RumbleAmbience.h"
 #include "Software/Code/world/scene_effects/SpeakingProp.h"
@@ -20,7 +20,7 @@ using gml::script::Builtin;
 using gml::script::get;
 using gml::script::set;
 
-class Stash : public ControllerWorld {
+class Stash : public ControllerRoom {
 protected:
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
 };

@@ -1,9 +1,9 @@
-// The screen effects' world: a ScreenWorld with a room of 640 x 360 (and a
+// The screen effects' world: a MenuRoom with a room of 640 x 360 (and a
 // second one to go to), where a bare instance of an effect's object calls the
 // effect's drawing directly, one command frame per call.
 #pragma once
 
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 #include <vector>
 
@@ -23,7 +23,7 @@ constexpr double kH = 360;
 
 using Frame = gml::GMLValue* (*)(gml::GMLValue*, gml::GMLInstance*, gml::GMLInstance*);
 
-class ScreenEffectsWorld : public ScreenWorld {
+class ScreenEffectsWorld : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::screen_effects_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2), ToIndex(RoomId::rmFirstLevelEntryRoom)}; }
@@ -31,13 +31,13 @@ protected:
     double Height() override { return kH; }
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ScreenWorld::Options();
+        gml::HeadlessOptions options = MenuRoom::Options();
         options.audio = false;
         return options;
     }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(RoomId::room_2);
         SetView(0, 0, kW, kH, 0);

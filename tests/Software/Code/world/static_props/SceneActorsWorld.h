@@ -5,7 +5,7 @@
 // built over them.
 #pragma once
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
@@ -17,12 +17,12 @@ namespace sceneactorstest {
 
 using namespace controllertest;
 
-class SceneActorsWorld : public ControllerWorld {
+class SceneActorsWorld : public ControllerRoom {
 protected:
-    SceneActorsWorld() : ControllerWorld(kActorSubsystems) {}
+    SceneActorsWorld() : ControllerRoom(kActorSubsystems) {}
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ControllerWorld::Options();
+        gml::HeadlessOptions options = ControllerRoom::Options();
         options.sineTable = true;
         options.tables = [](gml::ResourceDatabase& data) {
             data.SetObjects(worldsupport::level_object_records());
@@ -32,7 +32,7 @@ protected:
     }
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
         BindSpriteConstants();
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         UnbindSpriteConstants();
-        ControllerWorld::TearDown();
+        ControllerRoom::TearDown();
     }
 
     static constexpr qwv2::SubsystemTablesFunction kActorSubsystems[] = {

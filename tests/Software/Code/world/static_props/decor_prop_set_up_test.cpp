@@ -17,7 +17,7 @@
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRoomTest.h"
+#include "tests/support/worlds/PropsRoomTest.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();

@@ -11,7 +11,7 @@
 #include "Software/Code/world/static_props/ShimmerProps.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/support/worlds/PropsRuntime.h"
 
 namespace qwv2 {
 SubsystemTables static_props_decor_registrations();

@@ -12,7 +12,7 @@
 
 #include "Software/Code/base/DrawRecording.h"
 #include "runekiln/lib/events/EventLookup.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRoomTest.h"
+#include "tests/support/worlds/PropsRoomTest.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();

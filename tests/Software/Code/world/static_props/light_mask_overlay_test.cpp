@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"
@@ -22,13 +22,13 @@ namespace {
 using namespace choicetest;
 using namespace gml::script;
 
-class LightMaskOverlay : public ScreenWorld {
+class LightMaskOverlay : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::static_props_registrations(); }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         EnterRoom(RoomId::room_2);
     }
@@ -36,7 +36,7 @@ protected:
     {
         Clear(ObjectId::objLightMaskOverlay);
         Clear(ObjectId::object_1491);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
     // As a room places it: the creation code gives the area, then the create
     // runs (here again, the mask of the empty area freed first).

@@ -17,7 +17,7 @@
 #include "Software/Code/state/files/CloudSave.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/files/ProgressScripts.h"
-#include "Software/Code/level/controller/ProgressRuntime.h"
+#include "tests/support/ProgressRuntime.h"
 #include "catalogue/InstanceVariables.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Software/Code/kit/ShootRuntime.h"
+#include "tests/support/worlds/ShootRuntime.h"
 
 namespace shared_test {
 

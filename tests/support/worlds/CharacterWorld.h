@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "PlayerObjectsWorld.h"
+#include "tests/support/worlds/PlayerObjectsWorld.h"
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
 #include "Software/Code/world/level_props/DiscardedGun.h"
-#include "Software/Code/level/controller/GameInputPath.h"
+#include "tests/support/GameInputPath.h"
 #include "Software/Code/scenes/story_actors/CompanionGunner.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/characters/enemies/EnemyRuntime.h"
+#include "tests/support/worlds/EnemyRuntime.h"
 
 namespace enemies_test {
 

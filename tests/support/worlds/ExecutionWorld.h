@@ -10,7 +10,7 @@
 
 #include "platform/CRand.h"
 
-#include "Software/Code/characters/playable_characters/CharacterWorld.h"
+#include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/scenes/story_scenes/Pursuer.h"
 
 namespace qwv2 {

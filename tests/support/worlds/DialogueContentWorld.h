@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "DialogueTables.h"
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/DialogueTables.h"
+#include "tests/support/LevelRoom.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"
@@ -31,14 +31,14 @@ using namespace dialoguetables;
 // that holds no "T n" string).
 using PageIds = std::pair<int, int>;
 
-class DialogueContentWorld : public ChoiceWorld {
+class DialogueContentWorld : public LevelRoom {
 protected:
     static constexpr int kTextCount = 3000;
     static constexpr uint32_t kMostPages = 64;
 
     void SetUp() override
     {
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         std::vector<std::string> texts;
         for (int n = 0; n < kTextCount; ++n) texts.push_back("T " + std::to_string(n));
@@ -54,7 +54,7 @@ protected:
     void TearDown() override
     {
         TxLocalizationManager::Destroy();
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
     }
 
     // The dialogue of that number in the room, started on a new controller

@@ -1,13 +1,13 @@
-// A level room for the level exits: the level controller's world (rooms,
-// instances, collisions and alarms, the progress and base tables) with the
-// subsystems a test names added, every object drawn and collided with a
-// 16 x 16 sprite whose origin is its centre (the exit zone's contact mask,
-// sprite 3739, 48 x 48; the folding gate's zone, object 1223, a sprite of
-// 96 x 64 from its top-left corner, so that it holds the point the gate pulls
-// the player to), the sprite constants bound to their own indexes
-// with the sprite tables built, view 0 of 640 x 360 at (0, 0), and the
-// controller at full light. Players are placed inert (their own objects'
-// handlers are not registered), so only the exits move them.
+// The scene room preset (the level exits and the story scenes stand on it):
+// the level controller's world (rooms, instances, collisions and alarms, the
+// progress and base tables) with the subsystems a test names added, every
+// object drawn and collided with a 16 x 16 sprite whose origin is its centre
+// (the exit zone's contact mask, sprite 3739, 48 x 48; the folding gate's
+// zone, object 1223, a sprite of 96 x 64 from its top-left corner, so that it
+// holds the point the gate pulls the player to), the sprite constants bound to
+// their own indexes with the sprite tables built, view 0 of 640 x 360 at (0,
+// 0), and the controller at full light. Players are placed inert (their own
+// objects' handlers are not registered), so only the exits move them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,39 +16,30 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-
-namespace qwv2 {
-SubsystemTables story_scenes_registrations();
-SubsystemTables scene_start_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
-SubsystemTables animated_props_registrations();
-}  // namespace qwv2
 
 namespace exitworld {
 
 using namespace qwv2::catalogue;
-using controllertest::ControllerWorld;
+using controllertest::ControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
 constexpr int32_t kExitZoneContactMask = 3739;
 constexpr int32_t kGateZoneSprite = 2;
 
-class ExitWorld : public ControllerWorld {
+class SceneRoom : public ControllerRoom {
 protected:
-    explicit ExitWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : exitLists_(subsystems)
+    explicit SceneRoom(std::span<const qwv2::SubsystemTablesFunction> subsystems) : exitLists_(subsystems)
     {
         for (const gml::RegistrationList& list : exitLists_.Lists()) tables_.push_back(list);
     }
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ControllerWorld::Options();
+        gml::HeadlessOptions options = ControllerRoom::Options();
         options.sineTable = true;
         options.tables = [](gml::ResourceDatabase& data) {
             std::vector<gml::ObjectRecord> objects = worldsupport::level_object_records();
@@ -85,7 +76,7 @@ protected:
 
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         gml::CollisionManager::Instance()->SetupGrid(640 + 64, 360 + 64, 16, 16);
         BindSpriteConstants();
@@ -99,7 +90,7 @@ protected:
     void TearDown() override
     {
         UnbindSpriteConstants();
-        ControllerWorld::TearDown();
+        ControllerRoom::TearDown();
     }
 
     // The level is room `room` (the one the room manager keeps, so that the

@@ -1,11 +1,11 @@
-// The results screen's world: a ScreenWorld whose events are the results
+// The results screen's world: a MenuRoom whose events are the results
 // subsystem's and the achievement notice's, whose room table holds the
 // results room and the rooms its exit leads to, with the mouse state of the
 // input manager (the accept action held is the left button held) and the
 // save's tables as a finished level leaves them.
 #pragma once
 
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/MenuRoom.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ using gml::script::Value;
 constexpr double kScreenWidth = 480;
 constexpr double kScreenHeight = 270;
 
-class ResultsWorld : public ScreenWorld {
+class ResultsWorld : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override
     {
@@ -55,14 +55,14 @@ protected:
     double Height() override { return kScreenHeight; }
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ScreenWorld::Options();
+        gml::HeadlessOptions options = MenuRoom::Options();
         options.input = true;
         return options;
     }
 
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         SetView(0, 0, kScreenWidth, kScreenHeight, 0);
         EnterRoom(RoomId::room_67);
@@ -89,7 +89,7 @@ protected:
         for (ObjectId object :
              {ObjectId::objResultsScreen, ObjectId::objResultsDrifter, ObjectId::objAchievementNamesDisplay})
             Clear(object);
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
     }
 
     static void SetGlobal(GlobalSlot slot, double value) { gml::value_set_real(Global(slot), value); }

@@ -1,5 +1,5 @@
 // A story room for the dialogue controller, the talkers and the scene
-// spots: the level exits' world (ExitWorld: the game controller, 16 x 16
+// spots: the level exits' world (SceneRoom: the game controller, 16 x 16
 // sprites from their centres, view 0 of 640 x 360) with the dialogue
 // subsystem's events and the still props' creates and shadowed draws
 // registered, a localisation table whose text n reads "TEXT n", and the
@@ -17,7 +17,7 @@
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -47,15 +47,15 @@ inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {&qwv2::c
 
 inline constexpr int kDialogueTextCount = 1600;
 
-class DialogueWorld : public ExitWorld {
+class DialogueWorld : public SceneRoom {
 protected:
-    DialogueWorld() : ExitWorld(kDialogueSubsystems) {}
+    DialogueWorld() : SceneRoom(kDialogueSubsystems) {}
     // The dialogue subsystems and more.
-    explicit DialogueWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : ExitWorld(subsystems) {}
+    explicit DialogueWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : SceneRoom(subsystems) {}
 
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(worldsupport::load_numbered_localisation("TEXT ", kDialogueTextCount, block_));
         sounds_.Unload();
@@ -68,7 +68,7 @@ protected:
     void TearDown() override
     {
         TxLocalizationManager::Destroy();
-        ExitWorld::TearDown();
+        SceneRoom::TearDown();
     }
 
     static gml::GMLInstance* Dialogue() { return gml::script::first_instance(ObjectId::objDialogueController); }

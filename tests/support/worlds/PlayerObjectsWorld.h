@@ -14,7 +14,7 @@
 
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/kit/characters/AnimationEndTable.h"
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"
 #include "runekiln/lib/collision/CollisionManager.h"
@@ -31,13 +31,13 @@ SubsystemTables weapons_registrations();
 namespace playerobjectstest {
 
 using namespace qwv2::catalogue;
-using controllertest::ControllerWorld;
+using controllertest::ControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
 constexpr int32_t kWallSprite = 0;
 
-class PlayerObjectsWorld : public ControllerWorld {
+class PlayerObjectsWorld : public ControllerRoom {
 protected:
     PlayerObjectsWorld()
     {
@@ -46,7 +46,7 @@ protected:
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ControllerWorld::Options();
+        gml::HeadlessOptions options = ControllerRoom::Options();
         options.sineTable = true;
         options.tables = [](gml::ResourceDatabase& data) {
             std::vector<gml::ObjectRecord> objects = worldsupport::level_object_records();
@@ -59,7 +59,7 @@ protected:
 
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         sounds_.Unload();
         ASSERT_NO_FATAL_FAILURE(
@@ -75,7 +75,7 @@ protected:
     {
         UnbindSpriteConstants();
         player_anim_end_table_build();
-        ControllerWorld::TearDown();
+        ControllerRoom::TearDown();
     }
 
     // An instance whose create event has run, with unit scale.

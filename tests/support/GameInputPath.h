@@ -13,8 +13,8 @@
 
 #include "Software/Code/base/GameObjects.h"
 #include "Software/Code/base/QWV2ActionMap.h"
-#include "engine/files/FileTestSupport.h"
-#include "engine/input/PadTestSupport.h"
+#include "tests/engine/files/FileTestSupport.h"
+#include "tests/engine/input/PadTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "platform/ByteCursor.h"
 #include "runekiln/lib/input/InputManager.h"

@@ -9,8 +9,8 @@
 #include <initializer_list>
 
 #include "Software/Code/base/QWV2ActionMap.h"
-#include "engine/input/InputTestSupport.h"
-#include "engine/input/PadTestSupport.h"
+#include "tests/engine/input/InputTestSupport.h"
+#include "tests/engine/input/PadTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
 
 namespace actiontest {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsRuntime.h"
+#include "tests/support/worlds/PropsRuntime.h"
 
 namespace props_test {
 

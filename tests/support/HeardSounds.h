@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/audio/TxAudioManager.h"
-#include "engine/files/FileTestSupport.h"
+#include "tests/engine/files/FileTestSupport.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "runekiln/lib/audio/AudioManager.h"
@@ -21,8 +21,8 @@
 #include "runekiln/lib/object/GMLObject.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
-#include "support/AudioFixtures.h"
-#include "support/FmodTestOutputs.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/FmodTestOutputs.h"
 
 namespace shared_test {
 

@@ -61,7 +61,7 @@ inline constexpr gml::EventRegistration kDoorCreates[] = {
     {ToIndex(ObjectId::objSwingDoorA), gml::kEventCreate, 0, door_a_create},
 };
 
-class LevelRuntime {
+class EditorRuntime {
 public:
     static constexpr int32_t kSprites = 100;
     static constexpr int32_t kBackgrounds = 20;

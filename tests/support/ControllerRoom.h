@@ -1,10 +1,11 @@
-// A level for the game controller's events: the save-data store and the
+// The level room with its game controller (the preset of the level's tests
+// that run the controller, on ProgressRoom): the save-data store and the
 // checkpoint area of the progress tests, the game's objects with the
-// catalogue's parents, the managers rooms and instances need (alarms and
-// the update phases included), the event tables of the progress subsystem
-// with the game's input filters, sounds 107 and 115 loaded, and one
-// controller placed in a plain level room (Options). The controller's creation is left
-// out: each test gives the controller the values it needs.
+// catalogue's parents, the managers rooms and instances need (alarms and the
+// update phases included), the event tables of the progress subsystem with the
+// game's input filters, sounds 107 and 115 loaded, and one controller placed
+// in a plain level room (Options). The controller's creation is left out: each
+// test gives the controller the values it needs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "ProgressWorld.h"
+#include "tests/support/ProgressRoom.h"
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/state/tables/SpriteTables.h"
-#include "Software/Code/kit/HeardSounds.h"
+#include "tests/support/HeardSounds.h"
 #include "Software/Code/kit/choices/NamedResources.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -58,7 +59,7 @@ namespace controllertest {
 using namespace qwv2::catalogue;
 using gml::script::Value;
 
-class ControllerWorld : public progresstest::ProgressWorld {
+class ControllerRoom : public progresstest::ProgressRoom {
 protected:
     // An ordinary level room. It is one of the level-clear chain's rooms, but
     // that check belongs to room_setup, which this world does not register.
@@ -68,8 +69,8 @@ protected:
 
     // The progress and base subsystems' registrations (or the ones given)
     // without the controller's create event.
-    ControllerWorld() : ControllerWorld(kSubsystems) {}
-    explicit ControllerWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : lists_(subsystems)
+    ControllerRoom() : ControllerRoom(kSubsystems) {}
+    explicit ControllerRoom(std::span<const qwv2::SubsystemTablesFunction> subsystems) : lists_(subsystems)
     {
         events_.reserve(lists_.Lists().size());
         for (const gml::RegistrationList& list : lists_.Lists()) {
@@ -86,7 +87,7 @@ protected:
     // tick managers, and the plain room of 640 x 360.
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ProgressWorld::Options();
+        gml::HeadlessOptions options = ProgressRoom::Options();
         options.rooms = options.resources = options.sprites = options.instances = true;
         options.collision = options.ticks = true;
         options.tables = [](gml::ResourceDatabase& data) {
@@ -103,7 +104,7 @@ protected:
 
     void SetUp() override
     {
-        ProgressWorld::SetUp();
+        ProgressRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(gml::RKSaveManager::Instance()->CreateBuffer(TxString("tempsave"), 1 << 16));
         qwv2::shared::named_resources_pin({});
@@ -120,7 +121,7 @@ protected:
         sounds_.Unload();
         qwv2::shared::named_resources_clear();
         gml::value_set_real(&gml::room_persistent_global(), 0.0);
-        ProgressWorld::TearDown();
+        ProgressRoom::TearDown();
     }
 
     // The sprite constants bound to their own indexes with the sprite tables

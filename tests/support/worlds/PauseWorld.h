@@ -1,6 +1,6 @@
 // The pause room's objects with their events as the game registers them
 // (the pause screen, the pause menu and the pause menu's controls screen)
-// and the game's input filters, in a ScreenWorld of 640 x 360 whose room
+// and the game's input filters, in a MenuRoom of 640 x 360 whose room
 // table holds a level room, the pause room, the level editor's room and the
 // rooms without a pause. The action map stands on the PC input manager, so
 // keys and pads reach the filters as in the game; sounds 87 to 90 are loaded
@@ -8,8 +8,8 @@
 // "config:" mount lies in the test's home folder.
 #pragma once
 
-#include "Software/Code/kit/HeardSounds.h"
-#include "Software/Code/kit/ScreenWorld.h"
+#include "tests/support/HeardSounds.h"
+#include "tests/support/MenuRoom.h"
 
 #include <SDL2/SDL.h>
 
@@ -19,8 +19,8 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/pause/PauseControlsMenu.h"
 #include "Software/Code/menus/pause/PauseMenu.h"
-#include "engine/input/InputTestSupport.h"
-#include "engine/input/PadTestSupport.h"
+#include "tests/engine/input/InputTestSupport.h"
+#include "tests/engine/input/PadTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
 #include "Software/Code/world/backdrops/MenuDriftPieces.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -41,7 +41,7 @@ namespace pausetest {
 using namespace choicetest;
 using gml::script::Value;
 
-class PauseWorld : public ScreenWorld {
+class PauseWorld : public MenuRoom {
 protected:
     static constexpr double kPauseWidth = 640;
     static constexpr double kPauseHeight = 360;
@@ -61,7 +61,7 @@ protected:
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ScreenWorld::Options();
+        gml::HeadlessOptions options = MenuRoom::Options();
         options.audio = false;
         return options;
     }
@@ -86,7 +86,7 @@ protected:
         input_ = static_cast<padtest::PadInput*>(TxInputManager::Instance());
         QWV2ActionMap::Create();
         QWV2ActionMap::Instance()->ResetToDefaults();
-        ScreenWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
         // The controls file's mount, beside the save-data store.
         TxFileSystem::SetRootPath(kTxMountConfig, TxString("Quillwave2"), true);
@@ -103,7 +103,7 @@ protected:
             Clear(object);
         sounds_.Unload();
         config_.Release();
-        ScreenWorld::TearDown();
+        MenuRoom::TearDown();
         QWV2ActionMap::Destroy();
         TxInputManager::Destroy();
         TxOverrideKeyboardLayoutKind(0);

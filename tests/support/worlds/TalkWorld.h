@@ -17,7 +17,7 @@
 #include "Software/Code/scenes/dialogue/SceneDialogueService.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "tests/Software/Code/scenes/cutscenes/DialogueWorld.h"
+#include "tests/support/worlds/DialogueWorld.h"
 
 namespace qwv2 {
 SubsystemTables story_talkers_registrations();

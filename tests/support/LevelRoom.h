@@ -1,10 +1,12 @@
-// A runtime world for the camera, spawn, choice, dialogue and angle
-// scripts: the game's objects 0-2333 with the catalogue's parents (players
-// under objPlayerParent, enemies under objEnemyParent), three objects the
-// scripts know only by name, the game's sprite count, the handle registry,
-// room, collision, instance and tick managers, empty event tables, script
-// globals, the sine table, a view 0 of 640 x 480 and `random` seeded by
-// CSrand. A scratch instance stands for the calling instance.
+// The level room preset (a test fixture on GameWorld): a runtime world for the
+// level's scripts (camera, spawn, choice, dialogue, angles) that runs only the
+// registrations a test gives (Registrations): the game's objects 0-2333 with
+// the catalogue's parents (players under objPlayerParent, enemies under
+// objEnemyParent), three objects the scripts know only by name, the game's
+// sprite count, the handle registry, room, collision, instance and tick
+// managers, empty event tables, script globals, the sine table, a view 0 of
+// 640 x 480 and `random` seeded by CSrand. A scratch instance stands for the
+// calling instance.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -68,7 +70,7 @@ inline std::vector<gml::ObjectRecord> game_objects()
     return objects;
 }
 
-class ChoiceWorld : public ::testing::Test {
+class LevelRoom : public ::testing::Test {
 protected:
     static constexpr int32_t kRoomIndex = 2;
     static constexpr double kRoomWidth = 1280.0;

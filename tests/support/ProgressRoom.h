@@ -13,7 +13,7 @@
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "catalogue/Globals.h"
-#include "engine/files/FileTestSupport.h"
+#include "tests/engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
@@ -28,18 +28,18 @@
 #include "runekiln/lib/value/GMLValue.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/files/ProgressFile.h"
-#include "Software/Code/level/controller/ProgressRuntime.h"
+#include "tests/support/ProgressRuntime.h"
 #include "tests/support/GameWorld.h"
 
 namespace progresstest {
 
-class ProgressWorld : public ::testing::Test {
+class ProgressRoom : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (int kind = 0; kind < kTxMountKindCount; ++kind) saved_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        ASSERT_TRUE(world_.Start({.name = "ProgressWorld", .options = Options()}));
+        ASSERT_TRUE(world_.Start({.name = "ProgressRoom", .options = Options()}));
         qwv2::progress::reset_native_state();
         StartStore();
         self_ = std::make_unique<gml::GMLInstance>();

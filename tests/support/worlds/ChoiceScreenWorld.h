@@ -14,7 +14,7 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/main_menu/CharacterSelect.h"
 #include "Software/Code/menus/hud/ChoiceOverlays.h"
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/world/scene_effects/SkiddingArrival.h"
@@ -43,17 +43,17 @@ namespace choicescreentest {
 using namespace qwv2::catalogue;
 using gml::script::Value;
 
-class ChoiceScreenWorld : public controllertest::ControllerWorld {
+class ChoiceScreenWorld : public controllertest::ControllerRoom {
 protected:
     // A plain level of the room table (the controller world's own room is
     // not one, so a checkpoint could not load back into it).
     static constexpr int32_t kChoiceLevel = 51;
 
-    ChoiceScreenWorld() : ControllerWorld(kChoiceSubsystems) {}
+    ChoiceScreenWorld() : ControllerRoom(kChoiceSubsystems) {}
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ControllerWorld::Options();
+        gml::HeadlessOptions options = ControllerRoom::Options();
         options.sineTable = options.input = true;
         const auto objects = options.tables;
         // The plain level and the choice room as rooms of the table, so that
@@ -87,7 +87,7 @@ protected:
 
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         // The world's first room is left for good, whatever persistence an
         // earlier world left in the global.

@@ -1,34 +1,35 @@
-// A world for a screen object with its events as the game registers them:
-// ChoiceWorld with the save-data store (HOME in a fresh temporary folder),
-// surfaces on a fake graphics back-end, the runtime's audio manager on a test
-// output, the file handles and the save manager, and a room table of the
-// screen's rooms. Keys and clicks reach the screen through its key-press and
-// mouse events (event_perform), as the input events deliver them.
+// The menu room preset: a world for a screen object with its events as the
+// game registers them (Tables, MoreTables): LevelRoom with the save-data store
+// (HOME in a fresh temporary folder), surfaces on a fake graphics back-end,
+// the runtime's audio manager on a test output, the file handles and the save
+// manager, and a room table of the screen's rooms. Keys and clicks reach the
+// screen through its key-press and mouse events (event_perform), as the input
+// events deliver them.
 #pragma once
 
-#include "Software/Code/kit/ChoiceWorld.h"
+#include "tests/support/LevelRoom.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "engine/files/FileTestSupport.h"
+#include "tests/engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
-#include "engine/render/RenderTestDoubles.h"
+#include "tests/engine/render/RenderTestDoubles.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/events/EventTypes.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/resources/RoomManager.h"
-#include "support/FmodTestOutputs.h"
+#include "tests/support/FmodTestOutputs.h"
 
 namespace choicetest {
 
-class ScreenWorld : public ChoiceWorld {
+class MenuRoom : public LevelRoom {
 protected:
     // The subsystem whose events are registered.
     virtual qwv2::SubsystemTables Tables() = 0;
@@ -48,7 +49,7 @@ protected:
 
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ChoiceWorld::Options();
+        gml::HeadlessOptions options = LevelRoom::Options();
         options.graphics = true;
         options.fileHandles = options.surfaces = options.audio = options.saves = true;
         options.roomWidth = Width();
@@ -73,7 +74,7 @@ protected:
         for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
         audiotest::InstallTestOutputs(44100, 1, &pull_, [] { return 0.0; });
-        ChoiceWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         TxFileSystem::Create<TxPCFileSystem>();
         store_ = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);
@@ -88,7 +89,7 @@ protected:
         gml::RunekilnGraphics::Instance()->WaitUntilDrained();
         store_.Release();
         TxFileSystem::Destroy();
-        ChoiceWorld::TearDown();
+        LevelRoom::TearDown();
         FMOD::SetOutputFactory(nullptr);
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
     }

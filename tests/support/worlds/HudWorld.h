@@ -11,7 +11,7 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/hud/WeaponHud.h"
-#include "Software/Code/level/controller/ControllerWorld.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/state/files/ProgressFile.h"
 
 namespace qwv2 {
@@ -24,21 +24,21 @@ namespace hudtest {
 using namespace qwv2::catalogue;
 using gml::script::Value;
 
-class HudWorld : public controllertest::ControllerWorld {
+class HudWorld : public controllertest::ControllerRoom {
 protected:
-    HudWorld() : ControllerWorld(kHudSubsystems) {}
+    HudWorld() : ControllerRoom(kHudSubsystems) {}
 
     // The sine table too: the pulse and the pop-up's stack read it.
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ControllerWorld::Options();
+        gml::HeadlessOptions options = ControllerRoom::Options();
         options.sineTable = true;
         return options;
     }
 
     void SetUp() override
     {
-        ControllerWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         Set(VariableId::ammo_panel_x, -160);
         Set(VariableId::combo_panel_x, -160);

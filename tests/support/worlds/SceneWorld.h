@@ -1,5 +1,5 @@
 // A scene room for the story-scene controllers: the level exits' world
-// (ExitWorld: the level controller at full light, 16 x 16 sprites from
+// (SceneRoom: the level controller at full light, 16 x 16 sprites from
 // their centres, view 0 of 640 x 360) with the story scenes, the static
 // props (the actors' still create), the level objects (their shadowed draw)
 // and the title cards (the repeating sound's alarm) registered, the
@@ -23,7 +23,7 @@
 
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
-#include "Software/Code/scenes/story_scenes/ExitWorld.h"
+#include "tests/support/SceneRoom.h"
 #include "Software/Code/scenes/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 
@@ -35,6 +35,7 @@ SubsystemTables scene_actors_figures_registrations();
 SubsystemTables title_cards_registrations();
 SubsystemTables shared_prop_registrations();
 SubsystemTables level_props_shared_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace sceneworld {
@@ -47,17 +48,17 @@ inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
     &qwv2::scene_actors_figures_registrations, &qwv2::title_cards_registrations,
     &qwv2::shared_prop_registrations,          &qwv2::level_props_shared_registrations};
 
-class SceneWorld : public ExitWorld {
+class SceneWorld : public SceneRoom {
 protected:
-    SceneWorld() : ExitWorld(kSceneSubsystems) {}
+    SceneWorld() : SceneRoom(kSceneSubsystems) {}
     // A world with other subsystems than the scenes' own set.
-    explicit SceneWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : ExitWorld(subsystems) {}
+    explicit SceneWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : SceneRoom(subsystems) {}
 
     // The scenes' sprites that the runtime animates have their frames, so
     // their runs end where the game's do.
     gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = ExitWorld::Options();
+        gml::HeadlessOptions options = SceneRoom::Options();
         auto tables = options.tables;
         options.tables = [tables](gml::ResourceDatabase& data) {
             tables(data);
@@ -78,7 +79,7 @@ protected:
 
     void SetUp() override
     {
-        ExitWorld::SetUp();
+        SceneRoom::SetUp();
         if (HasFatalFailure()) return;
         sounds_.Unload();
         ASSERT_NO_FATAL_FAILURE(sounds_.Load(
