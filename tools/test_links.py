@@ -108,6 +108,7 @@ def resolve(root, including, header):
 
 def foreign_fixtures(root):
     """{test file: [headers of another game test folder it includes]}."""
+    root = os.path.abspath(root)
     game_tests = os.path.join(root, GAME_TESTS)
     found = {}
     for folder, dirs, files in os.walk(game_tests):

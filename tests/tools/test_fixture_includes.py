@@ -43,6 +43,8 @@ class ForeignFixtures(unittest.TestCase):
                           encoding="utf-8") as f:
                     f.write(text + "\n")
                 found = test_links.foreign_fixtures(root)
+                self.assertEqual(test_links.foreign_fixtures(os.path.join(os.path.relpath(root), ".")), found,
+                                 "a root named from the working folder finds the same")
                 self.assertEqual(found.get("tests/Software/Code/menus/hud/hud_test.cpp", []), expected)
                 self.assertEqual(sorted(found), ["tests/Software/Code/menus/hud/hud_test.cpp"] if expected else [],
                                  "no other file of the tree reaches into another folder")
