@@ -22,6 +22,8 @@
 // again with LP_PERF=no_rast_linear to see what the span path saves: the
 // same draws then go pixel by pixel. The device's sampler object on unit 0
 // is unbound, so that the textures' own filter and wrap are the ones used.
+// Each case also gives the pixel one draw over a cleared target leaves at
+// (300, 200), its channels as r, g, b, a: a road that draws wrong shows.
 #include "bench/support/DeviceWindow.h"
 #include "platform/d3d9/HlslTranslator.h"
 
@@ -85,6 +87,15 @@ out vec4 colour;
 void main() { colour = texture(uniform_Texture, v_UV) * v_Color; }
 )";
 
+// The least program with the texture coordinates in an input of four
+// components of their own: no other input shares their slot.
+constexpr const char* kLeastOwnSlotFragment = R"(#version 120
+uniform sampler2D uniform_Texture;
+varying vec4 v_UV4;
+varying vec4 v_Color;
+void main() { gl_FragColor = texture2D(uniform_Texture, v_UV4.xy) * v_Color; }
+)";
+
 // One vertex program for every fragment program: it writes the varyings
 // under the names both back-ends' fragment programs read.
 std::string VertexFor(const std::string& fragment, bool translated)
@@ -95,8 +106,9 @@ std::string VertexFor(const std::string& fragment, bool translated)
                "void main() { gl_Position = vec4(in_Position, 0.0, 1.0); v_UV = in_UV; v_Color = in_Color; }\n";
     if (!translated)
         return "#version 120\nattribute vec2 in_Position;\nattribute vec2 in_UV;\nattribute vec4 in_Color;\n"
-               "varying vec2 v_UV;\nvarying vec4 v_Color;\n"
-               "void main() { gl_Position = vec4(in_Position, 0.0, 1.0); v_UV = in_UV; v_Color = in_Color; }\n";
+               "varying vec2 v_UV;\nvarying vec4 v_UV4;\nvarying vec4 v_Color;\n"
+               "void main() { gl_Position = vec4(in_Position, 0.0, 1.0); v_UV = in_UV; v_UV4 = vec4(in_UV, 0.0, 1.0);\n"
+               "    v_Color = in_Color; }\n";
     // The translated program reads its inputs by semantic name: every
     // "in" it declares is written from the attributes.
     std::string vertex =
@@ -417,6 +429,7 @@ std::string FragmentText(const std::string& name, bool translated)
 {
     if (name == "least") return kLeastFragment;
     if (name == "least_330") return kLeast330Fragment;
+    if (name == "least_own_slot") return kLeastOwnSlotFragment;
     if (!translated) return ReadShader(name + ".fsh");
     const std::string hlsl = ReadShader(name + "_d3d.fsh");
     TranslatedShader out;
@@ -449,7 +462,15 @@ void BM_Quads(benchmark::State& state, const char* name, bool translated, const 
         return;
     }
     stage->Apply(drawState);
+    // One draw over a cleared target, and the pixel it gives at (300, 200):
+    // the same on every road the rasteriser takes, unless one draws wrong.
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
     stage->Draw(program);
+    uint8_t pixel[4] = {};
+    glReadPixels(300, 200, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    const char* channels[] = {"r", "g", "b", "a"};
+    for (int c = 0; c < 4; ++c) state.counters[channels[c]] = pixel[c];
     glFinish();
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
@@ -529,6 +550,7 @@ constexpr DrawState SpanWith(Change change)
 const StateCase kStateCases[] = {
     {"least", "least", false, Span()},
     {"least_330", "least_330", false, Span()},
+    {"least_own_slot", "least_own_slot", false, Span()},
     {"sprite", "sprite", false, Span()},
     {"sprite_d3d", "sprite", true, Span()},
     {"default", "default", false, Span()},
