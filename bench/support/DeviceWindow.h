@@ -1,5 +1,5 @@
-// A 64 x 64 window with the Direct3D-shaped device on it, attached to the
-// calling thread: the benchmarks that draw use its device, or the OpenGL
+// A window (64 x 64 unless told) with the Direct3D-shaped device on it,
+// attached to the calling thread: the benchmarks that draw use its device, or the OpenGL
 // context it made current. Needs a display (run under xvfb-run).
 #pragma once
 
@@ -12,7 +12,7 @@ namespace benchsupport {
 class DeviceWindow {
 public:
     // False without a display or a device.
-    bool Open(const char* className)
+    bool Open(const char* className, uint32_t width = 64, uint32_t height = 64)
     {
         if (!platform::InitVideo()) return false;
         video_ = true;
@@ -20,11 +20,12 @@ public:
         windowClass.name = className;
         windowClass.procedure = &Default;
         platform::RegisterWindowClass(windowClass);
-        window_ = platform::CreateWindowExW(0, className, u"bench", platform::WS_CAPTION, 0, 0, 64, 64);
+        window_ = platform::CreateWindowExW(0, className, u"bench", platform::WS_CAPTION, 0, 0,
+                                            static_cast<int32_t>(width), static_cast<int32_t>(height));
         if (window_ == 0 || d3d9::Direct3DCreate9Ex(d3d9::D3D_SDK_VERSION, &factory_) != d3d9::D3D_OK) return false;
         d3d9::D3DPRESENT_PARAMETERS presentation;
-        presentation.BackBufferWidth = 64;
-        presentation.BackBufferHeight = 64;
+        presentation.BackBufferWidth = width;
+        presentation.BackBufferHeight = height;
         presentation.Windowed = 1;
         presentation.hDeviceWindow = window_;
         presentation.PresentationInterval = d3d9::D3DPRESENT_INTERVAL_IMMEDIATE;
