@@ -199,6 +199,7 @@ constexpr EventEntry kOtherEvents[] = {
     {objGuardMeleeIdle, gml::kEventCreate, 0, idle_pose_create},
     {objGuardMeleeIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
     {objIdleSmokerProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    {objIdleSmokerProp, gml::kEventDraw, 0, shadow_by_direction_draw},
     // The idle pose kinds and the bystander are drawn with their shadow turned
     // by their direction of motion; the smoker's pause ends at alarm 0 in the
     // props' slow animation.

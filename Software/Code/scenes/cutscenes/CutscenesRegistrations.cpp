@@ -2,6 +2,7 @@
 // the talkers and scene spots, the talk scene, the idle front spawner with
 // its puff alarm, the spawning stubs and the scene props.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/scenes/cutscenes/ApproachTalker.h"
 #include "Software/Code/scenes/cutscenes/BodyDragger.h"
@@ -58,9 +59,11 @@ constexpr EventEntry kEvents[] = {
     {objSceneTalkSpot, gml::kEventDraw, 0, objSceneTalkSpot_Draw},
     {objSceneTalkSpot, gml::kEventMouse, kDialogueLeftPress, objSceneTalkSpot_GlobalLeftPress},
     {objSceneTalkSpot, gml::kEventStep, gml::kStepNormal, objSceneTalkSpot_Step},
+    {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
     {objSceneTalkSpotTwin, gml::kEventDraw, 0, objSceneTalkSpotTwin_Draw},
     {objSceneTalkSpotTwin, gml::kEventMouse, kDialogueLeftPress, objSceneTalkSpotTwin_GlobalLeftPress},
     {objSceneTalkSpotTwin, gml::kEventStep, gml::kStepNormal, objSceneTalkSpotTwin_Step},
+    {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
     // The talk scene (1315, 1316), the idle front spawner (1311) with the
     // puff alarm it shares with the walker (1321), the spawning stubs (6,
     // 1025), the idle animated prop (1948), the two-layer prop (2229) and
@@ -78,6 +81,7 @@ constexpr EventEntry kEvents[] = {
     {objIdleFrontSpawner, gml::kEventCreate, 0, objIdleFrontSpawner_Create},
     {objIdleFrontSpawner, gml::kEventAlarm, 0, front_spawn_alarm},
     {objIdleFrontSpawner, gml::kEventOther, gml::kOtherAnimationEnd, objIdleFrontSpawner_AnimationEnd},
+    {objIdleFrontSpawner, gml::kEventAlarm, 1, start_anim_eighth_speed},
     {objPuffingCompanion, gml::kEventAlarm, 0, front_spawn_alarm},
     {objEffectSwapStub, gml::kEventCreate, 0, objEffectSwapStub_Create},
     {objFollowerAnchor, gml::kEventCreate, 0, objFollowerAnchor_Create},

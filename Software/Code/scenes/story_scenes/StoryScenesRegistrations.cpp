@@ -81,8 +81,6 @@ constexpr EventEntry kEvents[] = {
     // the enemies' table, beside their other events.
     {objSceneZoneTalker, gml::kEventAlarm, 0, animate_015},
     {objSceneIdleExtra, gml::kEventAlarm, 0, animate_015},
-    {objRepeatingThrower, gml::kEventAlarm, 0, animate_015},
-    {objShortPauseAnimProp, gml::kEventAlarm, 0, animate_015},
     {objShotCrawler, gml::kEventAlarm, 1, animate_015},
     // Frames started at 0.2 a step when made.
     {object_75, gml::kEventCreate, 0, animate_02},
@@ -98,9 +96,6 @@ constexpr EventEntry kEvents[] = {
     // The placed frame held, the wave phase at 0.
     {objProximityPropPart, gml::kEventCreate, 0, hold_frame_reset_wave},
     {objPressSpot, gml::kEventCreate, 0, hold_frame_reset_wave},
-    {objRoomExitPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
-    {objSceneStartPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
-    {objScenePickup2044, gml::kEventCreate, 0, hold_frame_reset_wave},
     // The level-clear banner (objLevelClearBanner).
     {objLevelClearBanner, gml::kEventCreate, 0, objLevelClearBanner_Create},
     {objLevelClearBanner, gml::kEventStep, gml::kStepNormal, objLevelClearBanner_Step},
@@ -173,6 +168,7 @@ constexpr EventEntry kEvents[] = {
     {objCharacterSwapScene, gml::kEventCreate, 0, objCharacterSwapScene_Create},
     {objCharacterSwapScene, gml::kEventStep, gml::kStepNormal, objCharacterSwapScene_Step},
     {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomStart, objCharacterSwapScene_RoomStart},
+    {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
     {objApparitionScene, gml::kEventCreate, 0, objApparitionScene_Create},
     {objApparitionScene, gml::kEventStep, gml::kStepNormal, objApparitionScene_Step},
     {objApparitionScene, gml::kEventDraw, 0, objApparitionScene_Draw},
@@ -206,12 +202,16 @@ constexpr EventEntry kEvents[] = {
     {objTalkSequenceNpc, gml::kEventCreate, 0, objTalkSequenceNpc_Create},
     {objTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objTalkSequenceNpc_Step},
     {objTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, objTalkSequenceNpc_GlobalLeftPress},
+    {objTalkSequenceNpc, gml::kEventAlarm, 0, animate_015},
+    {objTalkSequenceNpc, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
     {objAutoTalkSequenceNpc, gml::kEventCreate, 0, objAutoTalkSequenceNpc_Create},
     {objAutoTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objAutoTalkSequenceNpc_Step},
     {objAutoTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
     {objSpeakingTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
     {objNextSceneTalkTrigger, gml::kEventStep, gml::kStepNormal, objNextSceneTalkTrigger_Step},
     {objNextSceneTalkTrigger, gml::kEventDraw, 0, objNextSceneTalkTrigger_Draw},
+    {objNextSceneTalkTrigger, gml::kEventAlarm, 0, animate_015},
+    {objNextSceneTalkTrigger, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
     {objRunSceneController, gml::kEventCreate, 0, objSceneVisitor_Create},
     {objRunSceneController, gml::kEventStep, gml::kStepNormal, objSceneVisitor_Step},
     {objRunSceneController, gml::kEventDraw, 0, objSceneVisitor_Draw},

@@ -2,6 +2,7 @@
 // and the talk points' shared create, the enemy alert trigger's contact,
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/world/interaction_points/ApproachingActor.h"
 #include "Software/Code/world/interaction_points/Blast.h"
@@ -50,6 +51,7 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objProximityPartner, gml::kEventStep, gml::kStepNormal, proximity_partner_step},
     {objScenePickup2044, gml::kEventDraw, 0, scene_pickup_2044_draw},
     {objScenePickup2044, gml::kEventMouse, kLeftPress, scene_pickup_2044_press},
+    {objScenePickup2044, gml::kEventCreate, 0, hold_frame_reset_wave},
     // The approaching actor (the approach talker 1638 shares its create).
     {objApproachingActor, gml::kEventCreate, 0, approaching_actor_create},
     {objApproachingActor, gml::kEventStep, gml::kStepNormal, approaching_actor_step},

@@ -4,6 +4,7 @@
 // light beacon, the target the weapon-fetch scene wakes, the red pulse and
 // the light mask overlay.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/DirectionShadowDraw.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
@@ -16,7 +17,6 @@
 #include "Software/Code/world/static_props/ReactingProps.h"
 #include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
 #include "Software/Code/world/static_props/SetUpLookProps.h"
-#include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/world/static_props/AmbushCreature.h"
 #include "Software/Code/world/static_props/AmmoRefillBox.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
@@ -56,8 +56,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The approach talker (1317) and the scene talk spots (2000, 2010):
     // their shared still creates, the talker's shadowed draw.
     {objApproachTalker, gml::kEventCreate, 0, scene_prop_create},
-    {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
-    {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
     // The target the weapon-fetch scene wakes (object 1558): the scene
     // props' still create, the draw over its base, the step once woken and
     // the hit by a player bullet.
@@ -80,7 +78,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objBoardingDepartureScene, gml::kEventCreate, 0, scene_prop_create},
     // The idle animated prop (1948): its first rest.
     // The ringing sound stopped when the room ends.
-    {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
     {objRingingTalkPoint1956, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
     // The still create of the layered and paired props of doors_props_walls,
     // and the animation end that stops the occasional props 1043 and 1039.
@@ -133,8 +130,10 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {object_206, gml::kEventCreate, 0, first_frame_in_quiet_rooms_create},
     {object_957, gml::kEventCreate, 0, slow_loop_random_start_create},
     {object_2164, gml::kEventCreate, 0, faint_still_prop_create},
+    {object_2164, gml::kEventDraw, 0, draw_self_handler},
     {object_2135, gml::kEventCreate, 0, mostly_first_frame_create},
     {object_2155, gml::kEventCreate, 0, spun_fraction_frame_create},
+    {object_2155, gml::kEventDraw, 0, draw_self_handler},
     {object_2178, gml::kEventCreate, 0, kept_or_random_frame_below_4_create},
     // The layered static props.
     {objLightPoolProp, gml::kEventDraw, 0, light_pool_prop_draw},
@@ -153,7 +152,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objSpeedFlashRenderer, gml::kEventDraw, 0, speed_flash_renderer_draw},
     {objProjectileGlow, gml::kEventDraw, 0, projectile_glow_draw},
     {objFlickerGlowRenderer, gml::kEventDraw, 0, flicker_glow_renderer_draw},
-    {objSpinningFragment, gml::kEventDraw, 0, draw_nothing},
     // The blood spurt (its animation end is the shared destroy) and the
     // marks on the floor.
     {objBloodSpurt, gml::kEventCreate, 0, blood_spurt_create},
@@ -165,8 +163,11 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objBloodPool, gml::kEventCreate, 0, blood_pool_create},
     {objBloodPool, gml::kEventStep, gml::kStepNormal, blood_pool_step},
     {objGorePiece, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePiece, gml::kEventDraw, 0, draw_self_handler},
     {objGorePieceAlt, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePieceAlt, gml::kEventDraw, 0, draw_self_handler},
     {objGorePieceC, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePieceC, gml::kEventDraw, 0, draw_self_handler},
     // The landing chunks, the tumbling body and the knocked-off piece.
     {objLandingChunkA, gml::kEventCreate, 0, landing_chunk_create},
     {objLandingChunkA, gml::kEventStep, gml::kStepNormal, landing_chunk_step_a},
@@ -176,6 +177,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objLandingChunkB, gml::kEventDraw, 0, landing_chunk_draw},
     {objTumblingBody, gml::kEventCreate, 0, tumbling_body_create},
     {objKnockedOffPiece, gml::kEventCreate, 0, knocked_off_piece_create},
+    {objKnockedOffPiece, gml::kEventDraw, 0, draw_self_handler},
     {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
     // The talk props: the ringing call point and the animated talk point
     // (its still-marker create shared with the zone talker).
@@ -210,6 +212,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The room exit point of room 234.
     {objRoomExitPoint, gml::kEventDraw, 0, exit_point_draw},
     {objRoomExitPoint, gml::kEventStep, gml::kStepNormal, exit_point_step},
+    {objRoomExitPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
     // The intro camera rise (a player character: the rest of its events are
     // the player parent's).
     {objIntroCameraRise, gml::kEventCreate, 0, intro_camera_rise_create},
@@ -220,7 +223,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objAmbushCreature, gml::kEventCreate, 0, ambush_creature_create},
     {objAmbushCreature, gml::kEventStep, gml::kStepNormal, ambush_creature_step},
     {objAmbushCreature, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objIdleSmokerProp, gml::kEventDraw, 0, shadow_by_direction_draw},
     // The falling ceiling debris and the emitter that drops it.
     {objDebrisEmitter, gml::kEventCreate, 0, debris_emitter_create},
     {objDebrisEmitter, gml::kEventStep, gml::kStepNormal, debris_emitter_step},
