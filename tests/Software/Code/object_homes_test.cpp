@@ -6,6 +6,7 @@
 #include "Software/Code/base/GameObjects.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Objects.h"
+#include "runekiln/lib/events/EventRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +22,46 @@ namespace {
 using enum qwv2::catalogue::ObjectId;
 
 // An object with the folders whose tables register its events, in folder
-// order.
+// order, and the events each of them registers ("create, step").
 struct ObjectFolders {
     int32_t object;
     std::vector<std::string> folders;
+    std::vector<std::string> events;
 };
 
 std::vector<ObjectFolders> objects_of_several_folders(std::span<const qwv2::SubsystemHome> homes)
 {
-    std::map<int32_t, std::set<std::string>> folders;
-    for (const qwv2::SubsystemHome& home : homes)
-        for (const qwv2::EventEntry& entry : home.tables().events)
-            folders[entry.registration.object].insert(home.folder);
+    std::map<int32_t, std::map<std::string, std::string>> folders;
+    for (const qwv2::SubsystemHome& home : homes) {
+        for (const qwv2::EventEntry& entry : home.tables().events) {
+            std::string& events = folders[entry.registration.object][home.folder];
+            events +=
+                (events.empty() ? "" : ", ") + gml::event_name(entry.registration.type, entry.registration.subtype);
+        }
+    }
     std::vector<ObjectFolders> several;
-    for (const auto& [object, named] : folders)
-        if (named.size() > 1) several.push_back({object, {named.begin(), named.end()}});
+    for (const auto& [object, named] : folders) {
+        if (named.size() < 2) continue;
+        ObjectFolders found{object, {}, {}};
+        for (const auto& [folder, events] : named) {
+            found.folders.push_back(folder);
+            found.events.push_back(events);
+        }
+        several.push_back(found);
+    }
     return several;
+}
+
+// "world/doors (create, step) and world/effects (draw)".
+std::string folders_with_events(const ObjectFolders& found)
+{
+    std::string text;
+    for (size_t i = 0; i < found.folders.size(); ++i)
+        text += std::string(i == 0                          ? ""
+                            : i + 1 == found.folders.size() ? " and "
+                                                            : ", ") +
+                found.folders[i] + " (" + found.events[i] + ")";
+    return text;
 }
 
 std::string folders_text(const std::vector<std::string>& folders)
@@ -167,8 +192,8 @@ TEST(ObjectHomes, ObjectsOfSeveralFoldersAreTheKnownOnes)
 {
     const std::vector<ObjectFolders> several = objects_of_several_folders(qwv2::game_subsystem_homes());
     std::printf("objects registered from two or more folders: %zu\n", several.size());
-    std::map<std::vector<std::string>, std::vector<int32_t>> bySet;
-    for (const ObjectFolders& found : several) bySet[found.folders].push_back(found.object);
+    std::map<std::vector<std::string>, std::vector<ObjectFolders>> bySet;
+    for (const ObjectFolders& found : several) bySet[found.folders].push_back(found);
     for (const SharedFolders& known : kStillShared) {
         const auto found = bySet.find(known.folders);
         const size_t count = found == bySet.end() ? 0 : found->second.size();
@@ -176,9 +201,9 @@ TEST(ObjectHomes, ObjectsOfSeveralFoldersAreTheKnownOnes)
         if (found != bySet.end()) bySet.erase(found);
     }
     for (const auto& [folders, objects] : bySet)
-        for (int32_t object : objects)
-            ADD_FAILURE() << qwv2::game_object_name(object) << " (" << object << ") is registered from "
-                          << folders_text(folders);
+        for (const ObjectFolders& found : objects)
+            ADD_FAILURE() << qwv2::game_object_name(found.object) << " (" << found.object << ") is registered from "
+                          << folders_with_events(found);
 }
 
 // A small game of three folders: an object whose draw a second folder
@@ -213,6 +238,7 @@ TEST(ObjectHomes, AnObjectTwoFoldersRegisterIsNamedWithBoth)
     ASSERT_EQ(several.size(), 1u);
     EXPECT_EQ(several[0].object, qwv2::catalogue::ToIndex(objSwingDoorB));
     EXPECT_EQ(several[0].folders, (std::vector<std::string>{"world/effects", "world/props"}));
+    EXPECT_EQ(folders_with_events(several[0]), "world/effects (draw) and world/props (create)");
 
     EXPECT_TRUE(objects_of_several_folders(std::span(homes, 3)).empty());
 }
