@@ -4,18 +4,19 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "Software/Code/scenes/cutscenes/ApproachTalker.h"
 #include "Software/Code/scenes/cutscenes/BodyDragger.h"
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
 #include "Software/Code/scenes/cutscenes/DialogueFlashCue.h"
 #include "Software/Code/scenes/cutscenes/InteractTalker.h"
+#include "Software/Code/scenes/cutscenes/InteractTalkerTouch.h"
 #include "Software/Code/scenes/cutscenes/ProximityTalker.h"
 #include "Software/Code/scenes/cutscenes/SceneExitSpot.h"
 #include "Software/Code/scenes/cutscenes/SceneTalkSpots.h"
 #include "Software/Code/scenes/cutscenes/SceneUseSpot.h"
-#include "Software/Code/scenes/cutscenes/GlowProps.h"
-#include "Software/Code/scenes/cutscenes/IdleAnimatedProp.h"
-#include "Software/Code/scenes/cutscenes/IdleFrontSpawner.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
+#include "Software/Code/kit/handlers/IdleFrontSpawner.h"
 #include "Software/Code/scenes/cutscenes/SpawningStubs.h"
 #include "Software/Code/scenes/cutscenes/TalkSceneClickTarget.h"
 #include "Software/Code/scenes/cutscenes/TalkSceneDirector.h"
@@ -43,6 +44,7 @@ constexpr EventEntry kEvents[] = {
     {objApproachTalker, gml::kEventStep, gml::kStepNormal, objApproachTalker_Step},
     {objInteractTalker, gml::kEventCreate, 0, objInteractTalker_Create},
     {objInteractTalker, gml::kEventStep, gml::kStepNormal, objInteractTalker_Step},
+    {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
     {objProximityTalker, gml::kEventCreate, 0, objProximityTalker_Create},
     {objProximityTalker, gml::kEventStep, gml::kStepNormal, objProximityTalker_Step},
     {objProximityTalker, gml::kEventDraw, 0, objProximityTalker_Draw},
@@ -53,6 +55,7 @@ constexpr EventEntry kEvents[] = {
     {objSceneUseSpot, gml::kEventStep, gml::kStepNormal, objSceneUseSpot_Step},
     {objSceneUseSpot, gml::kEventMouse, kDialogueLeftPress, objSceneUseSpot_GlobalLeftPress},
     {objSceneUseSpot, gml::kEventMouse, kDialogueRightPress, skip_handler},
+    {objSoundCueCutsceneObject, gml::kEventAlarm, 0, sound_repeat_alarm},
     {objSceneExitSpot, gml::kEventCreate, 0, prop_create_still_state_marker},
     {objSceneExitSpot, gml::kEventDraw, 0, objSceneExitSpot_Draw},
     {objSceneExitSpot, gml::kEventStep, gml::kStepNormal, objSceneExitSpot_Step},
@@ -78,19 +81,16 @@ constexpr EventEntry kEvents[] = {
     {objTalkSceneClickTarget, gml::kEventMouse, kDialogueLeftPress, objTalkSceneClickTarget_GlobalLeftPress},
     {objTalkSceneClickTarget, gml::kEventStep, gml::kStepNormal, objTalkSceneClickTarget_Step},
     {objTalkSceneClickTarget, gml::kEventDraw, 0, objTalkSceneClickTarget_Draw},
+    {objSceneConfirmPoint, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, skip_handler},
     {objIdleFrontSpawner, gml::kEventCreate, 0, objIdleFrontSpawner_Create},
     {objIdleFrontSpawner, gml::kEventAlarm, 0, front_spawn_alarm},
     {objIdleFrontSpawner, gml::kEventOther, gml::kOtherAnimationEnd, objIdleFrontSpawner_AnimationEnd},
     {objIdleFrontSpawner, gml::kEventAlarm, 1, start_anim_eighth_speed},
-    {objPuffingCompanion, gml::kEventAlarm, 0, front_spawn_alarm},
     {objEffectSwapStub, gml::kEventCreate, 0, objEffectSwapStub_Create},
     {objFollowerAnchor, gml::kEventCreate, 0, objFollowerAnchor_Create},
-    {objIdleAnimatedProp, gml::kEventOther, gml::kOtherAnimationEnd, objIdleAnimatedProp_AnimationEnd},
     {objExitGuardSetPropD, gml::kEventDraw, 0, objExitGuardSetPropD_Draw},
-    {objGlowPropOlive, gml::kEventDraw, 0, objGlowPropOlive_Draw},
     {objGlowPropTeal, gml::kEventDraw, 0, objGlowPropTeal_Draw},
     {objGlowPropTeal, gml::kEventStep, gml::kStepNormal, glow_prop_nothing},
-    {objGlowPropHidden, gml::kEventDraw, 0, glow_prop_nothing},
     // The visitor scene's director (1751).
     {objVisitorSceneDirector, gml::kEventCreate, 0, objVisitorSceneDirector_Create},
     {objVisitorSceneDirector, gml::kEventStep, gml::kStepNormal, objVisitorSceneDirector_Step},

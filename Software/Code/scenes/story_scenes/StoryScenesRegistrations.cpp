@@ -3,7 +3,10 @@
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/TalkPointCreate.h"
+#include "Software/Code/kit/handlers/TalkSequenceFamilyDraw.h"
 #include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "Software/Code/scenes/story_scenes/ApparitionScene.h"
 #include "Software/Code/scenes/story_scenes/BoardingDepartureScene.h"
 #include "Software/Code/scenes/story_scenes/BroadcastViewer.h"
@@ -169,6 +172,7 @@ constexpr EventEntry kEvents[] = {
     {objCharacterSwapScene, gml::kEventStep, gml::kStepNormal, objCharacterSwapScene_Step},
     {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomStart, objCharacterSwapScene_RoomStart},
     {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
+    {objSoundCueSceneController, gml::kEventAlarm, 0, sound_repeat_alarm},
     {objApparitionScene, gml::kEventCreate, 0, objApparitionScene_Create},
     {objApparitionScene, gml::kEventStep, gml::kStepNormal, objApparitionScene_Step},
     {objApparitionScene, gml::kEventDraw, 0, objApparitionScene_Draw},
@@ -204,14 +208,17 @@ constexpr EventEntry kEvents[] = {
     {objTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, objTalkSequenceNpc_GlobalLeftPress},
     {objTalkSequenceNpc, gml::kEventAlarm, 0, animate_015},
     {objTalkSequenceNpc, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
+    {objTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objAutoTalkSequenceNpc, gml::kEventCreate, 0, objAutoTalkSequenceNpc_Create},
     {objAutoTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objAutoTalkSequenceNpc_Step},
     {objAutoTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
+    {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objSpeakingTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
     {objNextSceneTalkTrigger, gml::kEventStep, gml::kStepNormal, objNextSceneTalkTrigger_Step},
     {objNextSceneTalkTrigger, gml::kEventDraw, 0, objNextSceneTalkTrigger_Draw},
     {objNextSceneTalkTrigger, gml::kEventAlarm, 0, animate_015},
     {objNextSceneTalkTrigger, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
+    {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
     {objRunSceneController, gml::kEventCreate, 0, objSceneVisitor_Create},
     {objRunSceneController, gml::kEventStep, gml::kStepNormal, objSceneVisitor_Step},
     {objRunSceneController, gml::kEventDraw, 0, objSceneVisitor_Draw},

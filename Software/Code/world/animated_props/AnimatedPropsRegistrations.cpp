@@ -2,6 +2,8 @@
 // rain, critters and flyers, the proximity doors, the ring and rows, the
 // kickables, the level-name card's scenery, the finish on the host, the
 // passage's cover, the staged thrower and the light spot.
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/world/animated_props/IdleAnimatedProp.h"
 #include "Software/Code/world/animated_props/SpinningFragment.h"
 #include "Software/Code/world/animated_props/HostFinish.h"
 #include "Software/Code/world/animated_props/LightSpotStandIn.h"
@@ -33,6 +35,7 @@
 #include "Software/Code/kit/handlers/DestroySelf.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
@@ -152,6 +155,7 @@ constexpr EventEntry kEvents[] = {
     {objPausingLoopProp, gml::kEventOther, gml::kOtherAnimationEnd, pausing_loop_prop_animation_end},
     {objIdleAnimatedProp, gml::kEventCreate, 0, prop_pause_random_long},
     {objIdleAnimatedProp, gml::kEventAlarm, 0, animate_015},
+    {objIdleAnimatedProp, gml::kEventOther, gml::kOtherAnimationEnd, objIdleAnimatedProp_AnimationEnd},
     {objTriggerSceneFigureC, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
     {object_1977, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_1977, gml::kEventAlarm, 0, start_anim_eighth_speed},
@@ -332,6 +336,7 @@ constexpr EventEntry kEvents[] = {
     {objScenePickup, gml::kEventCollision, objWall, scene_pickup_wall_contact},
     {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere, scene_pickup_grab},
     {objScenePickup, gml::kEventDraw, 0, scene_pickup_draw},
+    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight, forward_left_held},
     // The walk-in level exit (its create is the scene effects').
     {objWalkInExit, gml::kEventDraw, 0, walk_in_exit_draw},
     {objWalkInExit, gml::kEventStep, gml::kStepNormal, walk_in_exit_step},

@@ -1,6 +1,8 @@
 // The doors, props and walls subsystem's tables.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
+#include "Software/Code/kit/handlers/IdleFrontSpawner.h"
 #include "Software/Code/world/doors_props_walls/AnimationStart.h"
 #include "Software/Code/world/doors_props_walls/DriftingPuffs.h"
 #include "Software/Code/world/doors_props_walls/EditorMarkers.h"
@@ -526,9 +528,11 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_106, gml::kEventCreate, 0, phase_light_create},
     {objDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropHidden, gml::kEventCreate, 0, phase_light_create},
+    {objGlowPropHidden, gml::kEventDraw, 0, glow_prop_nothing},
     {objTriplePulseGlow, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropTeal, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropOlive, gml::kEventCreate, 0, phase_light_create},
+    {objGlowPropOlive, gml::kEventDraw, 0, objGlowPropOlive_Draw},
     {objPulsingGlowSign, gml::kEventCreate, 0, phase_light_create},
     {objRoomSnapshot, gml::kEventDraw, 0, room_snapshot_draw},
     {objShortTouchStripSpawner, gml::kEventCreate, 0, short_touch_strip_create},
@@ -547,6 +551,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPuffingCompanion, gml::kEventStep, gml::kStepNormal, puffing_companion_step},
     {objPuffingCompanion, gml::kEventDraw, 0, puffing_companion_draw},
     {objPuffingCompanion, gml::kEventOther, gml::kOtherAnimationEnd, puffing_companion_animation_end},
+    {objPuffingCompanion, gml::kEventAlarm, 0, front_spawn_alarm},
     // (end of the surfaces and figures)
 };
 

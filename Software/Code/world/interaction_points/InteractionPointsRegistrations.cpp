@@ -21,12 +21,11 @@
 #include "Software/Code/world/interaction_points/StoryScenePlayer.h"
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
 #include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
-#include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
 #include "Software/Code/world/interaction_points/LevelExitTriggers.h"
-#include "Software/Code/world/interaction_points/TalkPointCreate.h"
+#include "Software/Code/kit/handlers/TalkPointCreate.h"
 #include "Software/Code/world/interaction_points/TalkPoints.h"
 #include "Software/Code/world/interaction_points/TalkProps.h"
-#include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
+#include "Software/Code/kit/handlers/TalkSequenceFamilyDraw.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -39,8 +38,6 @@ constexpr int32_t kLeftPress = gml::kMousePressedAnywhere + gml::script::kMbLeft
 constexpr int32_t kRightPress = gml::kMousePressedAnywhere + gml::script::kMbRight;
 
 constexpr EventEntry kInteractionPointsEvents[] = {
-    {objTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
-    {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objSpeakingTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objTalkSequenceFamilyNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     // The conversation partners (2035's press is the talk sequence's) and
@@ -65,19 +62,16 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objStoryScenePlayer, gml::kEventDraw, 0, story_scene_player_draw},
     {objStoryScenePlayer, gml::kEventMouse, kLeftPress, story_scene_player_press},
     {objStoryScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, story_scene_player_animation_end},
-    {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
     {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
     {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
     // The interact talker (928): its draw and interact press.
-    {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
     {objInteractTalker, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},
     // The press forwarding: a right press that runs the point's own left
     // press, a pickup's left press that runs its right press.
     {objNearTalkPoint, gml::kEventMouse, kRightPress, skip_handler},
     {objUnlockTalkPoint, gml::kEventMouse, kRightPress, skip_handler},
     {objRingingTalkPoint, gml::kEventMouse, kRightPress, skip_handler},
-    {objSceneConfirmPoint, gml::kEventMouse, kRightPress, skip_handler},
     {objStoryScenePlayer, gml::kEventMouse, kRightPress, skip_handler},
     {objGunPickupStand, gml::kEventMouse, kRightPress, skip_handler},
     {objStageItemPickup, gml::kEventMouse, kRightPress, skip_handler},
@@ -174,7 +168,6 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objTalkPropBelow, gml::kEventCreate, 0, talk_prop_create},
     {objTalkPropBelow, gml::kEventDraw, 0, talk_prop_below_draw},
     {objTalkPropBelow, gml::kEventMouse, kLeftPress, talk_prop_below_press},
-    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight, forward_left_held},
     {objNextRoomKey, gml::kEventKeyPress, gml::script::kVkRight, goto_next_room_handler},
     // The picture collectibles.
     {objPictureCollectible, gml::kEventCreate, 0, prop_create_still_marker},

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
-#include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
+#include "Software/Code/scenes/cutscenes/InteractTalkerTouch.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"

@@ -24,7 +24,7 @@
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
-#include "Software/Code/scenes/title_cards/SoundRepeatAlarm.h"
+#include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace qwv2 {

@@ -7,7 +7,7 @@
 // no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
+#include "Software/Code/kit/handlers/TalkSequenceFamilyDraw.h"
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

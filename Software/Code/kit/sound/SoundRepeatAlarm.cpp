@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/title_cards/SoundRepeatAlarm.h"
+#include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/instance/GMLInstance.h"

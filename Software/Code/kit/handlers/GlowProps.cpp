@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/cutscenes/GlowProps.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
+#include "Software/Code/kit/handlers/TalkSequenceFamilyDraw.h"
 
 #include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/base/InstanceEffects.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/cutscenes/IdleAnimatedProp.h"
+#include "Software/Code/world/animated_props/IdleAnimatedProp.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
+#include "Software/Code/scenes/cutscenes/InteractTalkerTouch.h"
 
 #include "Software/Code/kit/draw/DrawMarkerSprite.h"
 #include "Software/Code/scenes/cutscenes/SceneTalk.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/cutscenes/IdleFrontSpawner.h"
+#include "Software/Code/kit/handlers/IdleFrontSpawner.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/interaction_points/TalkPointCreate.h"
+#include "Software/Code/kit/handlers/TalkPointCreate.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"
