@@ -245,7 +245,6 @@ constexpr EventEntry kOtherEvents[] = {
     {objPosedEnemy, gml::kEventOther, gml::kOtherAnimationEnd, posed_enemy_animation_end},
     {objDoorKnockTarget, gml::kEventCreate, 0, door_knock_target_create},
     {objDoorKnockTarget, gml::kEventCollision, objSwingDoorB, door_knock_target_door_hit},
-    {objEnemyDownedVariant, gml::kEventCollision, objWall, downed_variant_wall_contact},
     {objUnarmedBrawler, gml::kEventCreate, 0, brawler_create},
     {objUnarmedBrawler, gml::kEventStep, gml::kStepNormal, brawler_step_gate},
     {objUnarmedBrawler, gml::kEventOther, gml::kOtherAnimationEnd, brawler_animation_end},

@@ -49,3 +49,11 @@ double glow_layer_colour(double tint, double phase, int layer, double flicker)
 void objGlowPropOlive_Draw(GMLInstance* self, GMLInstance*) { glow_draw(self, kGlowOlive); }
 void objGlowPropTeal_Draw(GMLInstance* self, GMLInstance*) { glow_draw(self, kGlowTeal); }
 void glow_prop_nothing(GMLInstance*, GMLInstance*) {}
+
+void phase_light_create(GMLInstance* self, GMLInstance*)
+{
+    // The phase is the glow props' numbered phase (slot 53), which their draws
+    // advance; the stage is slot 58.
+    set(self, VariableId::glow_phase, gml::random_real(360));
+    set(self, VariableId::stage, 1);
+}

@@ -2,8 +2,8 @@
 // 1746) draw the first three frames of their sprite on top of each other
 // with additive blending, each frame pulsing in brightness a third of a
 // cycle after the one before and flickering slightly toward the prop's
-// tint; objGlowPropHidden (object 285) draws nothing. Their create (the
-// phase) is the decor's.
+// tint; objGlowPropHidden (object 285) draws nothing. Their create starts
+// the phase at random (phase_light_create, which other lights share).
 #pragma once
 
 namespace gml {
@@ -16,6 +16,8 @@ void objGlowPropOlive_Draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void objGlowPropTeal_Draw(gml::GMLInstance* self, gml::GMLInstance* other);
 // The hidden prop's draw and the teal prop's step: nothing.
 void glow_prop_nothing(gml::GMLInstance* self, gml::GMLInstance* other);
+// phase = random(360); stage = 1.
+void phase_light_create(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::dialogue {
 

@@ -91,6 +91,7 @@ constexpr EventEntry kEvents[] = {
     {objExitGuardSetPropD, gml::kEventDraw, 0, objExitGuardSetPropD_Draw},
     {objGlowPropTeal, gml::kEventDraw, 0, objGlowPropTeal_Draw},
     {objGlowPropTeal, gml::kEventStep, gml::kStepNormal, glow_prop_nothing},
+    {objGlowPropTeal, gml::kEventCreate, 0, phase_light_create},
     // The visitor scene's director (1751).
     {objVisitorSceneDirector, gml::kEventCreate, 0, objVisitorSceneDirector_Create},
     {objVisitorSceneDirector, gml::kEventStep, gml::kStepNormal, objVisitorSceneDirector_Step},

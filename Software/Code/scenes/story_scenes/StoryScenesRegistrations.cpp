@@ -33,6 +33,7 @@
 #include "Software/Code/scenes/story_scenes/SeatedTalker.h"
 #include "Software/Code/scenes/story_scenes/ShatterProp.h"
 #include "Software/Code/scenes/story_scenes/StaticInterlude.h"
+#include "Software/Code/scenes/story_scenes/StoryPropDraws.h"
 #include "Software/Code/scenes/story_scenes/TalkScene.h"
 #include "Software/Code/scenes/story_scenes/TalkSequenceNpcs.h"
 #include "Software/Code/scenes/story_scenes/WalkInDialogueScene.h"
@@ -89,6 +90,7 @@ constexpr EventEntry kEvents[] = {
     {object_75, gml::kEventCreate, 0, animate_02},
     {object_279, gml::kEventCreate, 0, animate_02},
     {objFlickeringTintProp, gml::kEventCreate, 0, animate_02},
+    {objFlickeringTintProp, gml::kEventDraw, 0, flickering_tint_draw},
     {object_908, gml::kEventCreate, 0, animate_02},
     {object_959, gml::kEventCreate, 0, animate_02},
     {object_1205, gml::kEventCreate, 0, animate_02},
@@ -98,6 +100,7 @@ constexpr EventEntry kEvents[] = {
     {object_1720, gml::kEventCreate, 0, animate_02},
     // The placed frame held, the wave phase at 0.
     {objProximityPropPart, gml::kEventCreate, 0, hold_frame_reset_wave},
+    {objProximityPropPart, gml::kEventDraw, 0, proximity_part_draw},
     {objPressSpot, gml::kEventCreate, 0, hold_frame_reset_wave},
     // The level-clear banner (objLevelClearBanner).
     {objLevelClearBanner, gml::kEventCreate, 0, objLevelClearBanner_Create},

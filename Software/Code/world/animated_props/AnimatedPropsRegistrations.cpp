@@ -4,6 +4,7 @@
 // passage's cover, the staged thrower and the light spot.
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/world/animated_props/IdleAnimatedProp.h"
+#include "Software/Code/world/animated_props/PausingAnimProps.h"
 #include "Software/Code/world/animated_props/SpinningFragment.h"
 #include "Software/Code/world/animated_props/HostFinish.h"
 #include "Software/Code/world/animated_props/LightSpotStandIn.h"
@@ -34,6 +35,7 @@
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/DestroySelf.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/kit/handlers/Kickables.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -125,19 +127,25 @@ constexpr EventEntry kEvents[] = {
     {object_2210, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
     {object_2304, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
     {object_1425, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1425, gml::kEventCreate, 0, resting_anim_create},
     {object_1428, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1428, gml::kEventCreate, 0, resting_anim_create},
     {object_1429, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1429, gml::kEventCreate, 0, resting_anim_create},
     {object_1430, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1430, gml::kEventCreate, 0, resting_anim_create},
     {object_1431, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1431, gml::kEventCreate, 0, resting_anim_create},
     {object_1432, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1432, gml::kEventCreate, 0, resting_anim_create},
     {object_2209, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_2209, gml::kEventCreate, 0, resting_anim_create},
     // The short and long random rests and their resumes.
     {objPeriodicAnimProp, gml::kEventCreate, 0, prop_pause_random_short},
     {objPeriodicAnimProp, gml::kEventAlarm, 0, periodic_anim_prop_alarm},
     {object_300, gml::kEventCreate, 0, animate_015},
     {object_300, gml::kEventAlarm, 0, animate_015},
     {object_300, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_short},
-    {objAlertFigure, gml::kEventCreate, 0, prop_pause_random_short},
     {objReactingFigure, gml::kEventCreate, 0, animate_02},
     {objReactingFigure, gml::kEventAlarm, 0, reacting_figure_alarm},
     {objReactingFigure, gml::kEventStep, gml::kStepNormal, reacting_figure_step},
@@ -171,18 +179,23 @@ constexpr EventEntry kEvents[] = {
     {objSlowPausingProp, gml::kEventOther, gml::kOtherAnimationEnd, slow_pausing_prop_animation_end},
     {objRandomPauseProp, gml::kEventAlarm, 0, animate_015},
     {objRandomPauseProp, gml::kEventOther, gml::kOtherAnimationEnd, random_pause_prop_animation_end},
+    {objChancePauseAnimProp, gml::kEventCreate, 0, random_phase_loop_create},
     // The random first start within five seconds.
     {object_1650, gml::kEventCreate, 0, prop_wait_random_start},
+    {object_1650, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
     {object_1651, gml::kEventCreate, 0, prop_wait_random_start},
     {object_1651, gml::kEventAlarm, 0, animate_015},
+    {object_1651, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
     {objRandomAnimProp, gml::kEventAlarm, 0, animate_015},
     {object_1653, gml::kEventCreate, 0, prop_wait_random_start},
     {object_1653, gml::kEventAlarm, 0, animate_015},
+    {object_1653, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
     {object_2188, gml::kEventCreate, 0, prop_wait_random_start},
     {object_2188, gml::kEventAlarm, 0, animate_015},
     {object_2188, gml::kEventOther, gml::kOtherAnimationEnd, fixed_rest_prop_animation_end},
     {objLongPauseAnimProp, gml::kEventCreate, 0, prop_wait_random_start},
     {objLongPauseAnimProp, gml::kEventAlarm, 0, animate_015},
+    {objLongPauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, long_pause_animation_end},
     // The pausers with handlers of their own.
     {object_725, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_725, gml::kEventAlarm, 0, start_anim_eighth_speed},
@@ -223,7 +236,6 @@ constexpr EventEntry kEvents[] = {
     {objFastLoopProp, gml::kEventCreate, 0, fast_loop_prop_create},
     {objLoopingPropA, gml::kEventCreate, 0, prop_random_phase_loop},
     {objLoopingPropB, gml::kEventCreate, 0, prop_random_phase_loop},
-    {objDelayedLoopProp, gml::kEventAlarm, 0, delayed_loop_prop_alarm},
     {objGreenFlickerProp, gml::kEventCreate, 0, green_flicker_prop_create},
     {objGreenFlickerProp, gml::kEventDraw, 0, green_flicker_prop_draw},
     // Rain: the grey and the green controllers over their shared drop and
@@ -266,14 +278,6 @@ constexpr EventEntry kEvents[] = {
     {objPartingRowB, gml::kEventStep, gml::kStepNormal, leaning_row_b_step},
     {objPartingRowB, gml::kEventDraw, 0, leaning_row_draw},
     // The kickables' shared bounces and enemy kick; the shedding one whole.
-    {objKickable, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
-    {objKickable, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
-    {objKickable, gml::kEventCollision, objWall, kick_bounce_wall},
-    {objKickable, gml::kEventCollision, objEnemyParent, kick_from_enemy},
-    {objKickableTwin, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
-    {objKickableTwin, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
-    {objKickableTwin, gml::kEventCollision, objWall, kick_bounce_wall},
-    {objKickableTwin, gml::kEventCollision, objEnemyParent, kick_from_enemy},
     {objKickableShedding, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
     {objKickableShedding, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
     {objKickableShedding, gml::kEventCollision, objWall, kick_bounce_wall},
@@ -292,7 +296,6 @@ constexpr EventEntry kEvents[] = {
     {objShutterProp, gml::kEventCreate, 0, shutter_create},
     {objShutterProp, gml::kEventAlarm, 0, shutter_alarm},
     {objShutterProp, gml::kEventStep, gml::kStepNormal, shutter_step},
-    {objEnemyBreakInProp, gml::kEventStep, gml::kStepNormal, break_in_step},
     {objTalkingSceneFigure, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objTalkingSceneFigure, gml::kEventStep, gml::kStepNormal, talking_scene_figure_step},
     {objActorCallPoint, gml::kEventDraw, 0, actor_call_point_draw},
@@ -344,6 +347,7 @@ constexpr EventEntry kEvents[] = {
     // The staged thrower's throw (its create is the decor's random phase).
     {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
     {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},
+    {objStagedThrower, gml::kEventCreate, 0, random_phase_loop_create},
     // The light spot objLightSpot (321) that the lighting overlay scatters,
     // in its least form.
     {objLightSpot, gml::kEventStep, gml::kStepNormal, objLightSpot_Step},

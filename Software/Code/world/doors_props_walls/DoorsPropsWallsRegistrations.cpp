@@ -24,6 +24,7 @@
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "Software/Code/world/doors_props_walls/PlainSwingDoors.h"
+#include "Software/Code/world/doors_props_walls/PropRests.h"
 #include "Software/Code/world/doors_props_walls/PropSpeedSetups.h"
 #include "Software/Code/world/doors_props_walls/PuffingCompanion.h"
 #include "Software/Code/world/doors_props_walls/RandomAngleProp.h"
@@ -201,8 +202,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objHitSpray, gml::kEventCreate, 0, hit_spray_create},
     {objHitSpray, gml::kEventStep, gml::kStepNormal, hit_spray_step},
     {objHitSpray, gml::kEventAlarm, 0, particle_stop_alarm},
-    {objContainerShard, gml::kEventAlarm, 0, particle_stop_alarm},
-    {objLiquidDrop, gml::kEventAlarm, 0, particle_stop_alarm},
 
     // Thrown, spinning and falling pieces.
     {objEjectedCasing, gml::kEventCreate, 0, casing_create},
@@ -257,10 +256,15 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_2249, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_2302, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_306, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {object_306, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {object_854, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {object_854, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objIdleCycleProp, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {objIdleCycleProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_cycle_rest},
     {objDirectorSceneFigureD, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {objDirectorSceneFigureD, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objTriggerSceneFigureA, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {objTriggerSceneFigureA, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objPuffingTalker, gml::kEventAlarm, 0, start_anim_eighth_speed},
     {objPuffingCompanion, gml::kEventAlarm, 1, start_anim_eighth_speed},
 
@@ -313,9 +317,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objTenthSpeedLoopProp, gml::kEventCreate, 0, tenth_speed_loop_create},
     {objTranslucentProp, gml::kEventCreate, 0, translucent_prop_create},
     {objTranslucentProp, gml::kEventDraw, 0, draw_self_handler},
-    {object_1650, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
-    {object_1651, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
-    {object_1653, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
     // The test-play loader.
     {objTestPlayLoader, gml::kEventCreate, 0, testplay_loader_create},
     {objTestPlayLoader, gml::kEventAlarm, 0, testplay_loader_alarm},
@@ -333,10 +334,10 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objFidgetingProp, gml::kEventOther, gml::kOtherAnimationEnd, fidgeting_prop_animation_end},
     {objOccasionalAnimPropA, gml::kEventCreate, 0, occasional_anim_create_a},
     {objDelayedAnimProp, gml::kEventCreate, 0, occasional_anim_create_a},
+    {objDelayedLoopProp, gml::kEventAlarm, 0, delayed_loop_prop_alarm},
     {objOccasionalAnimPropA, gml::kEventAlarm, 0, occasional_anim_alarm_a},
     {objOccasionalAnimPropB, gml::kEventCreate, 0, occasional_anim_create_b},
     {objOccasionalAnimPropB, gml::kEventAlarm, 0, occasional_anim_alarm_b},
-    {objLongPauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, long_pause_animation_end},
     {objShortPauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, short_pause_animation_end},
     {objShortPauseAnimProp, gml::kEventCreate, 0, random_phase_loop_create},
     {objShortPauseAnimProp, gml::kEventAlarm, 0, animate_015},
@@ -345,8 +346,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_2120, gml::kEventCreate, 0, random_phase_loop_create},
     {object_2124, gml::kEventCreate, 0, random_phase_loop_create},
     {object_2187, gml::kEventCreate, 0, random_phase_loop_create},
-    {objChancePauseAnimProp, gml::kEventCreate, 0, random_phase_loop_create},
-    {objStagedThrower, gml::kEventCreate, 0, random_phase_loop_create},
     {objSceneSpriteShuffleProp, gml::kEventCreate, 0, scene_shuffle_prop_create},
     {objSceneSpriteShuffleProp, gml::kEventOther, gml::kOtherAnimationEnd, scene_shuffle_prop_animation_end},
     // Prop set-ups with speeds, phases and paired parts.
@@ -393,21 +392,12 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPuffingProp, gml::kEventCreate, 0, puffing_prop_create},
     {objPuffingProp, gml::kEventAlarm, 0, puffing_prop_alarm},
     {objPuffingProp, gml::kEventOther, gml::kOtherAnimationEnd, puffing_prop_animation_end},
-    {object_1425, gml::kEventCreate, 0, resting_anim_create},
-    {object_1428, gml::kEventCreate, 0, resting_anim_create},
-    {object_1429, gml::kEventCreate, 0, resting_anim_create},
-    {object_1430, gml::kEventCreate, 0, resting_anim_create},
-    {object_1431, gml::kEventCreate, 0, resting_anim_create},
-    {object_1432, gml::kEventCreate, 0, resting_anim_create},
-    {object_2209, gml::kEventCreate, 0, resting_anim_create},
     // Layered prop draws, and the plain draw of its 43 users.
     {object_89, gml::kEventDraw, 0, draw_self_handler},
-    {object_92, gml::kEventDraw, 0, draw_self_handler},
     {object_703, gml::kEventDraw, 0, draw_self_handler},
     {object_732, gml::kEventDraw, 0, draw_self_handler},
     {object_733, gml::kEventDraw, 0, draw_self_handler},
     {object_734, gml::kEventDraw, 0, draw_self_handler},
-    {object_735, gml::kEventDraw, 0, draw_self_handler},
     {object_740, gml::kEventDraw, 0, draw_self_handler},
     {object_789, gml::kEventDraw, 0, draw_self_handler},
     {objBandOverlayA, gml::kEventDraw, 0, draw_self_handler},
@@ -521,7 +511,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objStackedPropC, gml::kEventDraw, 0, three_layer_draw},
     {object_1509, gml::kEventCreate, 0, three_layer_create},
     {object_1509, gml::kEventDraw, 0, three_layer_draw},
-    {objFlickeringTintProp, gml::kEventDraw, 0, flickering_tint_draw},
     {objPlainDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
     {objPlainDarkenOverlay, gml::kEventDraw, 0, plain_darken_overlay_draw},
     {objThreePhaseLights, gml::kEventCreate, 0, phase_light_create},
@@ -530,7 +519,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objGlowPropHidden, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropHidden, gml::kEventDraw, 0, glow_prop_nothing},
     {objTriplePulseGlow, gml::kEventCreate, 0, phase_light_create},
-    {objGlowPropTeal, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropOlive, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropOlive, gml::kEventDraw, 0, objGlowPropOlive_Draw},
     {objPulsingGlowSign, gml::kEventCreate, 0, phase_light_create},

@@ -3,6 +3,7 @@
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/Kickables.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/world/interaction_points/ApproachingActor.h"
 #include "Software/Code/world/interaction_points/Blast.h"
@@ -111,10 +112,18 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objKickable, gml::kEventStep, gml::kStepNormal, kickable_step},
     {objKickable, gml::kEventDraw, 0, kickable_draw},
     {objKickable, gml::kEventCollision, objPlayerParent, kickable_player_contact},
+    {objKickable, gml::kEventCollision, objWall, kick_bounce_wall},
+    {objKickable, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
+    {objKickable, gml::kEventCollision, objEnemyParent, kick_from_enemy},
+    {objKickable, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
     {objKickableTwin, gml::kEventCreate, 0, kickable_create},
     {objKickableTwin, gml::kEventStep, gml::kStepNormal, kickable_step},
     {objKickableTwin, gml::kEventDraw, 0, kickable_draw},
     {objKickableTwin, gml::kEventCollision, objPlayerParent, kickable_player_contact},
+    {objKickableTwin, gml::kEventCollision, objWall, kick_bounce_wall},
+    {objKickableTwin, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
+    {objKickableTwin, gml::kEventCollision, objEnemyParent, kick_from_enemy},
+    {objKickableTwin, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
     {objTouchAnimated, gml::kEventCreate, 0, touch_animated_create},
     {objTouchAnimated, gml::kEventStep, gml::kStepNormal, touch_animated_step},
     {objTouchAnimated, gml::kEventOther, gml::kOtherAnimationEnd, touch_animated_end},

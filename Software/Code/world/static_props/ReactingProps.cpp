@@ -20,8 +20,6 @@ namespace {
 constexpr double kBumpReach = 12;
 constexpr double kBumpSwingSpeed = 0.2;
 constexpr double kBumpTopFrame = 2;
-constexpr double kIdleRestRandom = 60;
-constexpr double kIdleRestLeast = 100;
 constexpr double kSlidingFriction = 0.2;
 constexpr double kSlidingKeptSpeed = 0.2;
 constexpr double kSlidingDepth = 2;
@@ -66,12 +64,6 @@ void bump_sided_step(GMLInstance* self, GMLInstance*)
     const double angle = get(self, Builtin::image_angle);
     const bool leftward = angle > 90 && angle <= 270;
     set(self, Builtin::sprite_index, leftward ? ToIndex(SpriteId::sprite_3561) : ToIndex(SpriteId::sprite_3560));
-}
-
-void idle_cycle_rest(GMLInstance* self, GMLInstance*)
-{
-    set(self, Builtin::image_speed, 0.0);
-    qwv2::props::set_alarm(self, 0, gml::random_real(kIdleRestRandom) + kIdleRestLeast);
 }
 
 void sliding_piece_create(GMLInstance* self, GMLInstance*)

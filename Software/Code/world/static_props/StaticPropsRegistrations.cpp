@@ -12,6 +12,7 @@
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/CountdownTimer.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"
+#include "Software/Code/world/static_props/EnemyBreakInProp.h"
 #include "Software/Code/world/static_props/LayeredStaticProps.h"
 #include "Software/Code/world/static_props/MultiLayerProps.h"
 #include "Software/Code/world/static_props/ReactingProps.h"
@@ -85,6 +86,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // 944, the props 945 and 947, the partner 948) and of the gunmen's
     // leader 823, in their least forms.
     {objEnemyBreakInProp, gml::kEventCreate, 0, scene_prop_create},
+    {objEnemyBreakInProp, gml::kEventStep, gml::kStepNormal, break_in_step},
     {objSceneGunmanLeader, gml::kEventCreate, 0, scene_prop_create},
     // The scene talkers of the crowd and the cleared room, with the scene
     // props' still create too.
@@ -108,7 +110,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The reacting and cycling props.
     {objBumpProp, gml::kEventStep, gml::kStepNormal, bump_react_step},
     {objBumpPropSided, gml::kEventStep, gml::kStepNormal, bump_sided_step},
-    {objIdleCycleProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_cycle_rest},
     {objSlidingPiece, gml::kEventCreate, 0, sliding_piece_create},
     {objSlidingPiece, gml::kEventCollision, objWall, sliding_piece_wall_hit},
     // The props drawn in several layers.
@@ -200,7 +201,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The prop with a proximity part (its draw is the shadowed prop draw).
     {objProximityProp, gml::kEventCreate, 0, proximity_prop_create},
     {objProximityProp, gml::kEventStep, gml::kStepNormal, proximity_prop_step},
-    {objProximityPropPart, gml::kEventDraw, 0, proximity_part_draw},
     // The checkpoint talk zone (its create is the scene characters').
     {objCheckpointTalkZone, gml::kEventStep, gml::kStepNormal, checkpoint_talk_step},
     // The talk-then-leave character.
@@ -233,6 +233,8 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objAmmoRefillBox, gml::kEventCreate, 0, ammo_refill_box_create},
     {objAmmoRefillBox, gml::kEventDraw, 0, ammo_refill_box_draw},
     {objAmmoRefillBox, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, ammo_refill_box_press},
+    {object_92, gml::kEventDraw, 0, draw_self_handler},
+    {object_735, gml::kEventDraw, 0, draw_self_handler},
 };
 
 }  // namespace

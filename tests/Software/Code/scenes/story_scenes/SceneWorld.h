@@ -26,6 +26,7 @@
 #include "Software/Code/scenes/story_scenes/ExitWorld.h"
 #include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
@@ -33,7 +34,6 @@ SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
 SubsystemTables title_cards_registrations();
-SubsystemTables shared_prop_registrations();
 SubsystemTables level_props_shared_registrations();
 }  // namespace qwv2
 
@@ -45,7 +45,7 @@ inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
     &qwv2::story_scenes_registrations,         &qwv2::static_props_registrations,
     &qwv2::level_props_pieces_registrations,   &qwv2::level_overlays_registrations,
     &qwv2::scene_actors_figures_registrations, &qwv2::title_cards_registrations,
-    &qwv2::shared_prop_registrations,          &qwv2::level_props_shared_registrations};
+    &worldsupport::shared_user_lists,          &qwv2::level_props_shared_registrations};
 
 class SceneWorld : public ExitWorld {
 protected:

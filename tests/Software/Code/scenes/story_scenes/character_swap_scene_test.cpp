@@ -11,12 +11,12 @@
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
 #include "Software/Code/scenes/story_scenes/SceneWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
-SubsystemTables shared_prop_registrations();
 SubsystemTables level_props_shared_registrations();
 }  // namespace qwv2
 
@@ -231,7 +231,7 @@ TEST_F(CharacterSwapScene, MissingActorsAndPlayerAreNoFault)
 // at x 216 or more.
 constexpr qwv2::SubsystemTablesFunction kSwapTriggerSubsystems[] = {
     &qwv2::story_scenes_registrations,      &qwv2::static_props_registrations,  &qwv2::emitters_registrations,
-    &qwv2::backdrops_registrations,         &qwv2::scene_effects_registrations, &qwv2::shared_prop_registrations,
+    &qwv2::backdrops_registrations,         &qwv2::scene_effects_registrations, &worldsupport::shared_user_lists,
     &qwv2::level_props_shared_registrations};
 
 class CharacterSwapTrigger : public SceneWorld {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "PropsWorld.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/world/animated_props/PausingAnimProps.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/doors_props_walls/EditorMarkers.h"
 #include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Software/Code/world/doors_props_walls/PropRests.h"
 #include "Software/Code/world/emitters/GorePieceStep.h"
 #include "Software/Code/world/gore/MouseGunShot.h"
 #include "Software/Code/world/gore/SmallFloorObjects.h"

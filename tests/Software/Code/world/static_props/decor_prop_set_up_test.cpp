@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "Software/Code/world/doors_props_walls/PropRests.h"
 #include "Software/Code/world/level_props/PropSetUpVariants.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/editor/level_editor/EditorTextField.h"
+#include "Software/Code/editor/tools/EditorTextField.h"
 
 #include <algorithm>
 #include <cmath>
