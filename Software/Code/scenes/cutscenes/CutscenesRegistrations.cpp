@@ -5,7 +5,6 @@
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/sound/SoundRepeatAlarm.h"
-#include "Software/Code/scenes/cutscenes/ApproachTalker.h"
 #include "Software/Code/scenes/cutscenes/BodyDragger.h"
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
 #include "Software/Code/scenes/cutscenes/DialogueFlashCue.h"
@@ -41,7 +40,6 @@ constexpr EventEntry kEvents[] = {
     {objDialogueController, gml::kEventOther, gml::kOtherRoomStart, objDialogueController_RoomEdge},
     {objDialogueController, gml::kEventOther, gml::kOtherRoomEnd, objDialogueController_RoomEdge},
     {objDialogueController, gml::kEventStep, gml::kStepNormal, objDialogueController_Step},
-    {objApproachTalker, gml::kEventStep, gml::kStepNormal, objApproachTalker_Step},
     {objInteractTalker, gml::kEventCreate, 0, objInteractTalker_Create},
     {objInteractTalker, gml::kEventStep, gml::kStepNormal, objInteractTalker_Step},
     {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},

@@ -6,6 +6,7 @@
 #include "Software/Code/world/doors_props_walls/AnimationStart.h"
 #include "Software/Code/world/doors_props_walls/DriftingPuffs.h"
 #include "Software/Code/world/doors_props_walls/EditorMarkers.h"
+#include "Software/Code/world/doors_props_walls/EnemyAlertTrigger.h"
 #include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"
 #include "Software/Code/world/doors_props_walls/GreenSplash.h"
 #include "Software/Code/world/doors_props_walls/HitParticles.h"
@@ -27,6 +28,7 @@
 #include "Software/Code/world/doors_props_walls/PropRests.h"
 #include "Software/Code/world/doors_props_walls/PropSpeedSetups.h"
 #include "Software/Code/world/doors_props_walls/PuffingCompanion.h"
+#include "Software/Code/world/doors_props_walls/PulsingGlowSign.h"
 #include "Software/Code/world/doors_props_walls/RandomAngleProp.h"
 #include "Software/Code/world/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
@@ -369,6 +371,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_1489, gml::kEventCreate, 0, plain_half_speed_create},
     {object_1492, gml::kEventCreate, 0, plain_half_speed_create},
     {objEnemyAlertTrigger, gml::kEventCreate, 0, plain_half_speed_create},
+    {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
     {object_1446, gml::kEventCreate, 0, random_still_frame_create},
     {object_1447, gml::kEventCreate, 0, random_still_frame_create},
     {object_1448, gml::kEventCreate, 0, random_still_frame_create},
@@ -522,6 +525,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objGlowPropOlive, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropOlive, gml::kEventDraw, 0, objGlowPropOlive_Draw},
     {objPulsingGlowSign, gml::kEventCreate, 0, phase_light_create},
+    {objPulsingGlowSign, gml::kEventDraw, 0, pulsing_glow_sign_draw},
     {objRoomSnapshot, gml::kEventDraw, 0, room_snapshot_draw},
     {objShortTouchStripSpawner, gml::kEventCreate, 0, short_touch_strip_create},
     {objTouchStripSpawner, gml::kEventCreate, 0, touch_strip_create},

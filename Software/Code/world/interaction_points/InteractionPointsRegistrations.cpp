@@ -21,7 +21,6 @@
 #include "Software/Code/world/interaction_points/ShatterPanel.h"
 #include "Software/Code/world/interaction_points/StoryScenePlayer.h"
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
-#include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
 #include "Software/Code/world/interaction_points/LevelExitTriggers.h"
 #include "Software/Code/kit/handlers/TalkPointCreate.h"
 #include "Software/Code/world/interaction_points/TalkPoints.h"
@@ -65,7 +64,6 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objStoryScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, story_scene_player_animation_end},
     {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
-    {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
     // The interact talker (928): its draw and interact press.
     {objInteractTalker, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},
     // The press forwarding: a right press that runs the point's own left

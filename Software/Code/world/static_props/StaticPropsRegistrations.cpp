@@ -9,6 +9,7 @@
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/world/static_props/ApproachTalker.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/CountdownTimer.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"
@@ -57,6 +58,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The approach talker (1317) and the scene talk spots (2000, 2010):
     // their shared still creates, the talker's shadowed draw.
     {objApproachTalker, gml::kEventCreate, 0, scene_prop_create},
+    {objApproachTalker, gml::kEventStep, gml::kStepNormal, objApproachTalker_Step},
     // The target the weapon-fetch scene wakes (object 1558): the scene
     // props' still create, the draw over its base, the step once woken and
     // the hit by a player bullet.
@@ -143,7 +145,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objGhostFramePlusTwoProp, gml::kEventDraw, 0, ghost_frame_plus_two_draw},
     {objRandomFrameProp1380, gml::kEventCreate, 0, first_or_second_frame_create},
     // The self-drawing decor props.
-    {objPulsingGlowSign, gml::kEventDraw, 0, pulsing_glow_sign_draw},
     {objTwoFrameTiltPropA, gml::kEventCreate, 0, two_frame_tilt_create},
     {objTwoFrameTiltPropB, gml::kEventCreate, 0, two_frame_tilt_create},
     {objShadowedOverlayProp, gml::kEventDraw, 0, shadowed_overlay_prop_draw},

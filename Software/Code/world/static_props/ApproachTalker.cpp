@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/cutscenes/ApproachTalker.h"
+#include "Software/Code/world/static_props/ApproachTalker.h"
 
 #include "Software/Code/scenes/cutscenes/SceneTalk.h"
 #include "Software/Code/kit/angles/AngleTurn.h"

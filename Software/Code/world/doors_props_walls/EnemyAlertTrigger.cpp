@@ -1,4 +1,4 @@
-#include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
+#include "Software/Code/world/doors_props_walls/EnemyAlertTrigger.h"
 
 #include "Software/Code/characters/attack_chain/NearestEnemiesAlert.h"
 #include "catalogue/Objects.h"
