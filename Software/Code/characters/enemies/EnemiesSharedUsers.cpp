@@ -2,6 +2,7 @@
 // handler and event, as runs of object indexes. Every pair here is
 // registered here only.
 #include "Software/Code/base/SharedHandlerUsers.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 
 namespace qwv2 {
@@ -9,6 +10,11 @@ namespace qwv2 {
 namespace {
 
 using enum catalogue::ObjectId;
+
+// The prop shadowed draw.
+constexpr ObjectRun kShadowedDraws[] = {
+    {objDoorKnockTarget, objDoorKnockTarget},  // 41
+};
 
 // At 0.1 frames a step from the create.
 constexpr ObjectRun kSlowAnimationCreates[] = {
@@ -21,6 +27,7 @@ constexpr ObjectRun kSlowAnimationAlarm0[] = {
 };
 
 constexpr SharedHandlerUse kSharedUses[] = {
+    {kShadowedDraws, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {kSlowAnimationCreates, gml::kEventCreate, 0, prop_slow_animation},
     {kSlowAnimationAlarm0, gml::kEventAlarm, 0, prop_slow_animation},
 };

@@ -2,6 +2,7 @@
 // handler and event, as runs of object indexes. Every pair here is
 // registered here only.
 #include "Software/Code/base/SharedHandlerUsers.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 
 namespace qwv2 {
@@ -9,6 +10,12 @@ namespace qwv2 {
 namespace {
 
 using enum catalogue::ObjectId;
+
+// The prop shadowed draw.
+constexpr ObjectRun kShadowedDraws[] = {
+    {objDeadBody, objDeadBody},                                // 85
+    {objExecutionTwoStageStrike, objExecutionTwoStageStrike},  // 1340
+};
 
 // Still: create of the props that show one frame.
 constexpr ObjectRun kStopAnimationCreates[] = {
@@ -24,6 +31,7 @@ constexpr ObjectRun kStopAnimationAlarm1[] = {
 };
 
 constexpr SharedHandlerUse kSharedUses[] = {
+    {kShadowedDraws, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {kStopAnimationCreates, gml::kEventCreate, 0, prop_stop_animation},
     {kStopAnimationAlarm1, gml::kEventAlarm, 1, prop_stop_animation},
 };

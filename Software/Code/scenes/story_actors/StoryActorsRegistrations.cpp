@@ -3,6 +3,7 @@
 // shooting, pacing-shooter and route-walker scenes, the drop-off car and the
 // character who waits for it.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/scenes/story_actors/CarWaitingCharacter.h"
 #include "Software/Code/scenes/story_actors/CompanionGunner.h"
@@ -36,6 +37,7 @@ constexpr EventEntry kEvents[] = {
     {objSceneGunman, gml::kEventOther, gml::kOtherRoomStart, objSceneGunman_RoomStart},
     {objSceneGunmanLeader, gml::kEventStep, gml::kStepNormal, objSceneGunmanLeader_Step},
     {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomStart, objSceneGunmanLeader_RoomStart},
+    {objSceneGunmanLeader, gml::kEventCreate, 0, scene_prop_create},
     {objSceneSentryShooter, gml::kEventCreate, 0, objSceneSentryShooter_Create},
     {objSceneSentryShooter, gml::kEventStep, gml::kStepNormal, objSceneSentryShooter_Step},
     {objSceneSentryShooter, gml::kEventOther, gml::kOtherRoomStart, objSceneSentryShooter_RoomStart},

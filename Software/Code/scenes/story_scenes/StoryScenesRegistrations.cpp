@@ -69,7 +69,6 @@ constexpr EventEntry kEvents[] = {
     {object_1709, gml::kEventCreate, 0, animate_015},
     {object_1710, gml::kEventCreate, 0, animate_015},
     {object_1711, gml::kEventCreate, 0, animate_015},
-    {objSetPieceTargetLayered, gml::kEventCreate, 0, animate_015},
     {object_1923, gml::kEventCreate, 0, animate_015},
     {object_1944, gml::kEventCreate, 0, animate_015},
     {object_2016, gml::kEventCreate, 0, animate_015},
@@ -83,9 +82,7 @@ constexpr EventEntry kEvents[] = {
     // A resting animation started again at 0.15 by alarm 0 (alarm 1 for
     // object 142). The two trooper idle poses (706, 708) register theirs in
     // the enemies' table, beside their other events.
-    {objSceneZoneTalker, gml::kEventAlarm, 0, animate_015},
     {objSceneIdleExtra, gml::kEventAlarm, 0, animate_015},
-    {objShotCrawler, gml::kEventAlarm, 1, animate_015},
     // Frames started at 0.2 a step when made.
     {object_75, gml::kEventCreate, 0, animate_02},
     {object_279, gml::kEventCreate, 0, animate_02},

@@ -2,6 +2,8 @@
 // conversation host and trigger, the departing figure, the spot dialogue
 // characters, the walk-out scene's caller and the speaker camera host.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/scenes/story_talkers/ApproachingTalker.h"
 #include "Software/Code/scenes/story_talkers/ArmedGuardTalker.h"
 #include "Software/Code/scenes/story_talkers/CharacterHandoverTalker.h"
@@ -61,10 +63,12 @@ constexpr EventEntry kEvents[] = {
     {objSceneZoneTalker, gml::kEventStep, gml::kStepNormal, objSceneZoneTalker_Step},
     {objSceneZoneTalker, gml::kEventDraw, 0, objSceneZoneTalker_Draw},
     {objSceneZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, objSceneZoneTalker_AnimationEnd},
+    {objSceneZoneTalker, gml::kEventAlarm, 0, animate_015},
     {objSceneFacingTalker, gml::kEventCreate, 0, objSceneFacingTalker_Create},
     {objSceneFacingTalker, gml::kEventStep, gml::kStepNormal, objSceneFacingTalker_Step},
     {objClearedRoomTalker, gml::kEventStep, gml::kStepNormal, objClearedRoomTalker_Step},
     {objClearedRoomTalker, gml::kEventOther, gml::kOtherRoomStart, objClearedRoomTalker_RoomStart},
+    {objClearedRoomTalker, gml::kEventCreate, 0, scene_prop_create},
     {objCharacterHandoverTalker, gml::kEventCreate, 0, objCharacterHandoverTalker_Create},
     {objCharacterHandoverTalker, gml::kEventStep, gml::kStepNormal, objCharacterHandoverTalker_Step},
     {objArmedGuardTalker, gml::kEventCreate, 0, objArmedGuardTalker_Create},

@@ -267,7 +267,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objDirectorSceneFigureD, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objTriggerSceneFigureA, gml::kEventAlarm, 0, start_anim_eighth_speed},
     {objTriggerSceneFigureA, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
-    {objPuffingTalker, gml::kEventAlarm, 0, start_anim_eighth_speed},
     {objPuffingCompanion, gml::kEventAlarm, 1, start_anim_eighth_speed},
 
     // The decor props and the test-play loader: the editor markers, the
@@ -417,7 +416,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_1975, gml::kEventDraw, 0, draw_self_handler},
     {object_1994, gml::kEventDraw, 0, draw_self_handler},
     {object_1995, gml::kEventDraw, 0, draw_self_handler},
-    {objSpunProp, gml::kEventDraw, 0, draw_self_handler},
     {object_1997, gml::kEventDraw, 0, draw_self_handler},
     {object_1998, gml::kEventDraw, 0, draw_self_handler},
     {object_2095, gml::kEventDraw, 0, draw_self_handler},
@@ -425,8 +423,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_2151, gml::kEventDraw, 0, draw_self_handler},
     {object_2156, gml::kEventDraw, 0, draw_self_handler},
     {object_2234, gml::kEventDraw, 0, draw_self_handler},
-    {objThrownPieceScored, gml::kEventDraw, 0, draw_self_handler},
-    {objTumblingPieceB, gml::kEventDraw, 0, draw_self_handler},
     {object_1757, gml::kEventDraw, 0, deep_shadow_draw},
     {object_1758, gml::kEventDraw, 0, deep_shadow_draw},
     {objSparkBurstProp, gml::kEventDraw, 0, deep_shadow_draw},
@@ -521,7 +517,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropHidden, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropHidden, gml::kEventDraw, 0, glow_prop_nothing},
-    {objTriplePulseGlow, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropOlive, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropOlive, gml::kEventDraw, 0, objGlowPropOlive_Draw},
     {objPulsingGlowSign, gml::kEventCreate, 0, phase_light_create},

@@ -5,7 +5,9 @@
 // the glint and spark emitters, the swaying rosettes, the click-burst puff, the
 // point seeker, the aqua glows, the scroll-drift puff and the flock spawners.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "Software/Code/world/emitters/AquaGlowPulse.h"
 #include "Software/Code/world/emitters/ClickBurstPuff.h"
@@ -62,6 +64,7 @@ constexpr EventEntry kEvents[] = {
     {objTumblingPieceB, gml::kEventCollision, objWall, weapon_wall_bounce_all},
     {objTumblingPieceB, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
     {objTumblingPieceB, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    {objTumblingPieceB, gml::kEventDraw, 0, draw_self_handler},
     // The spark burst prop (its draw is the decor's deep-shadow draw).
     {objSparkBurstProp, gml::kEventCreate, 0, spark_burst_create},
     {objSparkBurstProp, gml::kEventAlarm, 0, spark_burst_alarm},
@@ -104,6 +107,7 @@ constexpr EventEntry kEvents[] = {
     // phase create).
     {objTriplePulseGlow, gml::kEventStep, gml::kStepNormal, triple_pulse_glow_step},
     {objTriplePulseGlow, gml::kEventDraw, 0, triple_pulse_glow_draw},
+    {objTriplePulseGlow, gml::kEventCreate, 0, phase_light_create},
     {objGlintArea, gml::kEventStep, gml::kStepNormal, glint_area_step},
     {objGlintSpot, gml::kEventStep, gml::kStepNormal, glint_spot_step},
     // The periodic spark emitter (its draw is the shared shadowed draw).

@@ -3,6 +3,7 @@
 // registered here only.
 #include "Software/Code/base/SharedHandlerUsers.h"
 #include "Software/Code/kit/handlers/DestroySelf.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 
 namespace qwv2 {
@@ -10,6 +11,11 @@ namespace qwv2 {
 namespace {
 
 using enum catalogue::ObjectId;
+
+// The prop shadowed draw.
+constexpr ObjectRun kShadowedDraws[] = {
+    {objPlacedFloorPiece, objPlacedFloorPiece},  // 132
+};
 
 // Still again at alarm 2 (the enemy corpse).
 constexpr ObjectRun kStopAnimationAlarm2[] = {
@@ -28,6 +34,7 @@ constexpr ObjectRun kGoneAtAlarm0[] = {
 };
 
 constexpr SharedHandlerUse kSharedUses[] = {
+    {kShadowedDraws, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {kStopAnimationAlarm2, gml::kEventAlarm, 2, prop_stop_animation},
     {kGoneAtAnimationEnd, gml::kEventOther, gml::kOtherAnimationEnd, destroy_self_handler},
     {kGoneAtAlarm0, gml::kEventAlarm, 0, destroy_self_handler},

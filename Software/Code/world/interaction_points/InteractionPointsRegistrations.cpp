@@ -62,7 +62,6 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objStoryScenePlayer, gml::kEventDraw, 0, story_scene_player_draw},
     {objStoryScenePlayer, gml::kEventMouse, kLeftPress, story_scene_player_press},
     {objStoryScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, story_scene_player_animation_end},
-    {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
     // The interact talker (928): its draw and interact press.
     {objInteractTalker, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},

@@ -3,6 +3,7 @@
 // registered here only.
 #include "Software/Code/base/SharedHandlerUsers.h"
 #include "Software/Code/kit/handlers/DestroySelf.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 
 namespace qwv2 {
@@ -10,6 +11,11 @@ namespace qwv2 {
 namespace {
 
 using enum catalogue::ObjectId;
+
+// The prop shadowed draw.
+constexpr ObjectRun kShadowedDraws[] = {
+    {objTakeableWeapon, objTakeableWeapon},  // 100
+};
 
 // Still: create of the props that show one frame.
 constexpr ObjectRun kStopAnimationCreates[] = {
@@ -22,6 +28,7 @@ constexpr ObjectRun kGoneAtAlarm0[] = {
 };
 
 constexpr SharedHandlerUse kSharedUses[] = {
+    {kShadowedDraws, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {kStopAnimationCreates, gml::kEventCreate, 0, prop_stop_animation},
     {kGoneAtAlarm0, gml::kEventAlarm, 0, destroy_self_handler},
 };

@@ -6,6 +6,8 @@
 // marked talk spot and the scripted use spot.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/FragmentSpin.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/kit/handlers/TalkPointCreate.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "Software/Code/world/level_props/DiscardedGun.h"
 #include "Software/Code/world/level_props/DoorDraw.h"
@@ -51,6 +53,7 @@ constexpr EventEntry kEvents[] = {
     {objDiscardedGun, gml::kEventCollision, objWall, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    {objThrownPieceScored, gml::kEventDraw, 0, draw_self_handler},
     // The enterable vehicle that ends a level.
     {objEnterableVehicle, gml::kEventCreate, 0, enterable_vehicle_create},
     {objEnterableVehicle, gml::kEventStep, gml::kStepNormal, enterable_vehicle_step},
@@ -75,6 +78,7 @@ constexpr EventEntry kEvents[] = {
     {objScriptedUseSpot, gml::kEventDraw, 0, use_spot_draw},
     {objScriptedUseSpot, gml::kEventStep, gml::kStepNormal, use_spot_step},
     {objScriptedUseSpot, gml::kEventMouse, gml::kMousePressedAnywhere, use_spot_left_press},
+    {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // swap talker, the enemy proxy walker, the talk animator, the scene sequence
 // director, the path walker pair, the scene figure and the mouse tool.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/DirectionShadowDraw.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/scene_actors/EnemyProxyWalker.h"
@@ -36,6 +37,7 @@ constexpr EventEntry kEvents[] = {
     {objShotCrawler, gml::kEventStep, gml::kStepNormal, objShotCrawler_Step},
     {objShotCrawler, gml::kEventAlarm, 0, bleed_burst},
     {objShotCrawler, gml::kEventKeyPress, gml::script::kVkSpace, objShotCrawler_KeyPressSpace},
+    {objShotCrawler, gml::kEventAlarm, 1, animate_015},
     {objSlidingBody, gml::kEventAlarm, 0, bleed_burst},
     {objFinishableCrawler, gml::kEventCreate, 0, objFinishableCrawler_Create},
     {objFinishableCrawler, gml::kEventStep, gml::kStepNormal, objFinishableCrawler_Step},

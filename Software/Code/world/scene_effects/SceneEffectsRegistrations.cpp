@@ -5,6 +5,7 @@
 // the objective cutscene, the talking character, the dropped gear and the
 // toggle wall.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/scene_effects/BounceOffSolid.h"
 #include "Software/Code/world/scene_effects/CarBlastTrigger.h"
 #include "Software/Code/world/scene_effects/DropOffPoint.h"
@@ -73,6 +74,7 @@ constexpr EventEntry kEvents[] = {
     {objZoneTalker, gml::kEventStep, gml::kStepNormal, zone_talker_step},
     {objZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, zone_talker_animation_end},
     {objZoneTalker, gml::kEventDraw, 0, zone_talker_draw},
+    {objZoneTalker, gml::kEventCreate, 0, prop_create_still_marker},
     // The enemy stash and the rumble ambience.
     {objEnemyStashController, gml::kEventCreate, 0, enemy_stash_create},
     {objEnemyStashController, gml::kEventAlarm, 0, enemy_stash_alarm},

@@ -1,8 +1,7 @@
 // The tables of the decor props with events of their own: the colour-pulsing
 // props, the shimmering props and the view test the rosettes share with them,
 // the glowing props, the prop that stirs when brushed, and the props that
-// pick their start frame. Their shared creates and draws are in SharedPropUsers.cpp and the
-// level objects' shared table.
+// pick their start frame. Their shared creates and draws are in StaticPropsSharedUsers.cpp.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/static_props/BrushedProp.h"
 #include "Software/Code/world/static_props/GlowingProps.h"

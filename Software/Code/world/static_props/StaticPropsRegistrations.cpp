@@ -89,11 +89,9 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // leader 823, in their least forms.
     {objEnemyBreakInProp, gml::kEventCreate, 0, scene_prop_create},
     {objEnemyBreakInProp, gml::kEventStep, gml::kStepNormal, break_in_step},
-    {objSceneGunmanLeader, gml::kEventCreate, 0, scene_prop_create},
     // The scene talkers of the crowd and the cleared room, with the scene
     // props' still create too.
     {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_prop_create},
-    {objClearedRoomTalker, gml::kEventCreate, 0, scene_prop_create},
     // The title screen's drifting scenery (the title menu draws it).
     {objDriftingScenery, gml::kEventCreate, 0, drifting_scenery_create},
     {objDriftingScenery, gml::kEventStep, gml::kStepNormal, drifting_scenery_step},
@@ -192,7 +190,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objAnimatedTalkPoint, gml::kEventDraw, 0, animated_talk_draw},
     {objAnimatedTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, animated_talk_press},
     {objAnimatedTalkPoint, gml::kEventStep, gml::kStepNormal, animated_talk_step},
-    {objZoneTalker, gml::kEventCreate, 0, prop_create_still_marker},
     // The walk-and-talk point; its create is the marked talk spot's too.
     {objWalkAndTalkPoint, gml::kEventCreate, 0, walk_talk_create},
     {objWalkAndTalkPoint, gml::kEventDraw, 0, walk_talk_draw},

@@ -28,7 +28,6 @@ SubsystemTables executions_registrations();
 SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
-SubsystemTables level_props_shared_registrations();
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
@@ -156,7 +155,6 @@ protected:
                                                                              &qwv2::story_directors_registrations,
                                                                              &qwv2::story_cars_registrations,
                                                                              &qwv2::story_actors_registrations,
-                                                                             &qwv2::level_props_shared_registrations,
                                                                              &worldsupport::shared_user_lists};
     const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};
     inputpath::GameInputPath path_;

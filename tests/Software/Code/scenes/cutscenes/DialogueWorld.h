@@ -44,7 +44,8 @@ inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {&qwv2::c
                                                                         &qwv2::level_overlays_registrations,
                                                                         &qwv2::scene_actors_figures_registrations,
                                                                         &qwv2::interaction_points_registrations,
-                                                                        &qwv2::animated_props_registrations, &qwv2::doors_props_walls_registrations};
+                                                                        &qwv2::animated_props_registrations,
+                                                                        &qwv2::doors_props_walls_registrations};
 
 inline constexpr int kDialogueTextCount = 1600;
 

@@ -39,7 +39,6 @@
 
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();
-SubsystemTables level_props_shared_registrations();
 }  // namespace qwv2
 
 namespace props_test {
@@ -82,8 +81,7 @@ public:
         // their own tables.
         worldsupport::GameWorldSpec spec{
             .name = "doors props walls test",
-            .tables = {qwv2::doors_props_walls_registrations(), worldsupport::shared_user_lists(),
-                       qwv2::level_props_shared_registrations()},
+            .tables = {qwv2::doors_props_walls_registrations(), worldsupport::shared_user_lists()},
             .levelManagers = true,
             .options = {.graphics = true, .fileHandles = files, .surfaces = true, .saves = files, .tables = FillTables},
             .roomIndex = 2};

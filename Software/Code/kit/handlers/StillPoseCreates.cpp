@@ -1,4 +1,4 @@
-#include "Software/Code/world/level_props/StillPoseCreates.h"
+#include "Software/Code/kit/handlers/StillPoseCreates.h"
 
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
