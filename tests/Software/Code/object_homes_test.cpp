@@ -81,8 +81,6 @@ struct SharedFolders {
     size_t objects;
 };
 const SharedFolders kStillShared[] = {
-    {{"characters/executions", "characters/playable_characters"}, 35},
-    {{"characters/playable_characters", "scenes/story_actors"}, 1},
     {{"characters/weapons", "world/emitters"}, 1},
     {{"level/chapters", "world/backdrops"}, 1},
     {{"scenes/cutscenes", "world/emitters"}, 1},

@@ -3,6 +3,7 @@
 // shooting, pacing-shooter and route-walker scenes, the drop-off car and the
 // character who waits for it.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/characters/playable_characters/SharedPlayerHandlers.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/scenes/story_actors/CarWaitingCharacter.h"
@@ -31,6 +32,7 @@ constexpr EventEntry kEvents[] = {
     {objCompanionGunner, gml::kEventDraw, 0, objCompanionGunner_Draw},
     {objCompanionGunner, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight,
      objCompanionGunner_GlobalRightHeld},
+    {objCompanionGunner, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     // The gunmen and their leader (its create and room end are shared).
     {objSceneGunman, gml::kEventCreate, 0, objSceneGunman_Create},
     {objSceneGunman, gml::kEventStep, gml::kStepNormal, objSceneGunman_Step},
