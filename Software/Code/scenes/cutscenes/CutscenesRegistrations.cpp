@@ -3,6 +3,7 @@
 // its puff alarm, the spawning stubs and the scene props.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/BounceOffSolid.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "Software/Code/scenes/cutscenes/BodyDragger.h"
@@ -16,7 +17,7 @@
 #include "Software/Code/scenes/cutscenes/SceneUseSpot.h"
 #include "Software/Code/kit/handlers/GlowProps.h"
 #include "Software/Code/kit/handlers/IdleFrontSpawner.h"
-#include "Software/Code/scenes/cutscenes/SpawningStubs.h"
+#include "Software/Code/kit/handlers/SpawningStubs.h"
 #include "Software/Code/scenes/cutscenes/TalkSceneClickTarget.h"
 #include "Software/Code/scenes/cutscenes/TalkSceneDirector.h"
 #include "Software/Code/scenes/cutscenes/TwoLayerProp.h"
@@ -85,7 +86,6 @@ constexpr EventEntry kEvents[] = {
     {objIdleFrontSpawner, gml::kEventOther, gml::kOtherAnimationEnd, objIdleFrontSpawner_AnimationEnd},
     {objIdleFrontSpawner, gml::kEventAlarm, 1, start_anim_eighth_speed},
     {objEffectSwapStub, gml::kEventCreate, 0, objEffectSwapStub_Create},
-    {objFollowerAnchor, gml::kEventCreate, 0, objFollowerAnchor_Create},
     {objExitGuardSetPropD, gml::kEventDraw, 0, objExitGuardSetPropD_Draw},
     {objGlowPropTeal, gml::kEventDraw, 0, objGlowPropTeal_Draw},
     {objGlowPropTeal, gml::kEventStep, gml::kStepNormal, glow_prop_nothing},
@@ -97,6 +97,7 @@ constexpr EventEntry kEvents[] = {
     {objBodyDragger, gml::kEventCreate, 0, objBodyDragger_Create},
     {objBodyDragger, gml::kEventStep, gml::kStepNormal, objBodyDragger_Step},
     {objBodyDragger, gml::kEventDraw, 0, objBodyDragger_Draw},
+    {objBodyDragger, gml::kEventCollision, objWall, bounce_off_solid},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 // character who waits for it.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/characters/playable_characters/SharedPlayerHandlers.h"
+#include "Software/Code/kit/handlers/ApproachingActor.h"
+#include "Software/Code/kit/handlers/SceneSoundRoomEnd.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/scenes/story_actors/CarWaitingCharacter.h"
@@ -40,6 +42,7 @@ constexpr EventEntry kEvents[] = {
     {objSceneGunmanLeader, gml::kEventStep, gml::kStepNormal, objSceneGunmanLeader_Step},
     {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomStart, objSceneGunmanLeader_RoomStart},
     {objSceneGunmanLeader, gml::kEventCreate, 0, scene_prop_create},
+    {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
     {objSceneSentryShooter, gml::kEventCreate, 0, objSceneSentryShooter_Create},
     {objSceneSentryShooter, gml::kEventStep, gml::kStepNormal, objSceneSentryShooter_Step},
     {objSceneSentryShooter, gml::kEventOther, gml::kOtherRoomStart, objSceneSentryShooter_RoomStart},
@@ -68,6 +71,7 @@ constexpr EventEntry kEvents[] = {
     {objScenePacingShooter, gml::kEventDraw, 0, legs_under_body_draw},
     {objSceneApproachTalker, gml::kEventStep, gml::kStepNormal, objSceneApproachTalker_Step},
     {objSceneApproachTalker, gml::kEventDraw, 0, legs_under_body_draw},
+    {objSceneApproachTalker, gml::kEventCreate, 0, approaching_actor_create},
     // The character who waits for the car, and the car that drops a
     // scene's character off.
     {objCarWaitingCharacter, gml::kEventCreate, 0, objCarWaitingCharacter_Create},

@@ -19,7 +19,7 @@ constexpr ObjectRun kShadowedDraws[] = {
     {object_923, object_924},                          // 923-924
     {object_1466, object_1468},                        // 1466-1468
     {object_1629, object_1630},                        // 1629-1630
-    {object_1632, object_1636},                        // 1632-1636
+    {object_1632, objSceneIdleExtra},                  // 1632-1637
     {objSceneDriveInVehicle, objSceneDriveInVehicle},  // 1941
 };
 

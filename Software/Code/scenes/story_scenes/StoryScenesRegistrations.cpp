@@ -1,5 +1,6 @@
 // The story-scene controllers' and level exits' tables.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
@@ -28,7 +29,7 @@
 #include "Software/Code/scenes/story_scenes/PassageExit.h"
 #include "Software/Code/scenes/story_scenes/PropUseScene.h"
 #include "Software/Code/scenes/story_scenes/Pursuer.h"
-#include "Software/Code/scenes/story_scenes/SceneSoundRoomEnd.h"
+#include "Software/Code/kit/handlers/SceneSoundRoomEnd.h"
 #include "Software/Code/scenes/story_scenes/SceneVisitor.h"
 #include "Software/Code/scenes/story_scenes/SeatedTalker.h"
 #include "Software/Code/scenes/story_scenes/ShatterProp.h"
@@ -61,7 +62,6 @@ constexpr EventEntry kEvents[] = {
     {object_1426, gml::kEventCreate, 0, animate_015},
     {object_1427, gml::kEventCreate, 0, animate_015},
     {object_1519, gml::kEventCreate, 0, animate_015},
-    {objSceneIdleExtra, gml::kEventCreate, 0, animate_015},
     {object_1648, gml::kEventCreate, 0, animate_015},
     {object_1654, gml::kEventCreate, 0, animate_015},
     {object_1655, gml::kEventCreate, 0, animate_015},
@@ -82,7 +82,6 @@ constexpr EventEntry kEvents[] = {
     // A resting animation started again at 0.15 by alarm 0 (alarm 1 for
     // object 142). The two trooper idle poses (706, 708) register theirs in
     // the enemies' table, beside their other events.
-    {objSceneIdleExtra, gml::kEventAlarm, 0, animate_015},
     // Frames started at 0.2 a step when made.
     {object_75, gml::kEventCreate, 0, animate_02},
     {object_279, gml::kEventCreate, 0, animate_02},
@@ -110,8 +109,10 @@ constexpr EventEntry kEvents[] = {
     {objPassageExit, gml::kEventStep, gml::kStepNormal, objPassageExit_Step},
     {objPassageExit, gml::kEventOther, gml::kOtherRoomStart, objPassageExit_RoomStart},
     {objPassageExit, gml::kEventDraw, 0, objPassageExit_Draw},
+    {objPassageExit, gml::kEventCreate, 0, create_state_wave_zero},
     {objTopEdgeExit, gml::kEventStep, gml::kStepNormal, objTopEdgeExit_Step},
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
+    {objTopEdgeExit, gml::kEventCreate, 0, create_wave_zero},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     // The scenes of the pursuer, the seated talker, the level ending, the
     // host, the doorway and the light wall: objPursuer, objSeatedTalker,
@@ -149,7 +150,6 @@ constexpr EventEntry kEvents[] = {
     // The room end that stops the level-ending exit's noise sound, shared by
     // objConversationScenePlayer, objSceneGunmanLeader and objLevelEndingScene.
     {objConversationScenePlayer, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
-    {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
     {objLevelEndingScene, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
     // The scene controllers of the prop use, conversation, boarding,
     // character swap, apparition, walk-in dialogue and static scenes:
@@ -168,6 +168,7 @@ constexpr EventEntry kEvents[] = {
     {objTalkScene, gml::kEventCreate, 0, objTalkScene_Create},
     {objTalkScene, gml::kEventStep, gml::kStepNormal, objTalkScene_Step},
     {objBoardingDepartureScene, gml::kEventStep, gml::kStepNormal, objBoardingDepartureScene_Step},
+    {objBoardingDepartureScene, gml::kEventCreate, 0, scene_prop_create},
     {objCharacterSwapScene, gml::kEventCreate, 0, objCharacterSwapScene_Create},
     {objCharacterSwapScene, gml::kEventStep, gml::kStepNormal, objCharacterSwapScene_Step},
     {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomStart, objCharacterSwapScene_RoomStart},

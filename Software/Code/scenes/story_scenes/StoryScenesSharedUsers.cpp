@@ -27,7 +27,6 @@ constexpr ObjectRun kShadowedDraws[] = {
     {object_1497, object_1497},                        // 1497
     {object_1519, object_1519},                        // 1519
     {objOverlayTalkScene, objOverlayTalkScene},        // 1566
-    {objSceneIdleExtra, objSceneIdleExtra},            // 1637
     {object_1648, object_1648},                        // 1648
     {object_1654, object_1655},                        // 1654-1655
     {object_1708, object_1711},                        // 1708-1711

@@ -14,6 +14,7 @@ using enum catalogue::ObjectId;
 constexpr ObjectRun kShadowedDraws[] = {
     {objSceneConversationHost, objSceneConversationHost},      // 262
     {objSpotDialogueCharacter, objSpotDialogueCharacter},      // 1135
+    {objCrowdDispersalTalker, objCrowdDispersalTalker},        // 1229
     {objClearedRoomTalker, objClearedRoomTalker},              // 1287
     {objSceneSpeakerCameraHost, objSceneSpeakerCameraHost},    // 1600
     {objCharacterHandoverTalker, objCharacterHandoverTalker},  // 2092

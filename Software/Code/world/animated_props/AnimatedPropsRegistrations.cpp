@@ -2,13 +2,13 @@
 // rain, critters and flyers, the proximity doors, the ring and rows, the
 // kickables, the level-name card's scenery, the finish on the host, the
 // passage's cover, the staged thrower and the light spot.
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/world/animated_props/IdleAnimatedProp.h"
 #include "Software/Code/world/animated_props/PausingAnimProps.h"
 #include "Software/Code/world/animated_props/SpinningFragment.h"
 #include "Software/Code/world/animated_props/HostFinish.h"
 #include "Software/Code/world/animated_props/LightSpotStandIn.h"
-#include "Software/Code/world/animated_props/PassageCover.h"
 #include "Software/Code/world/animated_props/PassingScenery.h"
 #include "Software/Code/world/animated_props/CompanionTwins.h"
 #include "Software/Code/world/animated_props/Critters.h"
@@ -82,7 +82,6 @@ constexpr EventEntry kEvents[] = {
     {objPassingScenery, gml::kEventStep, gml::kStepNormal, passing_scenery_step},
     {objPassingScenery, gml::kEventDraw, 0, passing_scenery_draw},
     // The passage's cover, in its least form.
-    {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},
     // The idle cycles: a play, a rest on the wrapped frame, a play again.
     // The fixed rest of 100 steps, resumed at 0.125.
     {object_294, gml::kEventCreate, 0, start_anim_eighth_speed},
@@ -298,6 +297,7 @@ constexpr EventEntry kEvents[] = {
     {objTalkingSceneFigure, gml::kEventStep, gml::kStepNormal, talking_scene_figure_step},
     {objActorCallPoint, gml::kEventDraw, 0, actor_call_point_draw},
     {objActorCallPoint, gml::kEventStep, gml::kStepNormal, actor_call_point_step},
+    {objActorCallPoint, gml::kEventCreate, 0, create_wave_zero},
     {objSceneStartPoint, gml::kEventDraw, 0, scene_start_point_draw},
     {objSceneStartPoint, gml::kEventStep, gml::kStepNormal, scene_start_point_step},
     {objSceneStartPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
@@ -342,6 +342,7 @@ constexpr EventEntry kEvents[] = {
     {objWalkInExit, gml::kEventDraw, 0, walk_in_exit_draw},
     {objWalkInExit, gml::kEventStep, gml::kStepNormal, walk_in_exit_step},
     {objWalkInExit, gml::kEventOther, gml::kOtherRoomStart, walk_in_exit_room_start},
+    {objStagedDecorProp, gml::kEventCreate, 0, create_state_wave_zero},
     // The staged thrower's throw (its create is the decor's random phase).
     {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
     {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},

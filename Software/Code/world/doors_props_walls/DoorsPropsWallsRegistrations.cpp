@@ -1,10 +1,13 @@
 // The doors, props and walls subsystem's tables.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/BumpPropLooks.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "Software/Code/kit/handlers/GlowProps.h"
 #include "Software/Code/kit/handlers/IdleFrontSpawner.h"
 #include "Software/Code/world/doors_props_walls/AnimationStart.h"
-#include "Software/Code/world/doors_props_walls/DriftingPuffs.h"
+#include "Software/Code/kit/handlers/DriftingPuffs.h"
+#include "Software/Code/world/doors_props_walls/DoorDraw.h"
 #include "Software/Code/world/doors_props_walls/EditorMarkers.h"
 #include "Software/Code/world/doors_props_walls/EnemyAlertTrigger.h"
 #include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"
@@ -21,7 +24,7 @@
 #include "Software/Code/world/doors_props_walls/MarkerRespawnGore.h"
 #include "Software/Code/world/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/world/doors_props_walls/OneWaySwingDoor.h"
-#include "Software/Code/world/doors_props_walls/OverlaidStillProps.h"
+#include "Software/Code/kit/handlers/OverlaidStillProps.h"
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "Software/Code/world/doors_props_walls/PlainSwingDoors.h"
@@ -29,9 +32,12 @@
 #include "Software/Code/world/doors_props_walls/PropSpeedSetups.h"
 #include "Software/Code/world/doors_props_walls/PuffingCompanion.h"
 #include "Software/Code/world/doors_props_walls/PulsingGlowSign.h"
+#include "Software/Code/world/doors_props_walls/RammerStopTarget.h"
 #include "Software/Code/world/doors_props_walls/RandomAngleProp.h"
+#include "Software/Code/world/doors_props_walls/SceneTalker.h"
 #include "Software/Code/world/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/world/doors_props_walls/SpeakingProp.h"
 #include "Software/Code/world/doors_props_walls/StainStrips.h"
 #include "Software/Code/world/doors_props_walls/SwayingBandsOverlay.h"
 #include "Software/Code/world/doors_props_walls/SwingDoorModel.h"
@@ -101,6 +107,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPlainSwingDoorA, gml::kEventCollision, objDoorPusher, door_pusher_contact},
     {objPlainSwingDoorB, gml::kEventCollision, objDoorPusher, door_pusher_contact},
     {objPlainSwingDoorC, gml::kEventCollision, objDoorPusher, door_pusher_contact},
+    {objPlainSwingDoorC, gml::kEventCreate, 0, plain_door_c_create},
     // The one-way door.
     {objOneWaySwingDoor, gml::kEventCreate, 0, swing_door_create_v},
     {objOneWaySwingDoor, gml::kEventStep, gml::kStepNormal, one_way_door_step},
@@ -188,6 +195,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPaneHorizontal, gml::kEventDraw, 0, draw_nothing},
     {objSolidObstacleAlt, gml::kEventStep, gml::kStepNormal, pane_step},
     {objSolidObstacleAlt, gml::kEventAlarm, 0, long_pane_shatter_alarm},
+    {objSolidObstacleAlt, gml::kEventDraw, 0, bump_prop_draw},
 
     // Impact puffs, sparks and glints.
     {objShotImpactEffect, gml::kEventCreate, 0, shot_impact_effect_create},
@@ -224,7 +232,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objDriftingPuff, gml::kEventCreate, 0, drifting_puff_create},
     {objDriftingPuff, gml::kEventStep, gml::kStepNormal, puff_step},
     {objDriftingPuff, gml::kEventDraw, 0, drifting_puff_draw},
-    {objImpactPuff, gml::kEventStep, gml::kStepNormal, puff_step},
 
     // The player alarm trigger, and the eighth-speed animation start of its
     // users: creates, alarms 0 and alarms 1.
@@ -244,7 +251,9 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_1002, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_1005, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objSceneTalker, gml::kEventCreate, 0, start_anim_eighth_speed},
+    {objSceneTalker, gml::kEventStep, gml::kStepNormal, scene_talker_step},
     {objSpeakingProp, gml::kEventCreate, 0, start_anim_eighth_speed},
+    {objSpeakingProp, gml::kEventStep, gml::kStepNormal, speaking_prop_step},
     {objIdleCycleProp, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objDirectorSceneFigureB, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objDirectorSceneFigureD, gml::kEventCreate, 0, start_anim_eighth_speed},
@@ -326,9 +335,11 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objParallaxPane, gml::kEventDraw, 0, parallax_pane_draw},
     {objFramedParallaxPane, gml::kEventDraw, 0, framed_parallax_pane_draw},
     {objRammerStopTarget, gml::kEventCreate, 0, parallax_pane_create},
+    {objRammerStopTarget, gml::kEventStep, gml::kStepNormal, rammer_stop_target_step},
     // Scrolling backdrops.
     {objScrollingBackdrop, gml::kEventDraw, 0, scrolling_backdrop_draw},
     {objScrollingBackdropBars, gml::kEventDraw, 0, scrolling_backdrop_bars_draw},
+    {objScrollingBackdropBars, gml::kEventCreate, 0, create_wave_zero},
     // Intermittent animation props.
     {objFidgetingProp, gml::kEventCreate, 0, fidgeting_prop_create},
     {objFidgetingProp, gml::kEventAlarm, 0, fidgeting_prop_alarm},
@@ -512,7 +523,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_1509, gml::kEventDraw, 0, three_layer_draw},
     {objPlainDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
     {objPlainDarkenOverlay, gml::kEventDraw, 0, plain_darken_overlay_draw},
-    {objThreePhaseLights, gml::kEventCreate, 0, phase_light_create},
     {object_106, gml::kEventCreate, 0, phase_light_create},
     {objDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropHidden, gml::kEventCreate, 0, phase_light_create},
@@ -532,7 +542,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPathWalker, gml::kEventStep, gml::kStepNormal, path_walker_step},
     {objPathWalker, gml::kEventDraw, 0, path_walker_draw},
     {objBaseFrameTopShadowProp, gml::kEventDraw, 0, base_frame_top_shadow_draw},
-    {objLeggedSceneFigure, gml::kEventDraw, 0, legged_scene_figure_draw},
     {objStillOverlaidProp, gml::kEventDraw, 0, still_overlaid_draw},
     {objPuffingCompanion, gml::kEventCreate, 0, puffing_companion_create},
     {objPuffingCompanion, gml::kEventStep, gml::kStepNormal, puffing_companion_step},

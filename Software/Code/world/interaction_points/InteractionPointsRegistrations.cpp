@@ -3,9 +3,10 @@
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "Software/Code/kit/handlers/Kickables.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
-#include "Software/Code/world/interaction_points/ApproachingActor.h"
+#include "Software/Code/kit/handlers/ApproachingActor.h"
 #include "Software/Code/world/interaction_points/Blast.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
@@ -17,6 +18,7 @@
 #include "Software/Code/world/interaction_points/PressToTakePickups.h"
 #include "Software/Code/world/interaction_points/RingingTalkPoint.h"
 #include "Software/Code/world/interaction_points/SceneItemPickups.h"
+#include "Software/Code/world/interaction_points/ScenePickupItem.h"
 #include "Software/Code/world/interaction_points/Seats.h"
 #include "Software/Code/world/interaction_points/ShatterPanel.h"
 #include "Software/Code/world/interaction_points/StoryScenePlayer.h"
@@ -54,7 +56,6 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objApproachingActor, gml::kEventStep, gml::kStepNormal, approaching_actor_step},
     {objApproachingActor, gml::kEventDraw, 0, approaching_actor_draw},
     {objApproachingActor, gml::kEventMouse, kLeftPress, approaching_actor_press},
-    {objSceneApproachTalker, gml::kEventCreate, 0, approaching_actor_create},
     // The story-scene player (its right press is below; its other events
     // are the player parent's).
     {objStoryScenePlayer, gml::kEventCreate, 0, story_scene_player_create},
@@ -209,6 +210,8 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objKeysPickup, gml::kEventStep, gml::kStepNormal, marked_pickup_enable_when_clear},
     {objKeysPickup, gml::kEventMouse, kRightPress, keys_pickup_take},
     {objReleasedPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objScenePickupItem, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, scene_pickup_take},
+    {objScenePickupItem, gml::kEventDraw, 0, scene_pickup_item_draw},
     {objCharacterPickup, gml::kEventCreate, 0, marked_pickup_create},
     {objCharacterPickup, gml::kEventDraw, 0, character_pickup_draw},
     {objCharacterPickup, gml::kEventStep, gml::kStepNormal, marked_pickup_enable_when_clear},
@@ -221,6 +224,7 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objSlideAwayPickup, gml::kEventMouse, kRightPress, slide_away_pickup_take},
     {objSpritePickup, gml::kEventDraw, 0, sprite_pickup_draw},
     {objSpritePickup, gml::kEventMouse, kRightPress, sprite_pickup_take},
+    {objSpritePickup, gml::kEventCreate, 0, create_wave_zero},
     // The takeable weapon and the press-to-take pickups.
     {objTakeableWeapon, gml::kEventCreate, 0, takeable_weapon_create},
     {objTakeableWeapon, gml::kEventMouse, kRightPress, takeable_weapon_press},
@@ -229,6 +233,7 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objGunPickupStand, gml::kEventMouse, kLeftPress, gun_pickup_stand_press},
     {objSimplePickup, gml::kEventDraw, 0, simple_pickup_draw},
     {objSimplePickup, gml::kEventMouse, kLeftPress, simple_pickup_press},
+    {objSimplePickup, gml::kEventCreate, 0, create_wave_zero},
 };
 
 }  // namespace

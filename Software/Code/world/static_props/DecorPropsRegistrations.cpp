@@ -6,7 +6,7 @@
 #include "Software/Code/world/static_props/BrushedProp.h"
 #include "Software/Code/world/static_props/GlowingProps.h"
 #include "Software/Code/world/static_props/PulseGlowProps.h"
-#include "Software/Code/world/static_props/ShimmerProps.h"
+#include "Software/Code/kit/handlers/ShimmerProps.h"
 #include "Software/Code/world/static_props/StartFrameProps.h"
 
 namespace qwv2 {
@@ -35,10 +35,6 @@ constexpr EventEntry kEvents[] = {
     {objShimmerPropOlive, gml::kEventCreate, 0, shimmer_prop_create},
     {objShimmerPropOlive, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objShimmerPropOlive, gml::kEventDraw, 0, shimmer_draw_olive},
-    {objRosetteAqua, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
-    {objRosetteViolet, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
-    {objRosetteVioletAlt, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
-    {objRosetteOrange, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objGlowingPropA, gml::kEventCreate, 0, glowing_prop_create},
     {objGlowingPropA, gml::kEventDraw, 0, glowing_prop_a_draw},
     {objGlowingPropB, gml::kEventCreate, 0, glowing_prop_create},

@@ -6,17 +6,21 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/DirectionShadowDraw.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/TumblingPieces.h"
+#include "Software/Code/kit/handlers/WoundedCrawlers.h"
 #include "Software/Code/world/static_props/ApproachTalker.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/CountdownTimer.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"
 #include "Software/Code/world/static_props/EnemyBreakInProp.h"
+#include "Software/Code/world/static_props/GorePieceStep.h"
 #include "Software/Code/world/static_props/LayeredStaticProps.h"
 #include "Software/Code/world/static_props/MultiLayerProps.h"
-#include "Software/Code/world/static_props/ReactingProps.h"
+#include "Software/Code/kit/handlers/ReactingProps.h"
 #include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
 #include "Software/Code/world/static_props/SetUpLookProps.h"
 #include "Software/Code/world/static_props/AmbushCreature.h"
@@ -31,7 +35,6 @@
 #include "Software/Code/world/static_props/ThrownBodies.h"
 #include "Software/Code/world/static_props/LightMaskOverlay.h"
 #include "Software/Code/world/static_props/ProximityProp.h"
-#include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/world/static_props/RoomExitPoint.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/TalkThenLeaveNpc.h"
@@ -49,7 +52,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objStrikeTarget, gml::kEventDraw, 0, draw_self_handler},
     // The red pulse over the whole screen (its create, the phase half a turn
     // round, is the one the skies drawn in code share).
-    {objRedPulseOverlay, gml::kEventDraw, 0, objRedPulseOverlay_Draw},
     // The light mask overlay; room end frees its mask.
     {objLightMaskOverlay, gml::kEventCreate, 0, light_mask_create},
     {objLightMaskOverlay, gml::kEventStep, gml::kStepNormal, light_mask_step},
@@ -78,7 +80,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The actors of the prop, conversation, character swap and walk-in
     // scenes, moved by their scene controllers only; and the boarding
     // scene's controller, which keeps its state beside the still frame.
-    {objBoardingDepartureScene, gml::kEventCreate, 0, scene_prop_create},
     // The idle animated prop (1948): its first rest.
     // The ringing sound stopped when the room ends.
     {objRingingTalkPoint1956, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
@@ -91,7 +92,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objEnemyBreakInProp, gml::kEventStep, gml::kStepNormal, break_in_step},
     // The scene talkers of the crowd and the cleared room, with the scene
     // props' still create too.
-    {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_prop_create},
     // The title screen's drifting scenery (the title menu draws it).
     {objDriftingScenery, gml::kEventCreate, 0, drifting_scenery_create},
     {objDriftingScenery, gml::kEventStep, gml::kStepNormal, drifting_scenery_step},
@@ -108,10 +108,9 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objGhostFrameProp, gml::kEventDraw, 0, ghost_frame_prop_draw},
     {objGhostFrameShadowProp, gml::kEventDraw, 0, ghost_frame_shadow_prop_draw},
     // The reacting and cycling props.
-    {objBumpProp, gml::kEventStep, gml::kStepNormal, bump_react_step},
-    {objBumpPropSided, gml::kEventStep, gml::kStepNormal, bump_sided_step},
     {objSlidingPiece, gml::kEventCreate, 0, sliding_piece_create},
     {objSlidingPiece, gml::kEventCollision, objWall, sliding_piece_wall_hit},
+    {objWallBounceFragment, gml::kEventStep, gml::kStepNormal, flung_piece_step},
     // The props drawn in several layers.
     {objSwayingPartProp, gml::kEventCreate, 0, prop_freeze_glow_phase_create},
     {objSwayingPartProp, gml::kEventDraw, 0, swaying_part_draw},
@@ -125,6 +124,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {object_1502, gml::kEventDraw, 0, colour_cycle_glow_draw},
     {objTwoLayerProp, gml::kEventDraw, 0, two_layer_draw},
     {objThreePhaseLights, gml::kEventDraw, 0, three_phase_lights_draw},
+    {objThreePhaseLights, gml::kEventCreate, 0, phase_light_create},
     // The props that set their look at creation.
     {object_141, gml::kEventCreate, 0, prop_translucent_random_frame_create},
     {object_2269, gml::kEventCreate, 0, prop_translucent_random_frame_create},
@@ -164,10 +164,13 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objBloodPool, gml::kEventStep, gml::kStepNormal, blood_pool_step},
     {objGorePiece, gml::kEventCreate, 0, gore_piece_create},
     {objGorePiece, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePiece, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     {objGorePieceAlt, gml::kEventCreate, 0, gore_piece_create},
     {objGorePieceAlt, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePieceAlt, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     {objGorePieceC, gml::kEventCreate, 0, gore_piece_create},
     {objGorePieceC, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePieceC, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     // The landing chunks, the tumbling body and the knocked-off piece.
     {objLandingChunkA, gml::kEventCreate, 0, landing_chunk_create},
     {objLandingChunkA, gml::kEventStep, gml::kStepNormal, landing_chunk_step_a},
@@ -179,6 +182,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objKnockedOffPiece, gml::kEventCreate, 0, knocked_off_piece_create},
     {objKnockedOffPiece, gml::kEventDraw, 0, draw_self_handler},
     {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
+    {objSlidingBody, gml::kEventAlarm, 0, bleed_burst},
     // The talk props: the ringing call point and the animated talk point
     // (its still-marker create shared with the zone talker).
     {objRingingTalkPoint1956, gml::kEventCreate, 0, ring_talk_create},

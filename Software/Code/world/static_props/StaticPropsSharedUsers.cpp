@@ -103,7 +103,7 @@ constexpr ObjectRun kShadowedDraws[] = {
     {object_1220, object_1220},                            // 1220
     {objFoldingGateBase, objFoldingGateBase},              // 1222
     {object_1224, object_1224},                            // 1224
-    {objCrowdDispersalTalker, object_1239},                // 1229-1239
+    {object_1230, object_1239},                            // 1230-1239
     {object_1241, object_1243},                            // 1241-1243
     {object_1246, object_1257},                            // 1246-1257
     {object_1261, object_1262},                            // 1261-1262

@@ -32,6 +32,7 @@ SubsystemTables scene_actors_figures_registrations();
 SubsystemTables interaction_points_registrations();
 SubsystemTables animated_props_registrations();
 SubsystemTables doors_props_walls_registrations();
+SubsystemTables emitters_registrations();
 }  // namespace qwv2
 
 namespace dialogueworld {
@@ -45,7 +46,8 @@ inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {&qwv2::c
                                                                         &qwv2::scene_actors_figures_registrations,
                                                                         &qwv2::interaction_points_registrations,
                                                                         &qwv2::animated_props_registrations,
-                                                                        &qwv2::doors_props_walls_registrations};
+                                                                        &qwv2::doors_props_walls_registrations,
+                                                                        &qwv2::emitters_registrations};
 
 inline constexpr int kDialogueTextCount = 1600;
 

@@ -34,6 +34,7 @@ SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
 SubsystemTables title_cards_registrations();
+SubsystemTables story_actors_registrations();
 }  // namespace qwv2
 
 namespace sceneworld {
@@ -44,7 +45,7 @@ inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
     &qwv2::story_scenes_registrations,         &qwv2::static_props_registrations,
     &qwv2::level_props_pieces_registrations,   &qwv2::level_overlays_registrations,
     &qwv2::scene_actors_figures_registrations, &qwv2::title_cards_registrations,
-    &worldsupport::shared_user_lists};
+    &worldsupport::shared_user_lists,          &qwv2::story_actors_registrations};
 
 class SceneWorld : public ExitWorld {
 protected:

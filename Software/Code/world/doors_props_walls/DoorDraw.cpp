@@ -1,4 +1,4 @@
-#include "Software/Code/world/level_props/DoorDraw.h"
+#include "Software/Code/world/doors_props_walls/DoorDraw.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/doors_props_walls/DriftingPuffs.h"
+#include "Software/Code/kit/handlers/DriftingPuffs.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"

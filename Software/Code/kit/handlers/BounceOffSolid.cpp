@@ -1,4 +1,4 @@
-#include "Software/Code/world/scene_effects/BounceOffSolid.h"
+#include "Software/Code/kit/handlers/BounceOffSolid.h"
 
 #include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"

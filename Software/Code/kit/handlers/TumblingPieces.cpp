@@ -1,4 +1,4 @@
-#include "Software/Code/world/emitters/TumblingPieces.h"
+#include "Software/Code/kit/handlers/TumblingPieces.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/scene_actors/WoundedCrawlers.h"
+#include "Software/Code/kit/handlers/WoundedCrawlers.h"
 
 #include <cstdint>
 

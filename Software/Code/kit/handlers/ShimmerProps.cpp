@@ -1,4 +1,4 @@
-#include "Software/Code/world/static_props/ShimmerProps.h"
+#include "Software/Code/kit/handlers/ShimmerProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"

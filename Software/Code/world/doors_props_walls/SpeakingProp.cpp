@@ -1,4 +1,4 @@
-#include "Software/Code/world/scene_effects/SpeakingProp.h"
+#include "Software/Code/world/doors_props_walls/SpeakingProp.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/static_props/ReactingProps.h"
+#include "Software/Code/kit/handlers/ReactingProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/characters/SpriteKindLookup.h"

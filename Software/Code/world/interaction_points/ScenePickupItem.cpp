@@ -1,4 +1,4 @@
-#include "Software/Code/world/level_props/ScenePickupItem.h"
+#include "Software/Code/world/interaction_points/ScenePickupItem.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/draw/MarkerBob.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/backdrops/SkyBackdrops.h"
+#include "Software/Code/kit/handlers/SkyBackdrops.h"
 
 #include "Software/Code/state/files/NativeSettings.h"
 #include "catalogue/InstanceVariables.h"

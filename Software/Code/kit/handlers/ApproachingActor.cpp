@@ -1,4 +1,4 @@
-#include "Software/Code/world/interaction_points/ApproachingActor.h"
+#include "Software/Code/kit/handlers/ApproachingActor.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/angles/AngleTurn.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/scene_effects/SceneTalker.h"
+#include "Software/Code/world/doors_props_walls/SceneTalker.h"
 
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

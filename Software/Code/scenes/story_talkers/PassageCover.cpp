@@ -1,4 +1,4 @@
-#include "Software/Code/world/animated_props/PassageCover.h"
+#include "Software/Code/scenes/story_talkers/PassageCover.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"

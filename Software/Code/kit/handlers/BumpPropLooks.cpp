@@ -1,4 +1,4 @@
-#include "Software/Code/world/backdrops/BumpPropLooks.h"
+#include "Software/Code/kit/handlers/BumpPropLooks.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"

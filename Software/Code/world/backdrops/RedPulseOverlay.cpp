@@ -1,4 +1,4 @@
-#include "Software/Code/world/static_props/RedPulseOverlay.h"
+#include "Software/Code/world/backdrops/RedPulseOverlay.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

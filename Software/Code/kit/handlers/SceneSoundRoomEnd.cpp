@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/story_scenes/SceneSoundRoomEnd.h"
+#include "Software/Code/kit/handlers/SceneSoundRoomEnd.h"
 
 #include "catalogue/Resources.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"

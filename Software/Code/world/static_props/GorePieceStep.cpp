@@ -1,4 +1,4 @@
-#include "Software/Code/world/emitters/GorePieceStep.h"
+#include "Software/Code/world/static_props/GorePieceStep.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"

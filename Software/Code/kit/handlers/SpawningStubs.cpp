@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/cutscenes/SpawningStubs.h"
+#include "Software/Code/kit/handlers/SpawningStubs.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/scene_effects/RammerStopTarget.h"
+#include "Software/Code/world/doors_props_walls/RammerStopTarget.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/state/music/HudMusic.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/level_overlays/DarkeningOverlays.h"
+#include "Software/Code/kit/handlers/DarkeningOverlays.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/backdrops/CreateWaveZero.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "runekiln/lib/script/ScriptAccess.h"

@@ -1,4 +1,4 @@
-#include "Software/Code/world/doors_props_walls/OverlaidStillProps.h"
+#include "Software/Code/kit/handlers/OverlaidStillProps.h"
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "catalogue/InstanceVariables.h"
