@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
-#include "Software/Code/world/static_props/ShimmerProps.h"
+#include "Software/Code/kit/handlers/ShimmerProps.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/worlds/PropsRuntime.h"

@@ -6,12 +6,12 @@
 #include "Software/Code/base/GameObjects.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "catalogue/Objects.h"
+#include "runekiln/lib/events/EventRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,164 +21,122 @@ namespace {
 using enum qwv2::catalogue::ObjectId;
 
 // An object with the folders whose tables register its events, in folder
-// order.
+// order, and the events each of them registers ("create, step").
 struct ObjectFolders {
     int32_t object;
     std::vector<std::string> folders;
+    std::vector<std::string> events;
 };
 
 std::vector<ObjectFolders> objects_of_several_folders(std::span<const qwv2::SubsystemHome> homes)
 {
-    std::map<int32_t, std::set<std::string>> folders;
-    for (const qwv2::SubsystemHome& home : homes)
-        for (const qwv2::EventEntry& entry : home.tables().events)
-            folders[entry.registration.object].insert(home.folder);
+    std::map<int32_t, std::map<std::string, std::string>> folders;
+    for (const qwv2::SubsystemHome& home : homes) {
+        for (const qwv2::EventEntry& entry : home.tables().events) {
+            std::string& events = folders[entry.registration.object][home.folder];
+            events +=
+                (events.empty() ? "" : ", ") + gml::event_name(entry.registration.type, entry.registration.subtype);
+        }
+    }
     std::vector<ObjectFolders> several;
-    for (const auto& [object, named] : folders)
-        if (named.size() > 1) several.push_back({object, {named.begin(), named.end()}});
+    for (const auto& [object, named] : folders) {
+        if (named.size() < 2) continue;
+        ObjectFolders found{object, {}, {}};
+        for (const auto& [folder, events] : named) {
+            found.folders.push_back(folder);
+            found.events.push_back(events);
+        }
+        several.push_back(found);
+    }
     return several;
 }
 
-std::string folders_text(const std::vector<std::string>& folders)
+// "world/doors (create, step) and world/effects (draw)".
+std::string folders_with_events(const ObjectFolders& found)
 {
     std::string text;
-    for (const std::string& folder : folders) text += (text.empty() ? "" : ", ") + folder;
+    for (size_t i = 0; i < found.folders.size(); ++i)
+        text += std::string(i == 0                          ? ""
+                            : i + 1 == found.folders.size() ? " and "
+                                                            : ", ") +
+                found.folders[i] + " (" + found.events[i] + ")";
     return text;
 }
 
-// The objects still registered from more than one folder, counted by the
-// set of folders that register them (in folder order). An object moved to
-// its home lowers a count here; a row that registers an object from a
-// second folder raises one, and a new set of folders fails naming its
-// objects.
-struct SharedFolders {
+// An object's home is the folder whose own tables register most of its
+// events (a shared-handler user list, <Folder>SharedUsers.cpp, counts only
+// for an object that has no rows of its own); a tie goes to the folder that
+// registers its create. Where that folder may not include a handler the
+// object needs and another of its folders can include all of them, the
+// object lives in that other folder. A handler that objects of two homes
+// use lives in the kit, and each home registers it for its own objects.
+//
+// The objects below still take an event from a second folder: the handler
+// is part of a family file of that folder, which the home may not include.
+// Each is named with its folders (in folder order) and the reason; an
+// object moved home is taken off the list, and a row that registers an
+// object from a second folder fails naming the object and both folders.
+struct SharedObject {
+    qwv2::catalogue::ObjectId object;
     std::vector<std::string> folders;
-    size_t objects;
+    const char* reason;
 };
-const SharedFolders kStillShared[] = {
-    {{"characters/downed_enemies", "characters/enemies"}, 1},
-    {{"characters/downed_enemies", "menus/results"}, 1},
-    {{"characters/downed_enemies", "scenes/set_pieces"}, 2},
-    {{"characters/downed_enemies", "world/animated_props"}, 2},
-    {{"characters/downed_enemies", "world/devices"}, 1},
-    {{"characters/downed_enemies", "world/doors_props_walls"}, 2},
-    {{"characters/downed_enemies", "world/emitters"}, 1},
-    {{"characters/downed_enemies", "world/gore"}, 3},
-    {{"characters/downed_enemies", "world/interaction_points"}, 1},
-    {{"characters/downed_enemies", "world/level_overlays"}, 1},
-    {{"characters/downed_enemies", "world/level_props"}, 1},
-    {{"characters/downed_enemies", "world/level_props", "world/static_props"}, 1},
-    {{"characters/downed_enemies", "world/static_props"}, 1},
-    {{"characters/enemies", "world/level_props"}, 1},
-    {{"characters/enemies", "world/static_props"}, 1},
-    {{"characters/executions", "characters/playable_characters"}, 34},
-    {{"characters/executions", "characters/playable_characters", "world/level_props"}, 1},
-    {{"characters/executions", "world/level_props", "world/static_props"}, 1},
-    {{"characters/executions", "world/static_props"}, 4},
-    {{"characters/playable_characters", "scenes/story_actors"}, 1},
-    {{"characters/scene_doubles", "world/level_props"}, 3},
-    {{"characters/scene_doubles", "world/static_props"}, 3},
-    {{"characters/weapons", "world/emitters"}, 1},
-    {{"characters/weapons", "world/level_props"}, 1},
-    {{"editor/level_editor", "editor/tools"}, 1},
-    {{"editor/tools", "world/static_props"}, 1},
-    {{"level/chapters", "world/backdrops"}, 1},
-    {{"menus/main_menu", "world/level_props"}, 1},
-    {{"scenes/cutscenes", "scenes/title_cards"}, 1},
-    {{"scenes/cutscenes", "world/animated_props", "world/level_props"}, 1},
-    {{"scenes/cutscenes", "world/doors_props_walls"}, 4},
-    {{"scenes/cutscenes", "world/doors_props_walls", "world/level_props"}, 1},
-    {{"scenes/cutscenes", "world/emitters"}, 1},
-    {{"scenes/cutscenes", "world/interaction_points"}, 2},
-    {{"scenes/cutscenes", "world/level_props"}, 1},
-    {{"scenes/cutscenes", "world/level_props", "world/static_props"}, 1},
-    {{"scenes/cutscenes", "world/scene_effects"}, 1},
-    {{"scenes/cutscenes", "world/static_props"}, 2},
-    {{"scenes/scene_start", "world/backdrops"}, 3},
-    {{"scenes/set_pieces", "world/static_props"}, 1},
-    {{"scenes/story_actors", "scenes/story_scenes", "world/static_props"}, 1},
-    {{"scenes/story_actors", "world/interaction_points"}, 1},
-    {{"scenes/story_actors", "world/level_props"}, 5},
-    {{"scenes/story_cars", "scenes/story_scenes", "world/level_props"}, 1},
-    {{"scenes/story_cars", "world/doors_props_walls"}, 3},
-    {{"scenes/story_cars", "world/level_props"}, 16},
-    {{"scenes/story_cars", "world/static_props"}, 2},
-    {{"scenes/story_directors", "world/level_props"}, 1},
-    {{"scenes/story_scenes", "scenes/story_talkers"}, 1},
-    {{"scenes/story_scenes", "scenes/title_cards", "world/static_props"}, 1},
-    {{"scenes/story_scenes", "world/animated_props"}, 1},
-    {{"scenes/story_scenes", "world/animated_props", "world/interaction_points"}, 2},
-    {{"scenes/story_scenes", "world/animated_props", "world/level_props"}, 1},
-    {{"scenes/story_scenes", "world/backdrops"}, 2},
-    {{"scenes/story_scenes", "world/doors_props_walls"}, 1},
-    {{"scenes/story_scenes", "world/doors_props_walls", "world/level_props"}, 1},
-    {{"scenes/story_scenes", "world/interaction_points"}, 3},
-    {{"scenes/story_scenes", "world/level_props"}, 33},
-    {{"scenes/story_scenes", "world/scene_actors"}, 2},
-    {{"scenes/story_scenes", "world/static_props"}, 3},
-    {{"scenes/story_talkers", "scenes/title_cards"}, 1},
-    {{"scenes/story_talkers", "world/animated_props"}, 1},
-    {{"scenes/story_talkers", "world/backdrops"}, 1},
-    {{"scenes/story_talkers", "world/level_props"}, 4},
-    {{"scenes/story_talkers", "world/level_props", "world/static_props"}, 2},
-    {{"scenes/story_talkers", "world/scene_actors"}, 1},
-    {{"scenes/story_talkers", "world/static_props"}, 1},
-    {{"world/animated_props", "world/backdrops"}, 2},
-    {{"world/animated_props", "world/doors_props_walls", "world/level_props"}, 13},
-    {{"world/animated_props", "world/doors_props_walls", "world/level_props", "world/static_props"}, 1},
-    {{"world/animated_props", "world/interaction_points"}, 3},
-    {{"world/animated_props", "world/level_props"}, 31},
-    {{"world/animated_props", "world/level_props", "world/static_props"}, 7},
-    {{"world/animated_props", "world/static_props"}, 5},
-    {{"world/backdrops", "world/doors_props_walls"}, 1},
-    {{"world/backdrops", "world/doors_props_walls", "world/static_props"}, 1},
-    {{"world/backdrops", "world/interaction_points"}, 2},
-    {{"world/backdrops", "world/level_overlays"}, 1},
-    {{"world/backdrops", "world/static_props"}, 3},
-    {{"world/devices", "world/doors_props_walls"}, 2},
-    {{"world/devices", "world/level_props"}, 19},
-    {{"world/devices", "world/level_props", "world/static_props"}, 2},
-    {{"world/devices", "world/static_props"}, 1},
-    {{"world/doors_props_walls", "world/emitters"}, 4},
-    {{"world/doors_props_walls", "world/emitters", "world/level_props"}, 1},
-    {{"world/doors_props_walls", "world/emitters", "world/static_props"}, 3},
-    {{"world/doors_props_walls", "world/gore"}, 1},
-    {{"world/doors_props_walls", "world/gore", "world/level_props"}, 3},
-    {{"world/doors_props_walls", "world/interaction_points"}, 1},
-    {{"world/doors_props_walls", "world/level_props"}, 117},
-    {{"world/doors_props_walls", "world/level_props", "world/scene_effects"}, 3},
-    {{"world/doors_props_walls", "world/level_props", "world/static_props"}, 4},
-    {{"world/doors_props_walls", "world/static_props"}, 44},
-    {{"world/emitters", "world/level_props"}, 1},
-    {{"world/emitters", "world/level_props", "world/static_props"}, 1},
-    {{"world/emitters", "world/static_props"}, 6},
-    {{"world/gore", "world/level_props"}, 1},
-    {{"world/gore", "world/static_props"}, 1},
-    {{"world/interaction_points", "world/level_props"}, 3},
-    {{"world/interaction_points", "world/static_props"}, 1},
-    {{"world/level_props", "world/scene_effects"}, 3},
-    {{"world/level_props", "world/static_props"}, 482},
-    {{"world/scene_actors", "world/scene_effects"}, 1},
-    {{"world/scene_actors", "world/static_props"}, 2},
-    {{"world/scene_effects", "world/static_props"}, 2},
+const SharedObject kStillShared[] = {
+    {objLayeredProp,
+     {"world/doors_props_walls", "world/level_props"},
+     "the create is the varied props' tilt jitter (VariedProps), the draw the layered sprite prop's "
+     "(LayeredSpriteProp)"},
+    {objChainTalkPoint,
+     {"scenes/cutscenes", "world/interaction_points"},
+     "the press is a row of the talk points' one-shot table (TalkPoints, with their reach and dialogue start)"},
+    {objSceneEndTrigger,
+     {"scenes/story_talkers", "scenes/title_cards"},
+     "the create is the spot family's (SpotDialogueCharacter), the step the scene end trigger's (SceneEndTrigger, "
+     "which reads the scene doubles and the story scenes)"},
+    {objCheckpointTalkZone,
+     {"scenes/story_talkers", "world/static_props"},
+     "the create is the spot family's (SpotDialogueCharacter), the step the checkpoint talk's (CheckpointTalkZone, "
+     "which holds the enemies through level/chapters)"},
+    {objSceneWalkerAlt,
+     {"scenes/story_cars", "world/doors_props_walls"},
+     "the draw is the multi-frame props' vanishing walker draw (MultiFrameProps)"},
+    {objSceneWalkerStaying,
+     {"scenes/story_cars", "world/doors_props_walls"},
+     "the step and draw are the legged walkers' (LeggedWalkers, which follow the player with PlayerFollowing)"},
+    {objSparkBurstProp,
+     {"world/doors_props_walls", "world/emitters"},
+     "the draw is the layered prop draws' deep shadow (LayeredPropDraws)"},
+    {objConversationPartner,
+     {"scenes/story_scenes", "world/interaction_points"},
+     "the press from behind is the talk-sequence family's (TalkSequenceNpcs, which reads the scene doubles)"},
+    {objSceneCallerLead,
+     {"scenes/story_talkers", "world/scene_actors"},
+     "the draw is the path-walker pair's legged draw (PathWalkerPair)"},
+    {objMarkedTalkSpot,
+     {"world/level_props", "world/static_props"},
+     "the create is the walk-and-talk point's (WalkAndTalkPoint, which starts its dialogue)"},
 };
 
 TEST(ObjectHomes, ObjectsOfSeveralFoldersAreTheKnownOnes)
 {
     const std::vector<ObjectFolders> several = objects_of_several_folders(qwv2::game_subsystem_homes());
     std::printf("objects registered from two or more folders: %zu\n", several.size());
-    std::map<std::vector<std::string>, std::vector<int32_t>> bySet;
-    for (const ObjectFolders& found : several) bySet[found.folders].push_back(found.object);
-    for (const SharedFolders& known : kStillShared) {
-        const auto found = bySet.find(known.folders);
-        const size_t count = found == bySet.end() ? 0 : found->second.size();
-        EXPECT_EQ(count, known.objects) << folders_text(known.folders);
-        if (found != bySet.end()) bySet.erase(found);
+    std::map<int32_t, const SharedObject*> known;
+    for (const SharedObject& listed : kStillShared) known[qwv2::catalogue::ToIndex(listed.object)] = &listed;
+    for (const ObjectFolders& found : several) {
+        const auto listed = known.find(found.object);
+        if (listed == known.end()) {
+            ADD_FAILURE() << qwv2::game_object_name(found.object) << " (" << found.object << ") is registered from "
+                          << folders_with_events(found);
+            continue;
+        }
+        EXPECT_EQ(found.folders, listed->second->folders)
+            << qwv2::game_object_name(found.object) << ": " << folders_with_events(found);
+        known.erase(listed);
     }
-    for (const auto& [folders, objects] : bySet)
-        for (int32_t object : objects)
-            ADD_FAILURE() << qwv2::game_object_name(object) << " (" << object << ") is registered from "
-                          << folders_text(folders);
+    for (const auto& [object, listed] : known)
+        ADD_FAILURE() << qwv2::game_object_name(object) << " (" << object
+                      << ") is registered from one folder now: take it off the list (" << listed->reason << ")";
 }
 
 // A small game of three folders: an object whose draw a second folder
@@ -213,6 +171,7 @@ TEST(ObjectHomes, AnObjectTwoFoldersRegisterIsNamedWithBoth)
     ASSERT_EQ(several.size(), 1u);
     EXPECT_EQ(several[0].object, qwv2::catalogue::ToIndex(objSwingDoorB));
     EXPECT_EQ(several[0].folders, (std::vector<std::string>{"world/effects", "world/props"}));
+    EXPECT_EQ(folders_with_events(several[0]), "world/effects (draw) and world/props (create)");
 
     EXPECT_TRUE(objects_of_several_folders(std::span(homes, 3)).empty());
 }

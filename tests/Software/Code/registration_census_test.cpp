@@ -10,7 +10,7 @@
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/world/level_props/PlayerPoseStep.h"
-#include "Software/Code/world/level_props/StillPoseCreates.h"
+#include "Software/Code/kit/handlers/StillPoseCreates.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/events/EventTables.h"
 

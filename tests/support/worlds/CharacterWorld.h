@@ -20,6 +20,7 @@
 #include "tests/support/GameInputPath.h"
 #include "Software/Code/scenes/story_actors/CompanionGunner.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables cutscenes_registrations();
@@ -27,8 +28,6 @@ SubsystemTables executions_registrations();
 SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
-SubsystemTables level_props_shared_registrations();
-SubsystemTables shared_prop_registrations();
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
@@ -156,8 +155,7 @@ protected:
                                                                              &qwv2::story_directors_registrations,
                                                                              &qwv2::story_cars_registrations,
                                                                              &qwv2::story_actors_registrations,
-                                                                             &qwv2::level_props_shared_registrations,
-                                                                             &qwv2::shared_prop_registrations};
+                                                                             &worldsupport::shared_user_lists};
     const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};
     inputpath::GameInputPath path_;
     padtest::PadInput* input_ = nullptr;

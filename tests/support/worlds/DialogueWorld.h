@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
-#include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
+#include "Software/Code/scenes/cutscenes/InteractTalkerTouch.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
@@ -31,6 +31,8 @@ SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
 SubsystemTables interaction_points_registrations();
 SubsystemTables animated_props_registrations();
+SubsystemTables doors_props_walls_registrations();
+SubsystemTables emitters_registrations();
 }  // namespace qwv2
 
 namespace dialogueworld {
@@ -43,7 +45,9 @@ inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {&qwv2::c
                                                                         &qwv2::level_overlays_registrations,
                                                                         &qwv2::scene_actors_figures_registrations,
                                                                         &qwv2::interaction_points_registrations,
-                                                                        &qwv2::animated_props_registrations};
+                                                                        &qwv2::animated_props_registrations,
+                                                                        &qwv2::doors_props_walls_registrations,
+                                                                        &qwv2::emitters_registrations};
 
 inline constexpr int kDialogueTextCount = 1600;
 

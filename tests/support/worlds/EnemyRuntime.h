@@ -44,11 +44,11 @@
 #include "tests/support/BoundSpriteConstants.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables enemies_registrations();
 SubsystemTables enemy_scripts_registrations();
-SubsystemTables shared_prop_registrations();
 }  // namespace qwv2
 
 namespace enemies_test {
@@ -77,7 +77,7 @@ public:
     {
         worldsupport::GameWorldSpec spec{.name = "enemies test",
                                          .tables = {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations(),
-                                                    qwv2::shared_prop_registrations()},
+                                                    worldsupport::shared_user_lists()},
                                          .levelManagers = true,
                                          .options = {.graphics = graphics, .tables = FillTables},
                                          .roomIndex = 2};

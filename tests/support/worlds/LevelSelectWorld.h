@@ -44,6 +44,8 @@ SubsystemTables scene_actors_figures_registrations();
 SubsystemTables gore_registrations();
 SubsystemTables base_registrations();
 SubsystemTables scene_start_registrations();
+SubsystemTables cutscenes_registrations();
+SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace levelselecttest {
@@ -144,7 +146,8 @@ public:
         &qwv2::animated_props_registrations, &qwv2::level_props_pieces_registrations,
         &qwv2::level_overlays_registrations, &qwv2::scene_actors_figures_registrations,
         &qwv2::gore_registrations,           &qwv2::base_registrations,
-        &qwv2::scene_start_registrations};
+        &qwv2::scene_start_registrations,    &qwv2::cutscenes_registrations,
+        &qwv2::story_scenes_registrations};
     const qwv2::GameRegistrationLists lists_{kSubsystems};
     gml::ResidentRoom room_;
 };

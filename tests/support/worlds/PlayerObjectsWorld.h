@@ -26,6 +26,7 @@ SubsystemTables playable_characters_registrations();
 SubsystemTables scene_doubles_registrations();
 SubsystemTables intro_pans_registrations();
 SubsystemTables weapons_registrations();
+SubsystemTables execution_variant_registrations();
 }  // namespace qwv2
 
 namespace playerobjectstest {
@@ -110,7 +111,7 @@ protected:
 
     static constexpr qwv2::SubsystemTablesFunction kPlayerSubsystems[] = {
         &qwv2::playable_characters_registrations, &qwv2::scene_doubles_registrations, &qwv2::intro_pans_registrations,
-        &qwv2::weapons_registrations};
+        &qwv2::weapons_registrations, &qwv2::execution_variant_registrations};
     const qwv2::GameRegistrationLists playerLists_{kPlayerSubsystems};
 };
 

@@ -35,12 +35,10 @@
 #include "tests/support/BoundSpriteConstants.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();
-SubsystemTables shared_prop_registrations();
-SubsystemTables level_props_shared_registrations();
-SubsystemTables destroy_self_registrations();
 }  // namespace qwv2
 
 namespace props_test {
@@ -83,8 +81,7 @@ public:
         // their own tables.
         worldsupport::GameWorldSpec spec{
             .name = "doors props walls test",
-            .tables = {qwv2::doors_props_walls_registrations(), qwv2::shared_prop_registrations(),
-                       qwv2::level_props_shared_registrations(), qwv2::destroy_self_registrations()},
+            .tables = {qwv2::doors_props_walls_registrations(), worldsupport::shared_user_lists()},
             .levelManagers = true,
             .options = {.graphics = true, .fileHandles = files, .surfaces = true, .saves = files, .tables = FillTables},
             .roomIndex = 2};

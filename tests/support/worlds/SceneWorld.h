@@ -24,8 +24,9 @@
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "tests/support/SceneRoom.h"
-#include "Software/Code/scenes/title_cards/SoundRepeatAlarm.h"
+#include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "runekiln/lib/instance/InstanceManager.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
@@ -33,9 +34,8 @@ SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
 SubsystemTables title_cards_registrations();
-SubsystemTables shared_prop_registrations();
-SubsystemTables level_props_shared_registrations();
 SubsystemTables story_scenes_registrations();
+SubsystemTables story_actors_registrations();
 }  // namespace qwv2
 
 namespace sceneworld {
@@ -46,7 +46,7 @@ inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
     &qwv2::story_scenes_registrations,         &qwv2::static_props_registrations,
     &qwv2::level_props_pieces_registrations,   &qwv2::level_overlays_registrations,
     &qwv2::scene_actors_figures_registrations, &qwv2::title_cards_registrations,
-    &qwv2::shared_prop_registrations,          &qwv2::level_props_shared_registrations};
+    &worldsupport::shared_user_lists,          &qwv2::story_actors_registrations};
 
 class SceneWorld : public SceneRoom {
 protected:

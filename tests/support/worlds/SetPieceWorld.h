@@ -27,11 +27,11 @@
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables set_pieces_registrations();
 SubsystemTables downed_enemies_registrations();
-SubsystemTables destroy_self_registrations();
 }  // namespace qwv2
 
 namespace setpieces_test {
@@ -56,7 +56,7 @@ public:
         worldsupport::GameWorldSpec spec{
             .name = "set pieces test",
             .tables = {qwv2::set_pieces_registrations(), qwv2::downed_enemies_registrations(),
-                       qwv2::destroy_self_registrations()},
+                       worldsupport::shared_user_lists()},
             .levelManagers = true,
             .options = {.graphics = true, .surfaces = true, .tables = FillTables},
             .roomIndex = 2};

@@ -18,13 +18,13 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "tests/support/worlds/DialogueWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables story_talkers_registrations();
 SubsystemTables story_directors_registrations();
 SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
-SubsystemTables story_cars_extras_registrations();
 }  // namespace qwv2
 
 namespace talkworld {
@@ -35,7 +35,7 @@ namespace script = gml::script;
 inline constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
     &qwv2::cutscenes_registrations,       &qwv2::story_talkers_registrations,
     &qwv2::story_directors_registrations, &qwv2::story_cars_registrations,
-    &qwv2::story_actors_registrations,    &qwv2::story_cars_extras_registrations,
+    &qwv2::story_actors_registrations,    &worldsupport::shared_user_lists,
     &qwv2::static_props_registrations,    &qwv2::level_props_pieces_registrations,
     &qwv2::level_overlays_registrations,  &qwv2::scene_actors_figures_registrations,
 };

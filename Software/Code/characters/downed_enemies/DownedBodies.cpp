@@ -2,6 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/characters/enemy_scripts/EnemyGetUp.h"
+#include "runekiln/lib/builtins/CollisionBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -13,6 +14,7 @@ constexpr double kLyingFrame = 1;
 constexpr double kGetUpSpeed = 0.25;
 constexpr double kLyingSteps = 120;
 constexpr double kLyingStepsSpread = 100;
+constexpr double kKnockedWallReach = 8.0;
 
 void lie_still(GMLInstance* self)
 {
@@ -33,3 +35,9 @@ void objEnemyDownedVariant_Create(GMLInstance* self, GMLInstance*) { lie_still(s
 void downed_body_alarm0(GMLInstance* self, GMLInstance*) { set(self, Builtin::image_speed, kGetUpSpeed); }
 
 void downed_body_animation_end(GMLInstance* self, GMLInstance*) { enemy_get_up(self); }
+
+void downed_variant_wall_contact(GMLInstance* self, GMLInstance* other)
+{
+    Value direction(get(self, Builtin::image_angle)), reach(kKnockedWallReach), ignored;
+    gml::move_contact_solid(ignored.out(), self, other, direction.get(), reach.get());
+}

@@ -7,6 +7,7 @@
 #include "Software/Code/characters/downed_enemies/PatrolLookout.h"
 #include "Software/Code/characters/downed_enemies/ShootableFigures.h"
 #include "Software/Code/characters/downed_enemies/WakingEnemy.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 
 namespace qwv2 {
 
@@ -27,6 +28,7 @@ constexpr EventEntry kDownedEvents[] = {
     {objEnemyDownedVariant, gml::kEventStep, gml::kStepNormal, downed_body_step},
     {objEnemyDownedVariant, gml::kEventDraw, 0, downed_body_draw},
     {objEnemyDownedVariant, gml::kEventCollision, objPlayerBullet, downed_body_bullet_collision},
+    {objEnemyDownedVariant, gml::kEventCollision, objWall, downed_variant_wall_contact},
     {objWakingEnemy, gml::kEventCreate, 0, objWakingEnemy_Create},
     {objWakingEnemy, gml::kEventStep, gml::kStepNormal, objWakingEnemy_Step},
     {objWakingEnemy, gml::kEventCollision, objPlayerBullet, objWakingEnemy_BulletCollision},
@@ -41,6 +43,7 @@ constexpr EventEntry kDownedEvents[] = {
     {objAlertFigure, gml::kEventStep, gml::kStepNormal, objAlertFigure_Step},
     {objAlertFigure, gml::kEventDraw, 0, objAlertFigure_Draw},
     {objAlertFigure, gml::kEventCollision, objPlayerBullet, objAlertFigure_Shot},
+    {objAlertFigure, gml::kEventCreate, 0, prop_pause_random_short},
     {objShootableSceneFigure, gml::kEventCollision, objPlayerBullet, objShootableSceneFigure_Shot},
     {objFootstepSpawner, gml::kEventStep, gml::kStepNormal, objFootstepSpawner_Step},
 };

@@ -33,7 +33,6 @@ constexpr double kKnockedSpeed = 3.0;
 constexpr double kKnockedDirection = 80.0;
 constexpr double kKnockedDirectionSpread = 20.0;
 constexpr double kKnockedFriction = 0.2;
-constexpr double kKnockedWallReach = 8.0;
 
 void keep_home(GMLInstance* self)
 {
@@ -117,10 +116,4 @@ void door_knock_target_door_hit(GMLInstance* self, GMLInstance*)
     set(body, Builtin::image_angle, get(body, Builtin::direction) - 180.0);
     set(body, VariableId::home_x, get(self, VariableId::home_x));
     set(body, VariableId::home_y, get(self, VariableId::home_y));
-}
-
-void downed_variant_wall_contact(GMLInstance* self, GMLInstance* other)
-{
-    Value direction(get(self, Builtin::image_angle)), reach(kKnockedWallReach), ignored;
-    gml::move_contact_solid(ignored.out(), self, other, direction.get(), reach.get());
 }

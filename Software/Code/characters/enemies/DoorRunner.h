@@ -4,7 +4,7 @@
 // down and got up it keeps 64 pixels from the player instead. The posed
 // enemy (233) shares its create and plays its animation once. The door-
 // struck target (41) falls only to a swinging door, into the knocked-down
-// body variant (78), which its wall contact moves back against the wall.
+// body variant (78) (characters/downed_enemies/DownedBodies.h).
 // With no player character the runner skips what reads the player's
 // position: a runner that has seen the player still runs for the door.
 #pragma once
@@ -19,5 +19,3 @@ void posed_enemy_animation_end(gml::GMLInstance* self, gml::GMLInstance* other);
 void door_knock_target_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // Other the door.
 void door_knock_target_door_hit(gml::GMLInstance* self, gml::GMLInstance* other);
-// Other the wall.
-void downed_variant_wall_contact(gml::GMLInstance* self, gml::GMLInstance* other);

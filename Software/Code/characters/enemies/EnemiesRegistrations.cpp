@@ -199,6 +199,7 @@ constexpr EventEntry kOtherEvents[] = {
     {objGuardMeleeIdle, gml::kEventCreate, 0, idle_pose_create},
     {objGuardMeleeIdle, gml::kEventStep, gml::kStepNormal, idle_pose_step},
     {objIdleSmokerProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_pose_animation_end},
+    {objIdleSmokerProp, gml::kEventDraw, 0, shadow_by_direction_draw},
     // The idle pose kinds and the bystander are drawn with their shadow turned
     // by their direction of motion; the smoker's pause ends at alarm 0 in the
     // props' slow animation.
@@ -244,7 +245,6 @@ constexpr EventEntry kOtherEvents[] = {
     {objPosedEnemy, gml::kEventOther, gml::kOtherAnimationEnd, posed_enemy_animation_end},
     {objDoorKnockTarget, gml::kEventCreate, 0, door_knock_target_create},
     {objDoorKnockTarget, gml::kEventCollision, objSwingDoorB, door_knock_target_door_hit},
-    {objEnemyDownedVariant, gml::kEventCollision, objWall, downed_variant_wall_contact},
     {objUnarmedBrawler, gml::kEventCreate, 0, brawler_create},
     {objUnarmedBrawler, gml::kEventStep, gml::kStepNormal, brawler_step_gate},
     {objUnarmedBrawler, gml::kEventOther, gml::kOtherAnimationEnd, brawler_animation_end},

@@ -199,7 +199,6 @@ constexpr EventEntry kEvents[] = {
     {objAkimboPlayer, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objRushPlayer, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objPlayerGunDiscarder, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
-    {objCompanionGunner, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objPlayerRiser, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objPlayerTinted, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     {objPlayerBaseVariant, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
@@ -210,45 +209,10 @@ constexpr EventEntry kEvents[] = {
 };
 // clang-format on
 
-// The player-side variant family: the variant bullet hit and end step; every
-// other event falls back to the player parent.
-constexpr catalogue::ObjectId kVariantFamily[] = {objPlayerVariantParent,
-                                                  objExecutionPressSwings,
-                                                  objExecutionLateStrike,
-                                                  objExecutionShakingStrike,
-                                                  objExecutionPressGoreSwings,
-                                                  objExecutionBlowsThenFinisher,
-                                                  objExecutionQuickDoubleStrike,
-                                                  objExecutionSideSprayStrike,
-                                                  objExecutionWideSprayStrike,
-                                                  objExecutionGoreStrike,
-                                                  objExecutionShot,
-                                                  objExecutionShotVolley,
-                                                  objExecutionCuedDoubleStrike,
-                                                  objExecutionDoubleStrike,
-                                                  objExecutionSlowBleedSideways,
-                                                  objExecutionSlowBleed,
-                                                  objExecutionBodyRelease,
-                                                  objPummelExecution,
-                                                  objExecutionFlungCorpse,
-                                                  objExecutionBodyThrow,
-                                                  objExecutionTwoStageStrike,
-                                                  objMountedPunchExecution,
-                                                  objShortExecution,
-                                                  objExecutionPressStrikes,
-                                                  objExecutionShakingStrikeLong,
-                                                  objExecutionGoreStrikeFast,
-                                                  objExecutionAnimEndStrike,
-                                                  objExecutionTripleStrike,
-                                                  objExecutionPressBlows,
-                                                  objExecutionSetPiece,
-                                                  objExecutionSteppedBloodless,
-                                                  objExecutionSteppedSpray,
-                                                  objExecutionSteppedThrowOff,
-                                                  objExecutionEarlyStrike,
-                                                  objExecutionBurstStrike,
-                                                  objFinisherWithBloodBurst};
-static_assert(std::size(kVariantFamily) == 36);
+// The player-side variant family's parent: the variant bullet hit and end
+// step; every other event falls back to the player parent. The executions of
+// the family register the same two in characters/executions/.
+constexpr catalogue::ObjectId kVariantFamily[] = {objPlayerVariantParent};
 
 template <size_t... I>
 consteval std::array<EventEntry, 2 * sizeof...(I)> variant_entries(std::index_sequence<I...>)

@@ -7,6 +7,7 @@
 #include "Software/Code/characters/weapons/SecondaryShot.h"
 #include "Software/Code/characters/weapons/ThrownWeapon.h"
 #include "Software/Code/characters/weapons/WeaponEnemyHit.h"
+#include "Software/Code/kit/handlers/TumblingPieces.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 
 namespace qwv2 {
@@ -101,6 +102,7 @@ constexpr EventEntry kWeaponsEvents[] = {
     {objThrownWeapon, gml::kEventCollision, objWallSecondary, thrown_weapon_wall_break},
     {objThrownWeapon, gml::kEventCollision, objEnemyParent, thrown_weapon_enemy_kill},
     // (end of the weapon pickups' block)
+    {objTumblingWeapon, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
 };
 
 }  // namespace

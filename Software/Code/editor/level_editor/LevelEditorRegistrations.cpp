@@ -3,7 +3,6 @@
 // settings window, the menu bar, the text field and the floor copy tool.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/level_editor/EditorMenuBar.h"
-#include "Software/Code/editor/level_editor/EditorTextField.h"
 #include "Software/Code/editor/level_editor/FloorCopyTool.h"
 #include "Software/Code/editor/level_editor/LevelEditorDraw.h"
 #include "Software/Code/editor/level_editor/LevelEditorErase.h"
@@ -63,11 +62,6 @@ constexpr EventEntry kEvents[] = {
     {objEditorPanel, gml::kEventMouse, gml::kMousePressedAnywhere + 1, floor_copy_right_press},
     {objEditorPanel, gml::kEventMouse, gml::kMouseReleasedAnywhere, floor_copy_left_release},
     {objEditorPanel, gml::kEventMouse, gml::kMouseReleasedAnywhere + 1, floor_copy_right_release},
-    {objEditorTextField, gml::kEventCreate, 0, text_field_create},
-    {objEditorTextField, gml::kEventStep, gml::kStepNormal, text_field_step},
-    {objEditorTextField, gml::kEventDraw, 0, text_field_draw},
-    {objEditorTextField, gml::kEventMouse, gml::kMousePressedOnInstance, text_field_press},
-    {objEditorTextField, gml::kEventMouse, gml::kMouseHeldOnInstance, text_field_hold},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // browser with the list handlers it shares with the text field,
 // and the pointer overlay.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/editor/tools/EditorTextField.h"
 #include "Software/Code/editor/tools/BrowserList.h"
 #include "Software/Code/editor/tools/EditorButtons.h"
 #include "Software/Code/editor/tools/EditorOverlay.h"
@@ -40,6 +41,11 @@ constexpr EventEntry kEvents[] = {
     {objEditorBrowserList, gml::kEventMouse, gml::kMouseWheelUp, list_wheel_up},
     {objEditorBrowserList, gml::kEventMouse, gml::kMouseWheelDown, list_wheel_down},
     {objEditorOverlay, gml::kEventDraw, 0, editor_overlay_draw},
+    {objEditorTextField, gml::kEventCreate, 0, text_field_create},
+    {objEditorTextField, gml::kEventStep, gml::kStepNormal, text_field_step},
+    {objEditorTextField, gml::kEventDraw, 0, text_field_draw},
+    {objEditorTextField, gml::kEventMouse, gml::kMousePressedOnInstance, text_field_press},
+    {objEditorTextField, gml::kEventMouse, gml::kMouseHeldOnInstance, text_field_hold},
     {objEditorTextField, gml::kEventAlarm, 0, list_auto_advance},
     {objEditorTextField, gml::kEventMouse, gml::kMouseReleasedAnywhere, list_release},
     {objEditorTextField, gml::kEventMouse, gml::kMouseWheelUp, list_wheel_up},

@@ -1,6 +1,7 @@
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 
 #include "catalogue/InstanceVariables.h"
+#include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
@@ -36,4 +37,10 @@ void hold_frame_reset_wave(gml::GMLInstance* self, gml::GMLInstance*)
 {
     gml::script::set(self, gml::script::Builtin::image_speed, 0.0);
     gml::script::set(self, qwv2::catalogue::VariableId::wave, 0.0);
+}
+
+void random_phase_loop_create(GMLInstance* self, GMLInstance*)
+{
+    set(self, Builtin::image_index, gml::random_real(100));
+    set(self, Builtin::image_speed, 0.15);
 }

@@ -13,6 +13,9 @@ void start_anim_eighth_speed(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0.15 (a create, or the alarm that restarts a resting
 // animation).
 void animate_015(gml::GMLInstance* self, gml::GMLInstance* other);
+// image_index := random(100), image_speed := 0.15: the loop from a random
+// phase.
+void random_phase_loop_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0.2.
 void animate_02(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0.25 (a create, or the alarm that starts an animation).

@@ -50,3 +50,5 @@ void glint_effect_create(GMLInstance* self, GMLInstance*)
 }
 
 void draw_nothing(GMLInstance*, GMLInstance*) {}
+
+void particle_stop_alarm(GMLInstance* self, GMLInstance*) { set(self, Builtin::speed, 0.0); }

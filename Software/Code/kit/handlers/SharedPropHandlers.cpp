@@ -144,3 +144,9 @@ void ringing_sound_room_end(gml::GMLInstance*, gml::GMLInstance*)
     gml::script::Value sound(qwv2::catalogue::ToIndex(qwv2::catalogue::SoundId::sound_108)), ignored;
     gml::sound_stop(ignored.out(), sound);
 }
+
+void prop_pause_random_short(gml::GMLInstance* self, gml::GMLInstance*)
+{
+    gml::script::set(self, Builtin::image_speed, 0.0);
+    qwv2::props::set_alarm(self, 0, gml::random_real(100.0) + 100.0);
+}

@@ -34,6 +34,8 @@ void prop_freeze_frame_below_7_and_angle(gml::GMLInstance* self, gml::GMLInstanc
 // The idle pause after an animation: image_speed = 0 and alarm 0 in
 // 100 + random(200) steps.
 void prop_pause_random_long(gml::GMLInstance* self, gml::GMLInstance* other);
+// The short idle pause: image_speed = 0; alarm 0 in random(100) + 100 steps.
+void prop_pause_random_short(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0; scene_state = 0: the create of the eight objects that
 // take part in scripted scenes (the approach talker, the wakeable target,
 // the gunmen's leader, the break-in prop, the two scene talkers, the scene

@@ -3,6 +3,7 @@
 // controllers.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/kit/handlers/SkyBackdrops.h"
 #include "Software/Code/level/chapters/ClearBanner.h"
 #include "Software/Code/level/chapters/EnemyHold.h"
 #include "Software/Code/level/chapters/FilmIntro.h"
@@ -42,6 +43,7 @@ constexpr EventEntry kEvents[] = {
     // The timed backdrop scene and the sweeping column backdrops.
     {objTimedBackdropScene, gml::kEventCreate, 0, timed_backdrop_create},
     {objTimedBackdropScene, gml::kEventAlarm, 0, timed_backdrop_alarm0},
+    {objRedBackdropAlt, gml::kEventDraw, 0, red_backdrop_draw},
     {objSweepColumnBackdrop, gml::kEventCreate, 0, sweep_column_create},
     {objSweepColumnBackdrop, gml::kEventStep, gml::kStepNormal, sweep_column_step},
     {objSweepColumnBackdrop, gml::kEventDraw, 0, objSweepColumnBackdrop_Draw},

@@ -2,20 +2,22 @@
 // the talkers and scene spots, the talk scene, the idle front spawner with
 // its puff alarm, the spawning stubs and the scene props.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/BounceOffSolid.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
-#include "Software/Code/scenes/cutscenes/ApproachTalker.h"
+#include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "Software/Code/scenes/cutscenes/BodyDragger.h"
 #include "Software/Code/scenes/cutscenes/DialogueController.h"
 #include "Software/Code/scenes/cutscenes/DialogueFlashCue.h"
 #include "Software/Code/scenes/cutscenes/InteractTalker.h"
+#include "Software/Code/scenes/cutscenes/InteractTalkerTouch.h"
 #include "Software/Code/scenes/cutscenes/ProximityTalker.h"
 #include "Software/Code/scenes/cutscenes/SceneExitSpot.h"
 #include "Software/Code/scenes/cutscenes/SceneTalkSpots.h"
 #include "Software/Code/scenes/cutscenes/SceneUseSpot.h"
-#include "Software/Code/scenes/cutscenes/GlowProps.h"
-#include "Software/Code/scenes/cutscenes/IdleAnimatedProp.h"
-#include "Software/Code/scenes/cutscenes/IdleFrontSpawner.h"
-#include "Software/Code/scenes/cutscenes/SpawningStubs.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
+#include "Software/Code/kit/handlers/IdleFrontSpawner.h"
+#include "Software/Code/kit/handlers/SpawningStubs.h"
 #include "Software/Code/scenes/cutscenes/TalkSceneClickTarget.h"
 #include "Software/Code/scenes/cutscenes/TalkSceneDirector.h"
 #include "Software/Code/scenes/cutscenes/TwoLayerProp.h"
@@ -39,9 +41,9 @@ constexpr EventEntry kEvents[] = {
     {objDialogueController, gml::kEventOther, gml::kOtherRoomStart, objDialogueController_RoomEdge},
     {objDialogueController, gml::kEventOther, gml::kOtherRoomEnd, objDialogueController_RoomEdge},
     {objDialogueController, gml::kEventStep, gml::kStepNormal, objDialogueController_Step},
-    {objApproachTalker, gml::kEventStep, gml::kStepNormal, objApproachTalker_Step},
     {objInteractTalker, gml::kEventCreate, 0, objInteractTalker_Create},
     {objInteractTalker, gml::kEventStep, gml::kStepNormal, objInteractTalker_Step},
+    {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
     {objProximityTalker, gml::kEventCreate, 0, objProximityTalker_Create},
     {objProximityTalker, gml::kEventStep, gml::kStepNormal, objProximityTalker_Step},
     {objProximityTalker, gml::kEventDraw, 0, objProximityTalker_Draw},
@@ -52,15 +54,18 @@ constexpr EventEntry kEvents[] = {
     {objSceneUseSpot, gml::kEventStep, gml::kStepNormal, objSceneUseSpot_Step},
     {objSceneUseSpot, gml::kEventMouse, kDialogueLeftPress, objSceneUseSpot_GlobalLeftPress},
     {objSceneUseSpot, gml::kEventMouse, kDialogueRightPress, skip_handler},
+    {objSoundCueCutsceneObject, gml::kEventAlarm, 0, sound_repeat_alarm},
     {objSceneExitSpot, gml::kEventCreate, 0, prop_create_still_state_marker},
     {objSceneExitSpot, gml::kEventDraw, 0, objSceneExitSpot_Draw},
     {objSceneExitSpot, gml::kEventStep, gml::kStepNormal, objSceneExitSpot_Step},
     {objSceneTalkSpot, gml::kEventDraw, 0, objSceneTalkSpot_Draw},
     {objSceneTalkSpot, gml::kEventMouse, kDialogueLeftPress, objSceneTalkSpot_GlobalLeftPress},
     {objSceneTalkSpot, gml::kEventStep, gml::kStepNormal, objSceneTalkSpot_Step},
+    {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
     {objSceneTalkSpotTwin, gml::kEventDraw, 0, objSceneTalkSpotTwin_Draw},
     {objSceneTalkSpotTwin, gml::kEventMouse, kDialogueLeftPress, objSceneTalkSpotTwin_GlobalLeftPress},
     {objSceneTalkSpotTwin, gml::kEventStep, gml::kStepNormal, objSceneTalkSpotTwin_Step},
+    {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
     // The talk scene (1315, 1316), the idle front spawner (1311) with the
     // puff alarm it shares with the walker (1321), the spawning stubs (6,
     // 1025), the idle animated prop (1948), the two-layer prop (2229) and
@@ -75,18 +80,16 @@ constexpr EventEntry kEvents[] = {
     {objTalkSceneClickTarget, gml::kEventMouse, kDialogueLeftPress, objTalkSceneClickTarget_GlobalLeftPress},
     {objTalkSceneClickTarget, gml::kEventStep, gml::kStepNormal, objTalkSceneClickTarget_Step},
     {objTalkSceneClickTarget, gml::kEventDraw, 0, objTalkSceneClickTarget_Draw},
+    {objSceneConfirmPoint, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, skip_handler},
     {objIdleFrontSpawner, gml::kEventCreate, 0, objIdleFrontSpawner_Create},
     {objIdleFrontSpawner, gml::kEventAlarm, 0, front_spawn_alarm},
     {objIdleFrontSpawner, gml::kEventOther, gml::kOtherAnimationEnd, objIdleFrontSpawner_AnimationEnd},
-    {objPuffingCompanion, gml::kEventAlarm, 0, front_spawn_alarm},
+    {objIdleFrontSpawner, gml::kEventAlarm, 1, start_anim_eighth_speed},
     {objEffectSwapStub, gml::kEventCreate, 0, objEffectSwapStub_Create},
-    {objFollowerAnchor, gml::kEventCreate, 0, objFollowerAnchor_Create},
-    {objIdleAnimatedProp, gml::kEventOther, gml::kOtherAnimationEnd, objIdleAnimatedProp_AnimationEnd},
     {objExitGuardSetPropD, gml::kEventDraw, 0, objExitGuardSetPropD_Draw},
-    {objGlowPropOlive, gml::kEventDraw, 0, objGlowPropOlive_Draw},
     {objGlowPropTeal, gml::kEventDraw, 0, objGlowPropTeal_Draw},
     {objGlowPropTeal, gml::kEventStep, gml::kStepNormal, glow_prop_nothing},
-    {objGlowPropHidden, gml::kEventDraw, 0, glow_prop_nothing},
+    {objGlowPropTeal, gml::kEventCreate, 0, phase_light_create},
     // The visitor scene's director (1751).
     {objVisitorSceneDirector, gml::kEventCreate, 0, objVisitorSceneDirector_Create},
     {objVisitorSceneDirector, gml::kEventStep, gml::kStepNormal, objVisitorSceneDirector_Step},
@@ -94,6 +97,7 @@ constexpr EventEntry kEvents[] = {
     {objBodyDragger, gml::kEventCreate, 0, objBodyDragger_Create},
     {objBodyDragger, gml::kEventStep, gml::kStepNormal, objBodyDragger_Step},
     {objBodyDragger, gml::kEventDraw, 0, objBodyDragger_Draw},
+    {objBodyDragger, gml::kEventCollision, objWall, bounce_off_solid},
 };
 
 }  // namespace

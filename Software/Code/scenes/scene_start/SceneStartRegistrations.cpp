@@ -1,6 +1,8 @@
 // The level music and scene-start controllers' tables.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "Software/Code/kit/handlers/SetFlagHandler.h"
+#include "Software/Code/kit/handlers/SkyBackdrops.h"
 #include "Software/Code/scenes/scene_start/ExitVehicle.h"
 #include "Software/Code/scenes/scene_start/FoldingGateExit.h"
 #include "Software/Code/scenes/scene_start/GradientBackdrop.h"
@@ -25,14 +27,17 @@ constexpr EventEntry kEvents[] = {
     {objLevelMusicWarm, gml::kEventStep, gml::kStepNormal, room_edge_step},
     {objLevelMusicWarm, gml::kEventDraw, 0, level_backdrop_draw},
     {objLevelMusicWarm, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},
+    {objLevelMusicWarm, gml::kEventCreate, 0, create_phase_half_turn},
     {objLevelMusicDark, gml::kEventStep, gml::kStepNormal, room_edge_step},
     {objLevelMusicDark, gml::kEventDraw, 0, level_backdrop_draw},
     {objLevelMusicDark, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},
+    {objLevelMusicDark, gml::kEventCreate, 0, create_phase_half_turn},
     {objLevelMusicPlayerCheck, gml::kEventCreate, 0, objLevelMusicPlayerCheck_Create},
     {objLevelMusicPlayerCheck, gml::kEventStep, gml::kStepNormal, room_edge_step},
     {objLevelMusicPlayerCheck, gml::kEventDraw, 0, level_backdrop_draw},
     {objLevelMusicPlayerCheck, gml::kEventOther, gml::kOtherRoomStart, room_edge_room_start},
     {objGradientBackdrop, gml::kEventDraw, 0, objGradientBackdrop_Draw},
+    {objGradientBackdrop, gml::kEventCreate, 0, create_wave_zero},
     {objRoamer, gml::kEventCreate, 0, objRoamer_Create},
     {objRoamer, gml::kEventStep, gml::kStepNormal, objRoamer_Step},
     {objOrbitingSprite, gml::kEventCreate, 0, objOrbitingSprite_Create},

@@ -3,6 +3,10 @@
 // shooting, pacing-shooter and route-walker scenes, the drop-off car and the
 // character who waits for it.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/characters/playable_characters/SharedPlayerHandlers.h"
+#include "Software/Code/kit/handlers/ApproachingActor.h"
+#include "Software/Code/kit/handlers/SceneSoundRoomEnd.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/scenes/story_actors/CarWaitingCharacter.h"
 #include "Software/Code/scenes/story_actors/CompanionGunner.h"
@@ -30,12 +34,15 @@ constexpr EventEntry kEvents[] = {
     {objCompanionGunner, gml::kEventDraw, 0, objCompanionGunner_Draw},
     {objCompanionGunner, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight,
      objCompanionGunner_GlobalRightHeld},
+    {objCompanionGunner, gml::kEventOther, gml::kOtherAnimationEnd, player_animation_end},
     // The gunmen and their leader (its create and room end are shared).
     {objSceneGunman, gml::kEventCreate, 0, objSceneGunman_Create},
     {objSceneGunman, gml::kEventStep, gml::kStepNormal, objSceneGunman_Step},
     {objSceneGunman, gml::kEventOther, gml::kOtherRoomStart, objSceneGunman_RoomStart},
     {objSceneGunmanLeader, gml::kEventStep, gml::kStepNormal, objSceneGunmanLeader_Step},
     {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomStart, objSceneGunmanLeader_RoomStart},
+    {objSceneGunmanLeader, gml::kEventCreate, 0, scene_prop_create},
+    {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
     {objSceneSentryShooter, gml::kEventCreate, 0, objSceneSentryShooter_Create},
     {objSceneSentryShooter, gml::kEventStep, gml::kStepNormal, objSceneSentryShooter_Step},
     {objSceneSentryShooter, gml::kEventOther, gml::kOtherRoomStart, objSceneSentryShooter_RoomStart},
@@ -64,6 +71,7 @@ constexpr EventEntry kEvents[] = {
     {objScenePacingShooter, gml::kEventDraw, 0, legs_under_body_draw},
     {objSceneApproachTalker, gml::kEventStep, gml::kStepNormal, objSceneApproachTalker_Step},
     {objSceneApproachTalker, gml::kEventDraw, 0, legs_under_body_draw},
+    {objSceneApproachTalker, gml::kEventCreate, 0, approaching_actor_create},
     // The character who waits for the car, and the car that drops a
     // scene's character off.
     {objCarWaitingCharacter, gml::kEventCreate, 0, objCarWaitingCharacter_Create},

@@ -1,6 +1,6 @@
 // The extras of the story-scene rooms, who take no part in the action: the
 // still extras (fifteen objects, one table) frozen on a frame picked at
-// random at their create (their table is StoryExtrasUsers.cpp), round(random(frame count)) (the count itself
+// random at their create (their table is StoryCarsSharedUsers.cpp), round(random(frame count)) (the count itself
 // wraps to frame 0 when drawn); the glowing sprite (objSceneGlowSprite,
 // object 1436), drawn without a shadow under a soft additive glow of
 // radius 64; and the idle extra (objSceneIdleExtra, object 1637), which at

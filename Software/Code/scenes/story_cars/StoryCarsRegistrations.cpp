@@ -3,6 +3,8 @@
 // slow drifters, the scene walkers and the driven figure, the legged figures'
 // shared create and the walker victim.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/OverlaidStillProps.h"
 #include "Software/Code/scenes/story_cars/ArrivalCars.h"
 #include "Software/Code/scenes/story_cars/FollowerPickupCar.h"
 #include "Software/Code/scenes/story_cars/PanelDoorCar.h"
@@ -24,6 +26,7 @@ using enum catalogue::ObjectId;
 constexpr EventEntry kEvents[] = {
     // The legged figures' shared create, in its least form.
     {objShadowedSceneFigure, gml::kEventCreate, 0, scene_figure_legs_create},
+    {objLeggedSceneFigure, gml::kEventDraw, 0, legged_scene_figure_draw},
     {objSceneWalkerVictim, gml::kEventCreate, 0, scene_figure_legs_create},
     // The scene walkers (the staying walker's step and the alternate
     // walker's draw are the doors and props' own) and the driven figure.
@@ -89,6 +92,8 @@ constexpr EventEntry kEvents[] = {
     // The extras: the glow's draw and the idle extra's pause.
     {objSceneGlowSprite, gml::kEventDraw, 0, objSceneGlowSprite_Draw},
     {objSceneIdleExtra, gml::kEventOther, gml::kOtherAnimationEnd, objSceneIdleExtra_AnimationEnd},
+    {objSceneIdleExtra, gml::kEventCreate, 0, animate_015},
+    {objSceneIdleExtra, gml::kEventAlarm, 0, animate_015},
 };
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The story-scene controllers' and level exits' tables.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/TalkPointCreate.h"
+#include "Software/Code/kit/handlers/TalkSequenceFamilyDraw.h"
 #include "Software/Code/kit/paths/GridPaths.h"
+#include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "Software/Code/scenes/story_scenes/ApparitionScene.h"
 #include "Software/Code/scenes/story_scenes/BoardingDepartureScene.h"
 #include "Software/Code/scenes/story_scenes/BroadcastViewer.h"
@@ -25,11 +29,12 @@
 #include "Software/Code/scenes/story_scenes/PassageExit.h"
 #include "Software/Code/scenes/story_scenes/PropUseScene.h"
 #include "Software/Code/scenes/story_scenes/Pursuer.h"
-#include "Software/Code/scenes/story_scenes/SceneSoundRoomEnd.h"
+#include "Software/Code/kit/handlers/SceneSoundRoomEnd.h"
 #include "Software/Code/scenes/story_scenes/SceneVisitor.h"
 #include "Software/Code/scenes/story_scenes/SeatedTalker.h"
 #include "Software/Code/scenes/story_scenes/ShatterProp.h"
 #include "Software/Code/scenes/story_scenes/StaticInterlude.h"
+#include "Software/Code/scenes/story_scenes/StoryPropDraws.h"
 #include "Software/Code/scenes/story_scenes/TalkScene.h"
 #include "Software/Code/scenes/story_scenes/TalkSequenceNpcs.h"
 #include "Software/Code/scenes/story_scenes/WalkInDialogueScene.h"
@@ -57,7 +62,6 @@ constexpr EventEntry kEvents[] = {
     {object_1426, gml::kEventCreate, 0, animate_015},
     {object_1427, gml::kEventCreate, 0, animate_015},
     {object_1519, gml::kEventCreate, 0, animate_015},
-    {objSceneIdleExtra, gml::kEventCreate, 0, animate_015},
     {object_1648, gml::kEventCreate, 0, animate_015},
     {object_1654, gml::kEventCreate, 0, animate_015},
     {object_1655, gml::kEventCreate, 0, animate_015},
@@ -65,7 +69,6 @@ constexpr EventEntry kEvents[] = {
     {object_1709, gml::kEventCreate, 0, animate_015},
     {object_1710, gml::kEventCreate, 0, animate_015},
     {object_1711, gml::kEventCreate, 0, animate_015},
-    {objSetPieceTargetLayered, gml::kEventCreate, 0, animate_015},
     {object_1923, gml::kEventCreate, 0, animate_015},
     {object_1944, gml::kEventCreate, 0, animate_015},
     {object_2016, gml::kEventCreate, 0, animate_015},
@@ -79,15 +82,11 @@ constexpr EventEntry kEvents[] = {
     // A resting animation started again at 0.15 by alarm 0 (alarm 1 for
     // object 142). The two trooper idle poses (706, 708) register theirs in
     // the enemies' table, beside their other events.
-    {objSceneZoneTalker, gml::kEventAlarm, 0, animate_015},
-    {objSceneIdleExtra, gml::kEventAlarm, 0, animate_015},
-    {objRepeatingThrower, gml::kEventAlarm, 0, animate_015},
-    {objShortPauseAnimProp, gml::kEventAlarm, 0, animate_015},
-    {objShotCrawler, gml::kEventAlarm, 1, animate_015},
     // Frames started at 0.2 a step when made.
     {object_75, gml::kEventCreate, 0, animate_02},
     {object_279, gml::kEventCreate, 0, animate_02},
     {objFlickeringTintProp, gml::kEventCreate, 0, animate_02},
+    {objFlickeringTintProp, gml::kEventDraw, 0, flickering_tint_draw},
     {object_908, gml::kEventCreate, 0, animate_02},
     {object_959, gml::kEventCreate, 0, animate_02},
     {object_1205, gml::kEventCreate, 0, animate_02},
@@ -97,10 +96,8 @@ constexpr EventEntry kEvents[] = {
     {object_1720, gml::kEventCreate, 0, animate_02},
     // The placed frame held, the wave phase at 0.
     {objProximityPropPart, gml::kEventCreate, 0, hold_frame_reset_wave},
+    {objProximityPropPart, gml::kEventDraw, 0, proximity_part_draw},
     {objPressSpot, gml::kEventCreate, 0, hold_frame_reset_wave},
-    {objRoomExitPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
-    {objSceneStartPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
-    {objScenePickup2044, gml::kEventCreate, 0, hold_frame_reset_wave},
     // The level-clear banner (objLevelClearBanner).
     {objLevelClearBanner, gml::kEventCreate, 0, objLevelClearBanner_Create},
     {objLevelClearBanner, gml::kEventStep, gml::kStepNormal, objLevelClearBanner_Step},
@@ -112,8 +109,10 @@ constexpr EventEntry kEvents[] = {
     {objPassageExit, gml::kEventStep, gml::kStepNormal, objPassageExit_Step},
     {objPassageExit, gml::kEventOther, gml::kOtherRoomStart, objPassageExit_RoomStart},
     {objPassageExit, gml::kEventDraw, 0, objPassageExit_Draw},
+    {objPassageExit, gml::kEventCreate, 0, create_state_wave_zero},
     {objTopEdgeExit, gml::kEventStep, gml::kStepNormal, objTopEdgeExit_Step},
     {objTopEdgeExit, gml::kEventDraw, 0, objTopEdgeExit_Draw},
+    {objTopEdgeExit, gml::kEventCreate, 0, create_wave_zero},
     {objExitZone, gml::kEventStep, gml::kStepNormal, objExitZone_Step},
     // The scenes of the pursuer, the seated talker, the level ending, the
     // host, the doorway and the light wall: objPursuer, objSeatedTalker,
@@ -151,7 +150,6 @@ constexpr EventEntry kEvents[] = {
     // The room end that stops the level-ending exit's noise sound, shared by
     // objConversationScenePlayer, objSceneGunmanLeader and objLevelEndingScene.
     {objConversationScenePlayer, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
-    {objSceneGunmanLeader, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
     {objLevelEndingScene, gml::kEventOther, gml::kOtherRoomEnd, scene_sound_room_end},
     // The scene controllers of the prop use, conversation, boarding,
     // character swap, apparition, walk-in dialogue and static scenes:
@@ -170,9 +168,12 @@ constexpr EventEntry kEvents[] = {
     {objTalkScene, gml::kEventCreate, 0, objTalkScene_Create},
     {objTalkScene, gml::kEventStep, gml::kStepNormal, objTalkScene_Step},
     {objBoardingDepartureScene, gml::kEventStep, gml::kStepNormal, objBoardingDepartureScene_Step},
+    {objBoardingDepartureScene, gml::kEventCreate, 0, scene_prop_create},
     {objCharacterSwapScene, gml::kEventCreate, 0, objCharacterSwapScene_Create},
     {objCharacterSwapScene, gml::kEventStep, gml::kStepNormal, objCharacterSwapScene_Step},
     {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomStart, objCharacterSwapScene_RoomStart},
+    {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
+    {objSoundCueSceneController, gml::kEventAlarm, 0, sound_repeat_alarm},
     {objApparitionScene, gml::kEventCreate, 0, objApparitionScene_Create},
     {objApparitionScene, gml::kEventStep, gml::kStepNormal, objApparitionScene_Step},
     {objApparitionScene, gml::kEventDraw, 0, objApparitionScene_Draw},
@@ -206,12 +207,19 @@ constexpr EventEntry kEvents[] = {
     {objTalkSequenceNpc, gml::kEventCreate, 0, objTalkSequenceNpc_Create},
     {objTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objTalkSequenceNpc_Step},
     {objTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, objTalkSequenceNpc_GlobalLeftPress},
+    {objTalkSequenceNpc, gml::kEventAlarm, 0, animate_015},
+    {objTalkSequenceNpc, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
+    {objTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objAutoTalkSequenceNpc, gml::kEventCreate, 0, objAutoTalkSequenceNpc_Create},
     {objAutoTalkSequenceNpc, gml::kEventStep, gml::kStepNormal, objAutoTalkSequenceNpc_Step},
     {objAutoTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
+    {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objSpeakingTalkSequenceNpc, gml::kEventMouse, gml::kMousePressedAnywhere, talk_sequence_press_behind},
     {objNextSceneTalkTrigger, gml::kEventStep, gml::kStepNormal, objNextSceneTalkTrigger_Step},
     {objNextSceneTalkTrigger, gml::kEventDraw, 0, objNextSceneTalkTrigger_Draw},
+    {objNextSceneTalkTrigger, gml::kEventAlarm, 0, animate_015},
+    {objNextSceneTalkTrigger, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
+    {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
     {objRunSceneController, gml::kEventCreate, 0, objSceneVisitor_Create},
     {objRunSceneController, gml::kEventStep, gml::kStepNormal, objSceneVisitor_Step},
     {objRunSceneController, gml::kEventDraw, 0, objSceneVisitor_Draw},

@@ -2,6 +2,9 @@
 // conversation host and trigger, the departing figure, the spot dialogue
 // characters, the walk-out scene's caller and the speaker camera host.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/scenes/story_talkers/ApproachingTalker.h"
 #include "Software/Code/scenes/story_talkers/ArmedGuardTalker.h"
 #include "Software/Code/scenes/story_talkers/CharacterHandoverTalker.h"
@@ -13,6 +16,7 @@
 #include "Software/Code/scenes/story_talkers/GateKeeperTalker.h"
 #include "Software/Code/scenes/story_talkers/MarkedSceneTalker.h"
 #include "Software/Code/scenes/story_talkers/OpeningSceneTalker.h"
+#include "Software/Code/scenes/story_talkers/PassageCover.h"
 #include "Software/Code/scenes/story_talkers/SceneCallerLead.h"
 #include "Software/Code/scenes/story_talkers/SceneFacingTalker.h"
 #include "Software/Code/scenes/story_talkers/SceneZoneTalker.h"
@@ -42,16 +46,19 @@ constexpr EventEntry kEvents[] = {
     {objSpotDialogueCharacter, gml::kEventCreate, 0, spot_family_create},
     {objCheckpointTalkZone, gml::kEventCreate, 0, spot_family_create},
     {objPassageCover, gml::kEventCreate, 0, spot_family_create},
+    {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},
     {objSpotDialogueCharacter, gml::kEventStep, gml::kStepNormal, objSpotDialogueCharacter_Step},
     {objMarkedSceneTalker, gml::kEventCreate, 0, objMarkedSceneTalker_Create},
     {objMarkedSceneTalker, gml::kEventStep, gml::kStepNormal, objMarkedSceneTalker_Step},
     {objMarkedSceneTalker, gml::kEventDraw, 0, objMarkedSceneTalker_Draw},
     {objSceneConversationTrigger, gml::kEventStep, gml::kStepNormal, objSceneConversationTrigger_Step},
     {objSceneConversationTrigger, gml::kEventDraw, 0, objSceneConversationTrigger_Draw},
+    {objTurningSceneCharacter, gml::kEventCreate, 0, create_state_wave_zero},
     {objGateKeeperTalker, gml::kEventCreate, 0, objGateKeeperTalker_Create},
     {objGateKeeperTalker, gml::kEventStep, gml::kStepNormal, objGateKeeperTalker_Step},
     {objGateKeeperTalker, gml::kEventDraw, 0, objGateKeeperTalker_Draw},
     {objCrowdDispersalTalker, gml::kEventStep, gml::kStepNormal, objCrowdDispersalTalker_Step},
+    {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_prop_create},
     {objSceneDepartingFigure, gml::kEventCreate, 0, objSceneDepartingFigure_Create},
     {objSceneDepartingFigure, gml::kEventStep, gml::kStepNormal, objSceneDepartingFigure_Step},
     {objApproachingTalker, gml::kEventCreate, 0, objApproachingTalker_Create},
@@ -61,10 +68,12 @@ constexpr EventEntry kEvents[] = {
     {objSceneZoneTalker, gml::kEventStep, gml::kStepNormal, objSceneZoneTalker_Step},
     {objSceneZoneTalker, gml::kEventDraw, 0, objSceneZoneTalker_Draw},
     {objSceneZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, objSceneZoneTalker_AnimationEnd},
+    {objSceneZoneTalker, gml::kEventAlarm, 0, animate_015},
     {objSceneFacingTalker, gml::kEventCreate, 0, objSceneFacingTalker_Create},
     {objSceneFacingTalker, gml::kEventStep, gml::kStepNormal, objSceneFacingTalker_Step},
     {objClearedRoomTalker, gml::kEventStep, gml::kStepNormal, objClearedRoomTalker_Step},
     {objClearedRoomTalker, gml::kEventOther, gml::kOtherRoomStart, objClearedRoomTalker_RoomStart},
+    {objClearedRoomTalker, gml::kEventCreate, 0, scene_prop_create},
     {objCharacterHandoverTalker, gml::kEventCreate, 0, objCharacterHandoverTalker_Create},
     {objCharacterHandoverTalker, gml::kEventStep, gml::kStepNormal, objCharacterHandoverTalker_Step},
     {objArmedGuardTalker, gml::kEventCreate, 0, objArmedGuardTalker_Create},

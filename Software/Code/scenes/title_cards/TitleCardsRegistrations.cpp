@@ -18,7 +18,6 @@
 #include "Software/Code/scenes/title_cards/SceneEndTrigger.h"
 #include "Software/Code/scenes/title_cards/SceneFilmBurn.h"
 #include "Software/Code/scenes/title_cards/SceneSelect.h"
-#include "Software/Code/scenes/title_cards/SoundRepeatAlarm.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -68,8 +67,6 @@ constexpr EventEntry kEvents[] = {
     {objSceneIntroCard, gml::kEventOther, gml::kOtherRoomEnd, room_end_free_surface},
     {objSceneIntroLight, gml::kEventCreate, 0, objSceneIntroLight_Create},
     // The scene objects whose alarm repeats a sound.
-    {objSoundCueSceneController, gml::kEventAlarm, 0, sound_repeat_alarm},
-    {objSoundCueCutsceneObject, gml::kEventAlarm, 0, sound_repeat_alarm},
     // The chapter card and the location card.
     {objChapterTitleCard, gml::kEventCreate, 0, objChapterTitleCard_Create},
     {objChapterTitleCard, gml::kEventStep, gml::kStepNormal, objChapterTitleCard_Step},

@@ -2,10 +2,13 @@
 // rain, critters and flyers, the proximity doors, the ring and rows, the
 // kickables, the level-name card's scenery, the finish on the host, the
 // passage's cover, the staged thrower and the light spot.
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
+#include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/world/animated_props/IdleAnimatedProp.h"
+#include "Software/Code/world/animated_props/PausingAnimProps.h"
 #include "Software/Code/world/animated_props/SpinningFragment.h"
 #include "Software/Code/world/animated_props/HostFinish.h"
 #include "Software/Code/world/animated_props/LightSpotStandIn.h"
-#include "Software/Code/world/animated_props/PassageCover.h"
 #include "Software/Code/world/animated_props/PassingScenery.h"
 #include "Software/Code/world/animated_props/CompanionTwins.h"
 #include "Software/Code/world/animated_props/Critters.h"
@@ -32,7 +35,9 @@
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/DestroySelf.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/kit/handlers/Kickables.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 
@@ -44,6 +49,7 @@ constexpr EventEntry kEvents[] = {
     // The spinning fragment (its draw is the speed flash layer's).
     {objSpinningFragment, gml::kEventCreate, 0, spinning_fragment_create},
     {objSpinningFragment, gml::kEventStep, gml::kStepNormal, fragment_spin_step},
+    {objSpinningFragment, gml::kEventDraw, 0, draw_nothing},
     {objCardSkylineFar, gml::kEventCreate, 0, title_skyline_create},
     {objCardSkylineFar, gml::kEventDraw, 0, title_skyline_draw},
     {objCardSkylineNear, gml::kEventCreate, 0, title_skyline_create},
@@ -76,7 +82,6 @@ constexpr EventEntry kEvents[] = {
     {objPassingScenery, gml::kEventStep, gml::kStepNormal, passing_scenery_step},
     {objPassingScenery, gml::kEventDraw, 0, passing_scenery_draw},
     // The passage's cover, in its least form.
-    {objPassageCover, gml::kEventStep, gml::kStepNormal, objPassageCover_Step},
     // The idle cycles: a play, a rest on the wrapped frame, a play again.
     // The fixed rest of 100 steps, resumed at 0.125.
     {object_294, gml::kEventCreate, 0, start_anim_eighth_speed},
@@ -108,7 +113,6 @@ constexpr EventEntry kEvents[] = {
     {object_1431, gml::kEventAlarm, 0, start_anim_eighth_speed},
     {object_1432, gml::kEventAlarm, 0, start_anim_eighth_speed},
     {object_2209, gml::kEventAlarm, 0, start_anim_eighth_speed},
-    {objPausingAnimProp, gml::kEventAlarm, 0, start_anim_eighth_speed},
     {object_294, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
     {object_296, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
     {object_1213, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
@@ -121,19 +125,25 @@ constexpr EventEntry kEvents[] = {
     {object_2210, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
     {object_2304, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
     {object_1425, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1425, gml::kEventCreate, 0, resting_anim_create},
     {object_1428, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1428, gml::kEventCreate, 0, resting_anim_create},
     {object_1429, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1429, gml::kEventCreate, 0, resting_anim_create},
     {object_1430, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1430, gml::kEventCreate, 0, resting_anim_create},
     {object_1431, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1431, gml::kEventCreate, 0, resting_anim_create},
     {object_1432, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_1432, gml::kEventCreate, 0, resting_anim_create},
     {object_2209, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_fixed},
+    {object_2209, gml::kEventCreate, 0, resting_anim_create},
     // The short and long random rests and their resumes.
     {objPeriodicAnimProp, gml::kEventCreate, 0, prop_pause_random_short},
     {objPeriodicAnimProp, gml::kEventAlarm, 0, periodic_anim_prop_alarm},
     {object_300, gml::kEventCreate, 0, animate_015},
     {object_300, gml::kEventAlarm, 0, animate_015},
     {object_300, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_short},
-    {objAlertFigure, gml::kEventCreate, 0, prop_pause_random_short},
     {objReactingFigure, gml::kEventCreate, 0, animate_02},
     {objReactingFigure, gml::kEventAlarm, 0, reacting_figure_alarm},
     {objReactingFigure, gml::kEventStep, gml::kStepNormal, reacting_figure_step},
@@ -151,10 +161,7 @@ constexpr EventEntry kEvents[] = {
     {objPausingLoopProp, gml::kEventOther, gml::kOtherAnimationEnd, pausing_loop_prop_animation_end},
     {objIdleAnimatedProp, gml::kEventCreate, 0, prop_pause_random_long},
     {objIdleAnimatedProp, gml::kEventAlarm, 0, animate_015},
-    {objNextSceneTalkTrigger, gml::kEventAlarm, 0, animate_015},
-    {objNextSceneTalkTrigger, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
-    {objTalkSequenceNpc, gml::kEventAlarm, 0, animate_015},
-    {objTalkSequenceNpc, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
+    {objIdleAnimatedProp, gml::kEventOther, gml::kOtherAnimationEnd, objIdleAnimatedProp_AnimationEnd},
     {objTriggerSceneFigureC, gml::kEventOther, gml::kOtherAnimationEnd, prop_pause_random_long},
     {object_1977, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_1977, gml::kEventAlarm, 0, start_anim_eighth_speed},
@@ -170,18 +177,22 @@ constexpr EventEntry kEvents[] = {
     {objSlowPausingProp, gml::kEventOther, gml::kOtherAnimationEnd, slow_pausing_prop_animation_end},
     {objRandomPauseProp, gml::kEventAlarm, 0, animate_015},
     {objRandomPauseProp, gml::kEventOther, gml::kOtherAnimationEnd, random_pause_prop_animation_end},
+    {objChancePauseAnimProp, gml::kEventCreate, 0, random_phase_loop_create},
     // The random first start within five seconds.
     {object_1650, gml::kEventCreate, 0, prop_wait_random_start},
+    {object_1650, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
     {object_1651, gml::kEventCreate, 0, prop_wait_random_start},
     {object_1651, gml::kEventAlarm, 0, animate_015},
-    {objRandomAnimProp, gml::kEventAlarm, 0, animate_015},
+    {object_1651, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
     {object_1653, gml::kEventCreate, 0, prop_wait_random_start},
     {object_1653, gml::kEventAlarm, 0, animate_015},
+    {object_1653, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
     {object_2188, gml::kEventCreate, 0, prop_wait_random_start},
     {object_2188, gml::kEventAlarm, 0, animate_015},
     {object_2188, gml::kEventOther, gml::kOtherAnimationEnd, fixed_rest_prop_animation_end},
     {objLongPauseAnimProp, gml::kEventCreate, 0, prop_wait_random_start},
     {objLongPauseAnimProp, gml::kEventAlarm, 0, animate_015},
+    {objLongPauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, long_pause_animation_end},
     // The pausers with handlers of their own.
     {object_725, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_725, gml::kEventAlarm, 0, start_anim_eighth_speed},
@@ -222,7 +233,6 @@ constexpr EventEntry kEvents[] = {
     {objFastLoopProp, gml::kEventCreate, 0, fast_loop_prop_create},
     {objLoopingPropA, gml::kEventCreate, 0, prop_random_phase_loop},
     {objLoopingPropB, gml::kEventCreate, 0, prop_random_phase_loop},
-    {objDelayedLoopProp, gml::kEventAlarm, 0, delayed_loop_prop_alarm},
     {objGreenFlickerProp, gml::kEventCreate, 0, green_flicker_prop_create},
     {objGreenFlickerProp, gml::kEventDraw, 0, green_flicker_prop_draw},
     // Rain: the grey and the green controllers over their shared drop and
@@ -265,14 +275,6 @@ constexpr EventEntry kEvents[] = {
     {objPartingRowB, gml::kEventStep, gml::kStepNormal, leaning_row_b_step},
     {objPartingRowB, gml::kEventDraw, 0, leaning_row_draw},
     // The kickables' shared bounces and enemy kick; the shedding one whole.
-    {objKickable, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
-    {objKickable, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
-    {objKickable, gml::kEventCollision, objWall, kick_bounce_wall},
-    {objKickable, gml::kEventCollision, objEnemyParent, kick_from_enemy},
-    {objKickableTwin, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
-    {objKickableTwin, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
-    {objKickableTwin, gml::kEventCollision, objWall, kick_bounce_wall},
-    {objKickableTwin, gml::kEventCollision, objEnemyParent, kick_from_enemy},
     {objKickableShedding, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
     {objKickableShedding, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
     {objKickableShedding, gml::kEventCollision, objWall, kick_bounce_wall},
@@ -291,13 +293,14 @@ constexpr EventEntry kEvents[] = {
     {objShutterProp, gml::kEventCreate, 0, shutter_create},
     {objShutterProp, gml::kEventAlarm, 0, shutter_alarm},
     {objShutterProp, gml::kEventStep, gml::kStepNormal, shutter_step},
-    {objEnemyBreakInProp, gml::kEventStep, gml::kStepNormal, break_in_step},
     {objTalkingSceneFigure, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objTalkingSceneFigure, gml::kEventStep, gml::kStepNormal, talking_scene_figure_step},
     {objActorCallPoint, gml::kEventDraw, 0, actor_call_point_draw},
     {objActorCallPoint, gml::kEventStep, gml::kStepNormal, actor_call_point_step},
+    {objActorCallPoint, gml::kEventCreate, 0, create_wave_zero},
     {objSceneStartPoint, gml::kEventDraw, 0, scene_start_point_draw},
     {objSceneStartPoint, gml::kEventStep, gml::kStepNormal, scene_start_point_step},
+    {objSceneStartPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
     // Figures that cower or throw, and the prop that drives off.
     {objCoweringFigure, gml::kEventCreate, 0, cowering_figure_create},
     {objCoweringFigure, gml::kEventStep, gml::kStepNormal, cowering_figure_step},
@@ -305,6 +308,7 @@ constexpr EventEntry kEvents[] = {
     {objRepeatingThrower, gml::kEventCreate, 0, repeating_thrower_create},
     {objRepeatingThrower, gml::kEventStep, gml::kStepNormal, repeating_thrower_step},
     {objRepeatingThrower, gml::kEventOther, gml::kOtherAnimationEnd, repeating_thrower_animation_end},
+    {objRepeatingThrower, gml::kEventAlarm, 0, animate_015},
     {objDepartingProp, gml::kEventCreate, 0, departing_prop_create},
     {objDepartingProp, gml::kEventAlarm, 0, departing_prop_alarm},
     {objDepartingProp, gml::kEventStep, gml::kStepNormal, departing_prop_step},
@@ -333,13 +337,16 @@ constexpr EventEntry kEvents[] = {
     {objScenePickup, gml::kEventCollision, objWall, scene_pickup_wall_contact},
     {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere, scene_pickup_grab},
     {objScenePickup, gml::kEventDraw, 0, scene_pickup_draw},
+    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight, forward_left_held},
     // The walk-in level exit (its create is the scene effects').
     {objWalkInExit, gml::kEventDraw, 0, walk_in_exit_draw},
     {objWalkInExit, gml::kEventStep, gml::kStepNormal, walk_in_exit_step},
     {objWalkInExit, gml::kEventOther, gml::kOtherRoomStart, walk_in_exit_room_start},
+    {objStagedDecorProp, gml::kEventCreate, 0, create_state_wave_zero},
     // The staged thrower's throw (its create is the decor's random phase).
     {objStagedThrower, gml::kEventStep, gml::kStepNormal, staged_thrower_step},
     {objStagedThrower, gml::kEventOther, gml::kOtherAnimationEnd, staged_thrower_animation_end},
+    {objStagedThrower, gml::kEventCreate, 0, random_phase_loop_create},
     // The light spot objLightSpot (321) that the lighting overlay scatters,
     // in its least form.
     {objLightSpot, gml::kEventStep, gml::kStepNormal, objLightSpot_Step},

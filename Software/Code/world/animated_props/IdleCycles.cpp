@@ -29,11 +29,6 @@ void pause_for(GMLInstance* self, double steps)
 
 void prop_pause_fixed(GMLInstance* self, GMLInstance*) { pause_for(self, kShortestPause); }
 
-void prop_pause_random_short(GMLInstance* self, GMLInstance*)
-{
-    pause_for(self, gml::random_real(100.0) + kShortestPause);
-}
-
 void periodic_anim_prop_alarm(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::image_speed, kPeriodicSpeed);

@@ -1,7 +1,7 @@
 // The idle cycles of the decor props: an animation played once, a rest on
-// the frame it wrapped to, and a play again when alarm 0 fires. Two of the
-// three pauses many props share (the long one is the kit's,
-// `prop_pause_random_long`), and the own handlers of the periodic prop (156),
+// the frame it wrapped to, and a play again when alarm 0 fires. The fixed
+// pause many props share (the random ones are the kit's,
+// `prop_pause_random_short` and `prop_pause_random_long`), and the own handlers of the periodic prop (156),
 // the pausing loop (1572) and the reacting figure (978).
 #pragma once
 
@@ -11,8 +11,6 @@ class GMLInstance;
 
 // image_speed = 0; alarm[0] = 100.
 void prop_pause_fixed(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed = 0; alarm[0] = random(100) + 100: 100 to 199 steps.
-void prop_pause_random_short(gml::GMLInstance* self, gml::GMLInstance* other);
 
 // 156's alarm 0: a play at 0.125 and the alarm armed again, 100 to 199
 // steps, whatever the animation does.

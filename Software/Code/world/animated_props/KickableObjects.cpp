@@ -4,6 +4,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
+#include "Software/Code/kit/handlers/Kickables.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
@@ -21,25 +22,12 @@ using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 using qwv2::props::slot_number;
 
-constexpr double kKickSpeed = 3.0;
 constexpr double kStartFriction = 0.05;
 constexpr double kDriftFriction = 0.005, kDriftBelow = 0.7;
 constexpr double kRollShare = 0.5;
 constexpr double kLookAhead = 2.0;
 constexpr double kHopAdvance = 20.0, kHopSlowing = 5.0, kHopHeight = 2.0;
 constexpr double kSheds = 7.0;
-
-// Away from the first player character at speed 3; nothing without one.
-void knock_away_from_player(GMLInstance* self)
-{
-    GMLInstance* player = first_instance(ObjectId::objPlayerParent);
-    if (player == nullptr) return;
-    set(self, Builtin::direction,
-        gml::point_direction(get(player, Builtin::x), get(player, Builtin::y), get(self, Builtin::x),
-                             get(self, Builtin::y)));
-    set(self, Builtin::image_angle, get(self, Builtin::direction));
-    set(self, Builtin::speed, kKickSpeed);
-}
 
 void shed_past(GMLInstance* self, double landing)
 {
@@ -50,24 +38,6 @@ void shed_past(GMLInstance* self, double landing)
 }
 
 }  // namespace
-
-void kick_bounce_solid(GMLInstance* self, GMLInstance* other)
-{
-    Value result, advanced(1);
-    gml::move_bounce_solid(result.out(), self, other, advanced);
-}
-
-void kick_bounce_wall(GMLInstance* self, GMLInstance* other)
-{
-    Value result, advanced(1);
-    gml::move_bounce_all(result.out(), self, other, advanced);
-}
-
-void kick_from_enemy(GMLInstance* self, GMLInstance* other)
-{
-    if (other == nullptr) return;
-    if (get(other, Builtin::speed) > 0 || get(other, Builtin::path_index) >= 0) knock_away_from_player(self);
-}
 
 void kickable_shedding_create(GMLInstance* self, GMLInstance*)
 {
@@ -82,7 +52,7 @@ void kickable_shedding_player_contact(GMLInstance* self, GMLInstance* other)
 {
     if (!::player_exists() || other == nullptr) return;
     if (std::abs(get(other, VariableId::move_hspeed)) > 0 || std::abs(get(other, VariableId::move_vspeed)) > 0)
-        knock_away_from_player(self);
+        qwv2::kick::knock_away_from_player(self);
 }
 
 void kickable_shedding_draw(GMLInstance* self, GMLInstance*)

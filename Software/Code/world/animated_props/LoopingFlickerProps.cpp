@@ -16,7 +16,6 @@ using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 
 constexpr double kLoopSpeed = 0.15;
-constexpr double kDelayedSpeed = 0.2;
 constexpr double kFlickerStep = 0.15;
 constexpr double kFlickerLast = 3.25;
 constexpr double kFlickerFade = 0.2;
@@ -29,12 +28,6 @@ void prop_random_phase_loop(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::image_index, qwv2::props::random_frame(self));
     set(self, Builtin::image_speed, kLoopSpeed);
-}
-
-void delayed_loop_prop_alarm(GMLInstance* self, GMLInstance*)
-{
-    qwv2::props::set_alarm(self, 0, gml::random_real(100.0) + 60.0);
-    set(self, Builtin::image_speed, kDelayedSpeed);
 }
 
 void green_flicker_prop_create(GMLInstance* self, GMLInstance*)

@@ -1,6 +1,5 @@
 // Props whose only behaviour is how their frames run: the loops from a
-// random fractional frame (691, 719), the delayed loop's alarm (1745) and
-// the three-layer prop with its fading green flicker (1279).
+// random fractional frame (691, 719) and the three-layer prop with its fading green flicker (1279).
 #pragma once
 
 namespace gml {
@@ -9,8 +8,6 @@ class GMLInstance;
 
 // image_index = random(frame count), unrounded; image_speed = 0.15.
 void prop_random_phase_loop(gml::GMLInstance* self, gml::GMLInstance* other);
-// alarm[0] = random(100) + 60; image_speed = 0.2.
-void delayed_loop_prop_alarm(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed = 0.15; image_index = floor(random(5)); flicker_frame = 0.
 void green_flicker_prop_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // Shadow, the layer beneath (sprite 2154), the prop, then the flicker

@@ -25,8 +25,6 @@ using qwv2::catalogue::ToIndex;
 using qwv2::catalogue::VariableId;
 
 constexpr double kShutterStep = 0.125, kShutterOpen = 3.0;
-constexpr double kBreakInStep = 0.15, kBreakInLast = 11.0, kBreakInCue = 3.0;
-constexpr double kEnemyOutSpeed = 2.0, kEnemyOutDirection = 270.0;
 constexpr double kFigureTalk = 0.15, kHoldBelow = 6.0;
 constexpr double kMarkerBob = 2.0, kMarkerPace = 4.0;
 constexpr double kCallReach = 12.0, kCallMarker = 24.0, kActorRight = 64.0, kActorAbove = 180.0;
@@ -82,32 +80,6 @@ void shutter_step(GMLInstance* self, GMLInstance*)
     }
     set(self, Builtin::image_index, 0.0);
     if (partner != nullptr) set(partner, Builtin::image_speed, kShutterStep);
-}
-
-void break_in_step(GMLInstance* self, GMLInstance*)
-{
-    if (is_sprite(self, SpriteId::sprite_1602)) {
-        GMLInstance* scenePlayer = first_instance(ObjectId::objScriptedKillIntro);
-        if (scenePlayer != nullptr && get(scenePlayer, Builtin::image_index) > kBreakInCue) {
-            set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_1615));
-            set(self, Builtin::image_index, 0.0);
-        }
-    }
-    if (!is_sprite(self, SpriteId::sprite_1615)) return;
-    const double frame = get(self, Builtin::image_index);
-    if (frame < kBreakInLast) {
-        set(self, Builtin::image_index, frame + kBreakInStep);
-        return;
-    }
-    with_object(ObjectId::objSwingDoorAKind946, [](GMLInstance* door) { door->SetSolid(0); });
-    const double enemy = create(get(self, Builtin::x), get(self, Builtin::y), ObjectId::objPoliceMeleePatrol);
-    set(self, VariableId::released_enemy, enemy);
-    if (GMLInstance* released = instance_of(enemy)) {
-        set(released, Builtin::direction, kEnemyOutDirection);
-        set(released, Builtin::speed, kEnemyOutSpeed);
-    }
-    path_grid_build();
-    gml::instance_destroy(self);
 }
 
 void talking_scene_figure_step(GMLInstance* self, GMLInstance*)

@@ -1,8 +1,6 @@
 // Props of story scenes that react to the player or the dialogue: the
 // shutter (2191) that opens and shuts at random and holds its partner 2192
-// still while open; the break-in prop (948) that waits for the scene's
-// player (949) to pass frame 3, breaks in, frees the doors 946 and lets an
-// enemy (939) out; the talking figure (1047) that plays on its own lines;
+// still while open; the talking figure (1047) that plays on its own lines;
 // the actor call point (2040); the scene start point (2021) of room 264.
 // Each leaves out what it would write to or read from a missing partner
 // or player.
@@ -19,9 +17,6 @@ void shutter_alarm(gml::GMLInstance* self, gml::GMLInstance* other);
 // Frames 0 to 3 by hand at 0.125; the partner held on frame 0 while
 // opening, started at 0.125 once shut.
 void shutter_step(gml::GMLInstance* self, gml::GMLInstance* other);
-
-// Waiting (sprite 1602), breaking in (sprite 1615 to frame 11), gone.
-void break_in_step(gml::GMLInstance* self, gml::GMLInstance* other);
 
 // Plays at 0.15 on the dialogue's lines with speaker sprite 1722, rests on
 // frame 0 on the others; with sprite 1725 it holds object 1029 up to 6 px

@@ -4,17 +4,20 @@
 // phase, the story scene's darkness overlays and colour wash, and the pieces
 // drifting over the menus.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/DarkeningOverlays.h"
+#include "Software/Code/kit/handlers/ReactingProps.h"
 #include "Software/Code/world/backdrops/BackdropPieces.h"
 #include "Software/Code/world/backdrops/BeamDarkness.h"
-#include "Software/Code/world/backdrops/BumpPropLooks.h"
+#include "Software/Code/kit/handlers/BumpPropLooks.h"
 #include "Software/Code/world/backdrops/ColourWash.h"
-#include "Software/Code/world/backdrops/CreateWaveZero.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "Software/Code/world/backdrops/DarknessOverlay.h"
 #include "Software/Code/world/backdrops/FilmTransitionOverlay.h"
 #include "Software/Code/world/backdrops/JitterTopProp.h"
 #include "Software/Code/world/backdrops/MenuDriftPieces.h"
 #include "Software/Code/world/backdrops/MenuTransitionOverlay.h"
-#include "Software/Code/world/backdrops/SkyBackdrops.h"
+#include "Software/Code/kit/handlers/SkyBackdrops.h"
+#include "Software/Code/world/backdrops/RedPulseOverlay.h"
 #include "Software/Code/world/backdrops/StackedPropLayer.h"
 
 namespace qwv2 {
@@ -35,20 +38,19 @@ constexpr EventEntry kEvents[] = {
     {objBumpProp, gml::kEventCreate, 0, bump_prop_create},
     {objBumpPropSided, gml::kEventCreate, 0, bump_prop_create},
     {objBumpProp, gml::kEventDraw, 0, bump_prop_draw},
+    {objBumpProp, gml::kEventStep, gml::kStepNormal, bump_react_step},
     {objBumpPropSided, gml::kEventDraw, 0, bump_prop_draw},
-    {objSolidObstacleAlt, gml::kEventDraw, 0, bump_prop_draw},
+    {objBumpPropSided, gml::kEventStep, gml::kStepNormal, bump_sided_step},
     // The skies drawn in code, and the create they share with the level
     // music controllers and the red pulse overlay.
     {objShimmerBackdrop, gml::kEventCreate, 0, create_phase_half_turn},
-    {objLevelMusicWarm, gml::kEventCreate, 0, create_phase_half_turn},
-    {objLevelMusicDark, gml::kEventCreate, 0, create_phase_half_turn},
     {objDuskBackdrop, gml::kEventCreate, 0, create_phase_half_turn},
     {objSceneBackdropC, gml::kEventCreate, 0, create_phase_half_turn},
     {objRedPulseOverlay, gml::kEventCreate, 0, create_phase_half_turn},
+    {objRedPulseOverlay, gml::kEventDraw, 0, objRedPulseOverlay_Draw},
     {objShimmerBackdrop, gml::kEventDraw, 0, shimmer_backdrop_draw},
     {objDuskBackdrop, gml::kEventDraw, 0, dusk_backdrop_draw},
     {objSceneBackdropC, gml::kEventDraw, 0, red_backdrop_draw},
-    {objRedBackdropAlt, gml::kEventDraw, 0, red_backdrop_draw},
     {objNightBackdrop, gml::kEventDraw, 0, night_backdrop_draw},
     // The scrolling scenery band's pieces.
     {objBackdropPieceTall, gml::kEventCreate, 0, backdrop_piece_tall_create},
@@ -66,17 +68,9 @@ constexpr EventEntry kEvents[] = {
     {objFilmTransitionOverlay, gml::kEventCreate, 0, film_transition_create},
     {objFilmTransitionOverlay, gml::kEventDraw, 0, film_transition_draw},
     // The shared creates that start a phase: state and wave, or wave alone.
-    {objPassageExit, gml::kEventCreate, 0, create_state_wave_zero},
-    {objStagedDecorProp, gml::kEventCreate, 0, create_state_wave_zero},
-    {objTurningSceneCharacter, gml::kEventCreate, 0, create_state_wave_zero},
     {objNightBackdrop, gml::kEventCreate, 0, create_wave_zero},
-    {objScrollingBackdropBars, gml::kEventCreate, 0, create_wave_zero},
     {objTintedDarkRect, gml::kEventCreate, 0, create_wave_zero},
-    {objGradientBackdrop, gml::kEventCreate, 0, create_wave_zero},
-    {objSpritePickup, gml::kEventCreate, 0, create_wave_zero},
-    {objTopEdgeExit, gml::kEventCreate, 0, create_wave_zero},
-    {objActorCallPoint, gml::kEventCreate, 0, create_wave_zero},
-    {objSimplePickup, gml::kEventCreate, 0, create_wave_zero},
+    {objTintedDarkRect, gml::kEventDraw, 0, tinted_dark_rect_draw},
     // The story scene's darkness with lit circles; its surface is freed at
     // room end and destruction.
     {objDarknessOverlay, gml::kEventCreate, 0, objDarknessOverlay_Create},

@@ -6,6 +6,7 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/FragmentSpin.h"
+#include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/world/devices/BreakableBarriers.h"
 #include "Software/Code/world/devices/BreakableFixture.h"
 #include "Software/Code/world/devices/DeviceFragments.h"
@@ -119,8 +120,10 @@ constexpr EventEntry kDevicesEvents[] = {
     {objLiquidContainer, gml::kEventCollision, objEnemyBullet, liquid_container_on_enemy_bullet},
     {objContainerShard, gml::kEventCreate, 0, container_shard_create},
     {objContainerShard, gml::kEventStep, gml::kStepNormal, container_piece_step},
+    {objContainerShard, gml::kEventAlarm, 0, particle_stop_alarm},
     {objLiquidDrop, gml::kEventCreate, 0, liquid_drop_create},
     {objLiquidDrop, gml::kEventStep, gml::kStepNormal, container_piece_step},
+    {objLiquidDrop, gml::kEventAlarm, 0, particle_stop_alarm},
 
     // The knockable props and the spilling prop.
     {objKnockablePropA, gml::kEventCreate, 0, knockable_prop_create},

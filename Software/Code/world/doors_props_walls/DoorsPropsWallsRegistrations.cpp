@@ -1,9 +1,15 @@
 // The doors, props and walls subsystem's tables.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/BumpPropLooks.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
+#include "Software/Code/kit/handlers/IdleFrontSpawner.h"
 #include "Software/Code/world/doors_props_walls/AnimationStart.h"
-#include "Software/Code/world/doors_props_walls/DriftingPuffs.h"
+#include "Software/Code/kit/handlers/DriftingPuffs.h"
+#include "Software/Code/world/doors_props_walls/DoorDraw.h"
 #include "Software/Code/world/doors_props_walls/EditorMarkers.h"
+#include "Software/Code/world/doors_props_walls/EnemyAlertTrigger.h"
 #include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"
 #include "Software/Code/world/doors_props_walls/GreenSplash.h"
 #include "Software/Code/world/doors_props_walls/HitParticles.h"
@@ -18,15 +24,20 @@
 #include "Software/Code/world/doors_props_walls/MarkerRespawnGore.h"
 #include "Software/Code/world/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/world/doors_props_walls/OneWaySwingDoor.h"
-#include "Software/Code/world/doors_props_walls/OverlaidStillProps.h"
+#include "Software/Code/kit/handlers/OverlaidStillProps.h"
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "Software/Code/world/doors_props_walls/PlainSwingDoors.h"
+#include "Software/Code/world/doors_props_walls/PropRests.h"
 #include "Software/Code/world/doors_props_walls/PropSpeedSetups.h"
 #include "Software/Code/world/doors_props_walls/PuffingCompanion.h"
+#include "Software/Code/world/doors_props_walls/PulsingGlowSign.h"
+#include "Software/Code/world/doors_props_walls/RammerStopTarget.h"
 #include "Software/Code/world/doors_props_walls/RandomAngleProp.h"
+#include "Software/Code/world/doors_props_walls/SceneTalker.h"
 #include "Software/Code/world/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/world/doors_props_walls/SpeakingProp.h"
 #include "Software/Code/world/doors_props_walls/StainStrips.h"
 #include "Software/Code/world/doors_props_walls/SwayingBandsOverlay.h"
 #include "Software/Code/world/doors_props_walls/SwingDoorModel.h"
@@ -96,6 +107,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPlainSwingDoorA, gml::kEventCollision, objDoorPusher, door_pusher_contact},
     {objPlainSwingDoorB, gml::kEventCollision, objDoorPusher, door_pusher_contact},
     {objPlainSwingDoorC, gml::kEventCollision, objDoorPusher, door_pusher_contact},
+    {objPlainSwingDoorC, gml::kEventCreate, 0, plain_door_c_create},
     // The one-way door.
     {objOneWaySwingDoor, gml::kEventCreate, 0, swing_door_create_v},
     {objOneWaySwingDoor, gml::kEventStep, gml::kStepNormal, one_way_door_step},
@@ -183,6 +195,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPaneHorizontal, gml::kEventDraw, 0, draw_nothing},
     {objSolidObstacleAlt, gml::kEventStep, gml::kStepNormal, pane_step},
     {objSolidObstacleAlt, gml::kEventAlarm, 0, long_pane_shatter_alarm},
+    {objSolidObstacleAlt, gml::kEventDraw, 0, bump_prop_draw},
 
     // Impact puffs, sparks and glints.
     {objShotImpactEffect, gml::kEventCreate, 0, shot_impact_effect_create},
@@ -199,8 +212,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objHitSpray, gml::kEventCreate, 0, hit_spray_create},
     {objHitSpray, gml::kEventStep, gml::kStepNormal, hit_spray_step},
     {objHitSpray, gml::kEventAlarm, 0, particle_stop_alarm},
-    {objContainerShard, gml::kEventAlarm, 0, particle_stop_alarm},
-    {objLiquidDrop, gml::kEventAlarm, 0, particle_stop_alarm},
 
     // Thrown, spinning and falling pieces.
     {objEjectedCasing, gml::kEventCreate, 0, casing_create},
@@ -221,7 +232,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objDriftingPuff, gml::kEventCreate, 0, drifting_puff_create},
     {objDriftingPuff, gml::kEventStep, gml::kStepNormal, puff_step},
     {objDriftingPuff, gml::kEventDraw, 0, drifting_puff_draw},
-    {objImpactPuff, gml::kEventStep, gml::kStepNormal, puff_step},
 
     // The player alarm trigger, and the eighth-speed animation start of its
     // users: creates, alarms 0 and alarms 1.
@@ -241,7 +251,9 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_1002, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_1005, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objSceneTalker, gml::kEventCreate, 0, start_anim_eighth_speed},
+    {objSceneTalker, gml::kEventStep, gml::kStepNormal, scene_talker_step},
     {objSpeakingProp, gml::kEventCreate, 0, start_anim_eighth_speed},
+    {objSpeakingProp, gml::kEventStep, gml::kStepNormal, speaking_prop_step},
     {objIdleCycleProp, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objDirectorSceneFigureB, gml::kEventCreate, 0, start_anim_eighth_speed},
     {objDirectorSceneFigureD, gml::kEventCreate, 0, start_anim_eighth_speed},
@@ -255,12 +267,15 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_2249, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_2302, gml::kEventCreate, 0, start_anim_eighth_speed},
     {object_306, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {object_306, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {object_854, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {object_854, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objIdleCycleProp, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {objIdleCycleProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_cycle_rest},
     {objDirectorSceneFigureD, gml::kEventAlarm, 0, start_anim_eighth_speed},
+    {objDirectorSceneFigureD, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objTriggerSceneFigureA, gml::kEventAlarm, 0, start_anim_eighth_speed},
-    {objPuffingTalker, gml::kEventAlarm, 0, start_anim_eighth_speed},
-    {objIdleFrontSpawner, gml::kEventAlarm, 1, start_anim_eighth_speed},
+    {objTriggerSceneFigureA, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objPuffingCompanion, gml::kEventAlarm, 1, start_anim_eighth_speed},
 
     // The decor props and the test-play loader: the editor markers, the
@@ -312,9 +327,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objTenthSpeedLoopProp, gml::kEventCreate, 0, tenth_speed_loop_create},
     {objTranslucentProp, gml::kEventCreate, 0, translucent_prop_create},
     {objTranslucentProp, gml::kEventDraw, 0, draw_self_handler},
-    {object_1650, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
-    {object_1651, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
-    {object_1653, gml::kEventOther, gml::kOtherAnimationEnd, pausing_anim_end},
     // The test-play loader.
     {objTestPlayLoader, gml::kEventCreate, 0, testplay_loader_create},
     {objTestPlayLoader, gml::kEventAlarm, 0, testplay_loader_alarm},
@@ -323,28 +335,29 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objParallaxPane, gml::kEventDraw, 0, parallax_pane_draw},
     {objFramedParallaxPane, gml::kEventDraw, 0, framed_parallax_pane_draw},
     {objRammerStopTarget, gml::kEventCreate, 0, parallax_pane_create},
+    {objRammerStopTarget, gml::kEventStep, gml::kStepNormal, rammer_stop_target_step},
     // Scrolling backdrops.
     {objScrollingBackdrop, gml::kEventDraw, 0, scrolling_backdrop_draw},
     {objScrollingBackdropBars, gml::kEventDraw, 0, scrolling_backdrop_bars_draw},
+    {objScrollingBackdropBars, gml::kEventCreate, 0, create_wave_zero},
     // Intermittent animation props.
     {objFidgetingProp, gml::kEventCreate, 0, fidgeting_prop_create},
     {objFidgetingProp, gml::kEventAlarm, 0, fidgeting_prop_alarm},
     {objFidgetingProp, gml::kEventOther, gml::kOtherAnimationEnd, fidgeting_prop_animation_end},
     {objOccasionalAnimPropA, gml::kEventCreate, 0, occasional_anim_create_a},
     {objDelayedAnimProp, gml::kEventCreate, 0, occasional_anim_create_a},
+    {objDelayedLoopProp, gml::kEventAlarm, 0, delayed_loop_prop_alarm},
     {objOccasionalAnimPropA, gml::kEventAlarm, 0, occasional_anim_alarm_a},
     {objOccasionalAnimPropB, gml::kEventCreate, 0, occasional_anim_create_b},
     {objOccasionalAnimPropB, gml::kEventAlarm, 0, occasional_anim_alarm_b},
-    {objLongPauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, long_pause_animation_end},
     {objShortPauseAnimProp, gml::kEventOther, gml::kOtherAnimationEnd, short_pause_animation_end},
     {objShortPauseAnimProp, gml::kEventCreate, 0, random_phase_loop_create},
+    {objShortPauseAnimProp, gml::kEventAlarm, 0, animate_015},
     {object_2114, gml::kEventCreate, 0, random_phase_loop_create},
     {object_2116, gml::kEventCreate, 0, random_phase_loop_create},
     {object_2120, gml::kEventCreate, 0, random_phase_loop_create},
     {object_2124, gml::kEventCreate, 0, random_phase_loop_create},
     {object_2187, gml::kEventCreate, 0, random_phase_loop_create},
-    {objChancePauseAnimProp, gml::kEventCreate, 0, random_phase_loop_create},
-    {objStagedThrower, gml::kEventCreate, 0, random_phase_loop_create},
     {objSceneSpriteShuffleProp, gml::kEventCreate, 0, scene_shuffle_prop_create},
     {objSceneSpriteShuffleProp, gml::kEventOther, gml::kOtherAnimationEnd, scene_shuffle_prop_animation_end},
     // Prop set-ups with speeds, phases and paired parts.
@@ -368,6 +381,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_1489, gml::kEventCreate, 0, plain_half_speed_create},
     {object_1492, gml::kEventCreate, 0, plain_half_speed_create},
     {objEnemyAlertTrigger, gml::kEventCreate, 0, plain_half_speed_create},
+    {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
     {object_1446, gml::kEventCreate, 0, random_still_frame_create},
     {object_1447, gml::kEventCreate, 0, random_still_frame_create},
     {object_1448, gml::kEventCreate, 0, random_still_frame_create},
@@ -391,25 +405,15 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPuffingProp, gml::kEventCreate, 0, puffing_prop_create},
     {objPuffingProp, gml::kEventAlarm, 0, puffing_prop_alarm},
     {objPuffingProp, gml::kEventOther, gml::kOtherAnimationEnd, puffing_prop_animation_end},
-    {object_1425, gml::kEventCreate, 0, resting_anim_create},
-    {object_1428, gml::kEventCreate, 0, resting_anim_create},
-    {object_1429, gml::kEventCreate, 0, resting_anim_create},
-    {object_1430, gml::kEventCreate, 0, resting_anim_create},
-    {object_1431, gml::kEventCreate, 0, resting_anim_create},
-    {object_1432, gml::kEventCreate, 0, resting_anim_create},
-    {object_2209, gml::kEventCreate, 0, resting_anim_create},
     // Layered prop draws, and the plain draw of its 43 users.
     {object_89, gml::kEventDraw, 0, draw_self_handler},
-    {object_92, gml::kEventDraw, 0, draw_self_handler},
     {object_703, gml::kEventDraw, 0, draw_self_handler},
     {object_732, gml::kEventDraw, 0, draw_self_handler},
     {object_733, gml::kEventDraw, 0, draw_self_handler},
     {object_734, gml::kEventDraw, 0, draw_self_handler},
-    {object_735, gml::kEventDraw, 0, draw_self_handler},
     {object_740, gml::kEventDraw, 0, draw_self_handler},
     {object_789, gml::kEventDraw, 0, draw_self_handler},
     {objBandOverlayA, gml::kEventDraw, 0, draw_self_handler},
-    {objKnockedOffPiece, gml::kEventDraw, 0, draw_self_handler},
     {object_1098, gml::kEventDraw, 0, draw_self_handler},
     {object_1099, gml::kEventDraw, 0, draw_self_handler},
     {object_1121, gml::kEventDraw, 0, draw_self_handler},
@@ -423,21 +427,13 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {object_1975, gml::kEventDraw, 0, draw_self_handler},
     {object_1994, gml::kEventDraw, 0, draw_self_handler},
     {object_1995, gml::kEventDraw, 0, draw_self_handler},
-    {objSpunProp, gml::kEventDraw, 0, draw_self_handler},
     {object_1997, gml::kEventDraw, 0, draw_self_handler},
     {object_1998, gml::kEventDraw, 0, draw_self_handler},
     {object_2095, gml::kEventDraw, 0, draw_self_handler},
     {object_2150, gml::kEventDraw, 0, draw_self_handler},
     {object_2151, gml::kEventDraw, 0, draw_self_handler},
-    {object_2155, gml::kEventDraw, 0, draw_self_handler},
     {object_2156, gml::kEventDraw, 0, draw_self_handler},
-    {object_2164, gml::kEventDraw, 0, draw_self_handler},
     {object_2234, gml::kEventDraw, 0, draw_self_handler},
-    {objGorePiece, gml::kEventDraw, 0, draw_self_handler},
-    {objGorePieceAlt, gml::kEventDraw, 0, draw_self_handler},
-    {objGorePieceC, gml::kEventDraw, 0, draw_self_handler},
-    {objThrownPieceScored, gml::kEventDraw, 0, draw_self_handler},
-    {objTumblingPieceB, gml::kEventDraw, 0, draw_self_handler},
     {object_1757, gml::kEventDraw, 0, deep_shadow_draw},
     {object_1758, gml::kEventDraw, 0, deep_shadow_draw},
     {objSparkBurstProp, gml::kEventDraw, 0, deep_shadow_draw},
@@ -525,17 +521,16 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objStackedPropC, gml::kEventDraw, 0, three_layer_draw},
     {object_1509, gml::kEventCreate, 0, three_layer_create},
     {object_1509, gml::kEventDraw, 0, three_layer_draw},
-    {objFlickeringTintProp, gml::kEventDraw, 0, flickering_tint_draw},
     {objPlainDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
     {objPlainDarkenOverlay, gml::kEventDraw, 0, plain_darken_overlay_draw},
-    {objThreePhaseLights, gml::kEventCreate, 0, phase_light_create},
     {object_106, gml::kEventCreate, 0, phase_light_create},
     {objDarkenOverlay, gml::kEventCreate, 0, phase_light_create},
     {objGlowPropHidden, gml::kEventCreate, 0, phase_light_create},
-    {objTriplePulseGlow, gml::kEventCreate, 0, phase_light_create},
-    {objGlowPropTeal, gml::kEventCreate, 0, phase_light_create},
+    {objGlowPropHidden, gml::kEventDraw, 0, glow_prop_nothing},
     {objGlowPropOlive, gml::kEventCreate, 0, phase_light_create},
+    {objGlowPropOlive, gml::kEventDraw, 0, objGlowPropOlive_Draw},
     {objPulsingGlowSign, gml::kEventCreate, 0, phase_light_create},
+    {objPulsingGlowSign, gml::kEventDraw, 0, pulsing_glow_sign_draw},
     {objRoomSnapshot, gml::kEventDraw, 0, room_snapshot_draw},
     {objShortTouchStripSpawner, gml::kEventCreate, 0, short_touch_strip_create},
     {objTouchStripSpawner, gml::kEventCreate, 0, touch_strip_create},
@@ -547,12 +542,12 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objPathWalker, gml::kEventStep, gml::kStepNormal, path_walker_step},
     {objPathWalker, gml::kEventDraw, 0, path_walker_draw},
     {objBaseFrameTopShadowProp, gml::kEventDraw, 0, base_frame_top_shadow_draw},
-    {objLeggedSceneFigure, gml::kEventDraw, 0, legged_scene_figure_draw},
     {objStillOverlaidProp, gml::kEventDraw, 0, still_overlaid_draw},
     {objPuffingCompanion, gml::kEventCreate, 0, puffing_companion_create},
     {objPuffingCompanion, gml::kEventStep, gml::kStepNormal, puffing_companion_step},
     {objPuffingCompanion, gml::kEventDraw, 0, puffing_companion_draw},
     {objPuffingCompanion, gml::kEventOther, gml::kOtherAnimationEnd, puffing_companion_animation_end},
+    {objPuffingCompanion, gml::kEventAlarm, 0, front_spawn_alarm},
     // (end of the surfaces and figures)
 };
 

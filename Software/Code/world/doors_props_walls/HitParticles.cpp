@@ -151,7 +151,5 @@ void hit_particle_create(GMLInstance* self, GMLInstance*)
     set(self, VariableId::settled, 0.0);
 }
 
-void particle_stop_alarm(GMLInstance* self, GMLInstance*) { set(self, Builtin::speed, 0.0); }
-
 void hit_particle_step(GMLInstance* self, GMLInstance*) { settle_step(self, kParticleRule); }
 void hit_spray_step(GMLInstance* self, GMLInstance*) { settle_step(self, kSprayRule); }

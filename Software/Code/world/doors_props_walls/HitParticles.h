@@ -12,8 +12,6 @@ class GMLInstance;
 
 void hit_particle_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void hit_spray_create(gml::GMLInstance* self, gml::GMLInstance* other);
-// Alarm 0 of 44, 46, 1175 and 1176: speed := 0.
-void particle_stop_alarm(gml::GMLInstance* self, gml::GMLInstance* other);
 // The particle throws and stamps all round; the spray within 30 degrees of
 // its image_angle.
 void hit_particle_step(gml::GMLInstance* self, gml::GMLInstance* other);

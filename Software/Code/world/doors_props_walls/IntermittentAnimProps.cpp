@@ -47,14 +47,7 @@ void occasional_anim_create_a(GMLInstance* self, GMLInstance*) { still_then_alar
 void occasional_anim_alarm_a(GMLInstance* self, GMLInstance*) { still_then_alarm(self, 0.1, 160, 160); }
 void occasional_anim_create_b(GMLInstance* self, GMLInstance*) { still_then_alarm(self, 0, 240, 120); }
 void occasional_anim_alarm_b(GMLInstance* self, GMLInstance*) { still_then_alarm(self, 0.1, 240, 220); }
-void long_pause_animation_end(GMLInstance* self, GMLInstance*) { still_then_alarm(self, 0, 300, 120); }
 void short_pause_animation_end(GMLInstance* self, GMLInstance*) { still_then_alarm(self, 0, 200, 0); }
-
-void random_phase_loop_create(GMLInstance* self, GMLInstance*)
-{
-    set(self, Builtin::image_index, gml::random_real(100));
-    set(self, Builtin::image_speed, 0.15);
-}
 
 void scene_shuffle_prop_create(GMLInstance* self, GMLInstance*)
 {

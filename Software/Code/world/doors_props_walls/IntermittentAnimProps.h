@@ -1,6 +1,6 @@
 // Props that stand still, play their animation after a random wait and stop
-// again (738, 1043, 1039, 1745, 2285, 2125), props that loop from a random
-// phase (2114-2125, 2187, 2117), and the story-scene prop 309 that may
+// again (738, 1043, 1039, 1745, 2125; the long pause of 2285 is
+// world/animated_props/PausingAnimProps.h), and the story-scene prop 309 that may
 // change its sprite after each play.
 #pragma once
 
@@ -23,12 +23,8 @@ void occasional_anim_alarm_a(gml::GMLInstance* self, gml::GMLInstance* other);
 void occasional_anim_create_b(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0.1; alarm 0 := random(240) + 220.
 void occasional_anim_alarm_b(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed := 0; alarm 0 := random(300) + 120.
-void long_pause_animation_end(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0; alarm 0 := random(200) (below 1 it never fires).
 void short_pause_animation_end(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_index := random(100); image_speed := 0.15.
-void random_phase_loop_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0; plays sound 26.
 void scene_shuffle_prop_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // When round(random(3)) == 2: a sprite of 493-495.

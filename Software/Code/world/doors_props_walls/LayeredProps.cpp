@@ -22,10 +22,6 @@ using qwv2::props::draw_sprite_with;
 using qwv2::props::self_sprite_draw;
 using qwv2::props::SpriteDraw;
 
-constexpr double kLayerWhite = 16777215;
-constexpr double kLayerMaroon = 128;
-constexpr double kLayerYellow = 65535;
-constexpr double kLayerOrange = 4235519;
 constexpr double kLayerFuchsia = 16711935;
 
 // The instance's own layer at another frame (and colour and alpha).
@@ -84,31 +80,6 @@ void three_layer_create(GMLInstance* self, GMLInstance*)
 void three_layer_draw(GMLInstance* self, GMLInstance*)
 {
     qwv2::props::draw_prop_layers(qwv2::props::stacked_prop_layers(self));
-}
-
-void flickering_tint_draw(GMLInstance* self, GMLInstance*)
-{
-    const double frame = get(self, Builtin::image_index);
-    SpriteDraw layer = self_sprite_draw(self);
-    layer.sprite = ToIndex(SpriteId::sprite_1135);
-    layer.frame = 0;
-    layer.colour = merge_colour(kLayerWhite, kLayerMaroon, gml::random_real(0.2));
-    draw_sprite_with(layer);
-    layer.sprite = get(self, Builtin::sprite_index);
-    layer.frame = frame - 1;
-    layer.colour = merge_colour(kLayerYellow, kLayerOrange, gml::random_real(1));
-    draw_sprite_with(layer);
-    layer.frame = frame;
-    layer.colour = merge_colour(kLayerWhite, kLayerYellow, gml::random_real(1));
-    draw_sprite_with(layer);
-}
-
-void phase_light_create(GMLInstance* self, GMLInstance*)
-{
-    // The phase is the glow props' numbered phase (slot 53), which their draws
-    // advance; the stage is slot 58.
-    set(self, VariableId::glow_phase, gml::random_real(360));
-    set(self, VariableId::stage, 1);
 }
 
 void plain_darken_overlay_draw(GMLInstance* self, GMLInstance*)

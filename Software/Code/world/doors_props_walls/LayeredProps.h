@@ -3,7 +3,7 @@
 // with their shadow and sprite), the base 1659 that lays a 1658 over
 // itself, the underlaid prop 1981 (sprite 3415 under it), the three-layer
 // props 1506 to 1509 (frames 2, 1 and 0; invisible, drawn by their layer
-// object 2332), the flickering tint prop 679, the plain darkening overlay
+// object 2332), the plain darkening overlay
 // 267 with the create it shares with eight others, and the room snapshot
 // 237 (its sprite at half size in fuchsia at the room origin).
 #pragma once
@@ -18,8 +18,5 @@ void offset_frame_draw_b(gml::GMLInstance* self, gml::GMLInstance* other);
 void underlaid_prop_draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void three_layer_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void three_layer_draw(gml::GMLInstance* self, gml::GMLInstance* other);
-void flickering_tint_draw(gml::GMLInstance* self, gml::GMLInstance* other);
-// phase = random(360); stage = 1.
-void phase_light_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void plain_darken_overlay_draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void room_snapshot_draw(gml::GMLInstance* self, gml::GMLInstance* other);

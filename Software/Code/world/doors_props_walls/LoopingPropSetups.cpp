@@ -16,8 +16,6 @@ void loop_from_whole_frame(GMLInstance* self, double speed, double frames)
 }
 
 constexpr double kLoopTranslucentAlpha = 0.65;
-constexpr double kLoopRestMin = 60;
-constexpr double kLoopRestSpread = 300;
 
 }  // namespace
 
@@ -36,10 +34,4 @@ void translucent_prop_create(GMLInstance* self, GMLInstance*)
 {
     set(self, Builtin::image_speed, 0.0);
     qwv2::props::set_image_alpha(self, kLoopTranslucentAlpha);
-}
-
-void pausing_anim_end(GMLInstance* self, GMLInstance*)
-{
-    set(self, Builtin::image_speed, 0.0);
-    qwv2::props::set_alarm(self, 0, kLoopRestMin + gml::random_real(kLoopRestSpread));
 }

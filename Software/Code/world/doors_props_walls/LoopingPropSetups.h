@@ -1,7 +1,5 @@
 // Props that loop their animation from a random phase (834, 1678, 1682,
-// 827, 1663-1666, 250, 716), the half-transparent still prop 2096, and the
-// animation end that makes 1650, 1651 and 1653 rest 60 to 359 steps
-// between plays.
+// 827, 1663-1666, 250, 716) and the half-transparent still prop 2096.
 #pragma once
 
 namespace gml {
@@ -17,5 +15,3 @@ void fifth_speed_loop_create(gml::GMLInstance* self, gml::GMLInstance* other);  
 void tenth_speed_loop_create(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0; image_alpha := 0.65.
 void translucent_prop_create(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed := 0; alarm 0 := 60 + random(300).
-void pausing_anim_end(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -19,8 +19,6 @@ constexpr double kIntermittentLeast = 120;
 constexpr double kPuffingLeast = 220;
 constexpr double kTimedPuffReach = 4;
 constexpr double kTimedPuffSpeed = 0.25;
-constexpr double kRestingFirstSpeed = 0.135;
-constexpr double kRestingWait = 240;
 
 void timed_start(GMLInstance* self, double least)
 {
@@ -52,10 +50,4 @@ void puffing_prop_animation_end(GMLInstance* self, GMLInstance*)
     set_direction(puff, angle);
     set_speed(puff, kTimedPuffSpeed);
     set_image_angle(puff, angle);
-}
-
-void resting_anim_create(GMLInstance* self, GMLInstance*)
-{
-    set(self, Builtin::image_speed, qwv2::props::choose_of({0, 0, 0, kRestingFirstSpeed}));
-    if (get(self, Builtin::image_speed) == 0) qwv2::props::set_alarm(self, 0, gml::random_real(kRestingWait));
 }

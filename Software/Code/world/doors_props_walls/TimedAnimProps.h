@@ -1,6 +1,5 @@
 // Props that switch their animation on and off on random timers (1863),
-// the same releasing a drifting puff after each completed play (1865), and
-// the resting family's create (1425, 1428-1432, 2209).
+// and the same releasing a drifting puff after each completed play (1865).
 #pragma once
 
 namespace gml {
@@ -17,5 +16,3 @@ void puffing_prop_alarm(gml::GMLInstance* self, gml::GMLInstance* other);
 // image_speed := 0; a drifting puff 4 px ahead along image_angle, moving
 // that way at 0.25 and turned the same.
 void puffing_prop_animation_end(gml::GMLInstance* self, gml::GMLInstance* other);
-// image_speed := choose(0, 0, 0, 0.135); when still, alarm 0 := random(240).
-void resting_anim_create(gml::GMLInstance* self, gml::GMLInstance* other);

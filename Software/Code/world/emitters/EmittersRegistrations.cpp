@@ -5,7 +5,12 @@
 // the glint and spark emitters, the swaying rosettes, the click-burst puff, the
 // point seeker, the aqua glows, the scroll-drift puff and the flock spawners.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/DriftingPuffs.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
 #include "Software/Code/kit/handlers/ImpactEffects.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/kit/handlers/ShimmerProps.h"
+#include "Software/Code/kit/handlers/SpawningStubs.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "Software/Code/world/emitters/AquaGlowPulse.h"
 #include "Software/Code/world/emitters/ClickBurstPuff.h"
@@ -14,7 +19,6 @@
 #include "Software/Code/world/emitters/FlockSpawners.h"
 #include "Software/Code/world/emitters/GlintEmitters.h"
 #include "Software/Code/world/emitters/GoreBurst.h"
-#include "Software/Code/world/emitters/GorePieceStep.h"
 #include "Software/Code/world/emitters/GrowingPuffs.h"
 #include "Software/Code/world/emitters/PointSeeker.h"
 #include "Software/Code/world/emitters/ScrollDriftPuff.h"
@@ -25,7 +29,7 @@
 #include "Software/Code/world/emitters/SparkStreaks.h"
 #include "Software/Code/world/emitters/SwayingRosettes.h"
 #include "Software/Code/world/emitters/TripleGlowLamp.h"
-#include "Software/Code/world/emitters/TumblingPieces.h"
+#include "Software/Code/kit/handlers/TumblingPieces.h"
 
 namespace qwv2 {
 
@@ -40,9 +44,6 @@ constexpr EventEntry kEvents[] = {
     {objGoreBurst, gml::kEventCreate, 0, gore_splat_create},
     {objGoreBurst, gml::kEventDraw, 0, gore_splat_draw},
     // The gore pieces' shared step.
-    {objGorePiece, gml::kEventStep, gml::kStepNormal, gore_piece_step},
-    {objGorePieceAlt, gml::kEventStep, gml::kStepNormal, gore_piece_step},
-    {objGorePieceC, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     // The flung item: it spins while it slides, as the weapons' big pipe.
     {objFlungItem, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     // The piece a dying character loses spins the same way.
@@ -50,18 +51,16 @@ constexpr EventEntry kEvents[] = {
     {objSpinningPiece, gml::kEventStep, gml::kStepNormal, flung_piece_step},
     {objFlungFragment, gml::kEventCreate, 0, flung_piece_create},
     {objFlungFragment, gml::kEventStep, gml::kStepNormal, flung_piece_step},
-    {objWallBounceFragment, gml::kEventStep, gml::kStepNormal, flung_piece_step},
     {objTumblingPieceD, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     {objTumblingPieceE, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     // The tossed guns and the big pipe turn the same way; the first-side
     // gun bounces off walls as a weapon does.
     {objTumblingPieceB, gml::kEventCreate, 0, tumbling_piece_create},
     {objTumblingPieceB, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
-    {objTumblingPieceA, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
-    {objTumblingWeapon, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     {objTumblingPieceB, gml::kEventCollision, objWall, weapon_wall_bounce_all},
     {objTumblingPieceB, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
     {objTumblingPieceB, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    {objTumblingPieceB, gml::kEventDraw, 0, draw_self_handler},
     // The spark burst prop (its draw is the decor's deep-shadow draw).
     {objSparkBurstProp, gml::kEventCreate, 0, spark_burst_create},
     {objSparkBurstProp, gml::kEventAlarm, 0, spark_burst_alarm},
@@ -95,6 +94,7 @@ constexpr EventEntry kEvents[] = {
     {objImpactPuff, gml::kEventCreate, 0, smoke_puff_create},
     {objImpactPuff, gml::kEventDraw, 0, smoke_puff_draw},
     {objImpactPuff, gml::kEventOther, gml::kOtherAnimationEnd, smoke_puff_animation_end},
+    {objImpactPuff, gml::kEventStep, gml::kStepNormal, puff_step},
     // The puffs that grow and end at random.
     {objRedBurstPuff, gml::kEventCreate, 0, red_burst_puff_create},
     {objRedBurstPuff, gml::kEventStep, gml::kStepNormal, red_burst_puff_step},
@@ -104,6 +104,7 @@ constexpr EventEntry kEvents[] = {
     // phase create).
     {objTriplePulseGlow, gml::kEventStep, gml::kStepNormal, triple_pulse_glow_step},
     {objTriplePulseGlow, gml::kEventDraw, 0, triple_pulse_glow_draw},
+    {objTriplePulseGlow, gml::kEventCreate, 0, phase_light_create},
     {objGlintArea, gml::kEventStep, gml::kStepNormal, glint_area_step},
     {objGlintSpot, gml::kEventStep, gml::kStepNormal, glint_spot_step},
     // The periodic spark emitter (its draw is the shared shadowed draw).
@@ -113,12 +114,16 @@ constexpr EventEntry kEvents[] = {
     // The swaying rosettes (their step is the decor's visibility step).
     {objRosetteAqua, gml::kEventCreate, 0, rosette_create},
     {objRosetteAqua, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteAqua, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objRosetteOrange, gml::kEventCreate, 0, rosette_create},
     {objRosetteOrange, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteOrange, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objRosetteViolet, gml::kEventCreate, 0, rosette_create},
     {objRosetteViolet, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteViolet, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objRosetteVioletAlt, gml::kEventCreate, 0, rosette_create},
     {objRosetteVioletAlt, gml::kEventDraw, 0, rosette_draw},
+    {objRosetteVioletAlt, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     // The churning click-burst puff.
     {objClickBurstPuff, gml::kEventCreate, 0, click_burst_puff_create},
     {objClickBurstPuff, gml::kEventStep, gml::kStepNormal, click_burst_puff_step},
@@ -153,6 +158,7 @@ constexpr EventEntry kEvents[] = {
     {objFlockSpawnerArc, gml::kEventOther, gml::kOtherRoomEnd, flock_spawner_free_path},
     {objFlockLeader, gml::kEventDestroy, 0, flock_leader_free_path},
     {objFlockLeader, gml::kEventOther, gml::kOtherRoomEnd, flock_leader_free_path},
+    {objFollowerAnchor, gml::kEventCreate, 0, objFollowerAnchor_Create},
 };
 
 }  // namespace

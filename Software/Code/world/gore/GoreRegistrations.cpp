@@ -45,10 +45,6 @@ constexpr EventEntry kEvents[] = {
     {objSpinningDebris, gml::kEventCreate, 0, spinning_debris_create},
     {objSpinningDebris, gml::kEventStep, gml::kStepNormal, spinning_debris_step},
     {objSpinningDebris, gml::kEventDraw, 0, spinning_debris_draw},
-    {object_306, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
-    {object_854, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
-    {objDirectorSceneFigureD, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
-    {objTriggerSceneFigureA, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objMaroonBackdropSpawner, gml::kEventCreate, 0, maroon_backdrop_spawner_create},
 };
 

@@ -23,8 +23,6 @@ using qwv2::catalogue::VariableId;
 constexpr double kSilver = 0xC0C0C0;
 constexpr double kMarkFadeFrames = 28.0;
 constexpr double kDebrisSettleSteps = 10.0;
-constexpr double kLeastRest = 100.0;
-constexpr double kRestSpan = 360.0;
 
 void debris_fog(bool on)
 {
@@ -92,12 +90,6 @@ void spinning_debris_draw(gml::GMLInstance* self, gml::GMLInstance*)
     qwv2::props::draw_sprite_with(draw);
     gml::draw_set_alpha(Value(1.0));
     debris_fog(false);
-}
-
-void resting_anim_prop_animation_end(gml::GMLInstance* self, gml::GMLInstance*)
-{
-    set(self, Builtin::image_speed, 0.0);
-    qwv2::props::set_alarm(self, 0, kLeastRest + gml::random_real(kRestSpan));
 }
 
 void maroon_backdrop_spawner_create(gml::GMLInstance* self, gml::GMLInstance*)

@@ -2,9 +2,7 @@
 // random one of its first two frames at a random angle; the dark mark
 // (1116) that fades as it plays and goes with its animation; the spinning
 // debris (1179) that flashes white while it flies and is painted into the
-// floor by the decal controller once it has lain still 10 steps; the props
-// that play their animation now and then (306, 854, 1108, 1610: a rest of
-// 100 to 459 steps after each play); and the marker (76) that leaves a
+// floor by the decal controller once it has lain still 10 steps; and the marker (76) that leaves a
 // maroon backdrop in its place.
 #pragma once
 
@@ -18,5 +16,4 @@ void dark_fading_mark_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void spinning_debris_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void spinning_debris_step(gml::GMLInstance* self, gml::GMLInstance* other);
 void spinning_debris_draw(gml::GMLInstance* self, gml::GMLInstance* other);
-void resting_anim_prop_animation_end(gml::GMLInstance* self, gml::GMLInstance* other);
 void maroon_backdrop_spawner_create(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -2,8 +2,11 @@
 // and the talk points' shared create, the enemy alert trigger's contact,
 // the interact talker's draw and press, the level-exit triggers.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
+#include "Software/Code/kit/handlers/Kickables.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
-#include "Software/Code/world/interaction_points/ApproachingActor.h"
+#include "Software/Code/kit/handlers/ApproachingActor.h"
 #include "Software/Code/world/interaction_points/Blast.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/interaction_points/ClearRoomCollectibles.h"
@@ -15,17 +18,16 @@
 #include "Software/Code/world/interaction_points/PressToTakePickups.h"
 #include "Software/Code/world/interaction_points/RingingTalkPoint.h"
 #include "Software/Code/world/interaction_points/SceneItemPickups.h"
+#include "Software/Code/world/interaction_points/ScenePickupItem.h"
 #include "Software/Code/world/interaction_points/Seats.h"
 #include "Software/Code/world/interaction_points/ShatterPanel.h"
 #include "Software/Code/world/interaction_points/StoryScenePlayer.h"
 #include "Software/Code/world/interaction_points/TakeableWeapon.h"
-#include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
-#include "Software/Code/world/interaction_points/InteractTalkerTouch.h"
 #include "Software/Code/world/interaction_points/LevelExitTriggers.h"
-#include "Software/Code/world/interaction_points/TalkPointCreate.h"
+#include "Software/Code/kit/handlers/TalkPointCreate.h"
 #include "Software/Code/world/interaction_points/TalkPoints.h"
 #include "Software/Code/world/interaction_points/TalkProps.h"
-#include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
+#include "Software/Code/kit/handlers/TalkSequenceFamilyDraw.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -38,8 +40,6 @@ constexpr int32_t kLeftPress = gml::kMousePressedAnywhere + gml::script::kMbLeft
 constexpr int32_t kRightPress = gml::kMousePressedAnywhere + gml::script::kMbRight;
 
 constexpr EventEntry kInteractionPointsEvents[] = {
-    {objTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
-    {objAutoTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objSpeakingTalkSequenceNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     {objTalkSequenceFamilyNpc, gml::kEventDraw, 0, talk_sequence_family_draw},
     // The conversation partners (2035's press is the talk sequence's) and
@@ -50,12 +50,12 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objProximityPartner, gml::kEventStep, gml::kStepNormal, proximity_partner_step},
     {objScenePickup2044, gml::kEventDraw, 0, scene_pickup_2044_draw},
     {objScenePickup2044, gml::kEventMouse, kLeftPress, scene_pickup_2044_press},
+    {objScenePickup2044, gml::kEventCreate, 0, hold_frame_reset_wave},
     // The approaching actor (the approach talker 1638 shares its create).
     {objApproachingActor, gml::kEventCreate, 0, approaching_actor_create},
     {objApproachingActor, gml::kEventStep, gml::kStepNormal, approaching_actor_step},
     {objApproachingActor, gml::kEventDraw, 0, approaching_actor_draw},
     {objApproachingActor, gml::kEventMouse, kLeftPress, approaching_actor_press},
-    {objSceneApproachTalker, gml::kEventCreate, 0, approaching_actor_create},
     // The story-scene player (its right press is below; its other events
     // are the player parent's).
     {objStoryScenePlayer, gml::kEventCreate, 0, story_scene_player_create},
@@ -63,19 +63,14 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objStoryScenePlayer, gml::kEventDraw, 0, story_scene_player_draw},
     {objStoryScenePlayer, gml::kEventMouse, kLeftPress, story_scene_player_press},
     {objStoryScenePlayer, gml::kEventOther, gml::kOtherAnimationEnd, story_scene_player_animation_end},
-    {objNextSceneTalkTrigger, gml::kEventCreate, 0, talk_point_create},
-    {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
     {objUnlockTalkPoint, gml::kEventCreate, 0, talk_point_create},
-    {objEnemyAlertTrigger, gml::kEventCollision, objPlayerParent, prop_player_contact},
     // The interact talker (928): its draw and interact press.
-    {objInteractTalker, gml::kEventDraw, 0, interact_talker_draw},
     {objInteractTalker, gml::kEventMouse, kLeftPress, one_shot_talk_point_press},
     // The press forwarding: a right press that runs the point's own left
     // press, a pickup's left press that runs its right press.
     {objNearTalkPoint, gml::kEventMouse, kRightPress, skip_handler},
     {objUnlockTalkPoint, gml::kEventMouse, kRightPress, skip_handler},
     {objRingingTalkPoint, gml::kEventMouse, kRightPress, skip_handler},
-    {objSceneConfirmPoint, gml::kEventMouse, kRightPress, skip_handler},
     {objStoryScenePlayer, gml::kEventMouse, kRightPress, skip_handler},
     {objGunPickupStand, gml::kEventMouse, kRightPress, skip_handler},
     {objStageItemPickup, gml::kEventMouse, kRightPress, skip_handler},
@@ -115,10 +110,18 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objKickable, gml::kEventStep, gml::kStepNormal, kickable_step},
     {objKickable, gml::kEventDraw, 0, kickable_draw},
     {objKickable, gml::kEventCollision, objPlayerParent, kickable_player_contact},
+    {objKickable, gml::kEventCollision, objWall, kick_bounce_wall},
+    {objKickable, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
+    {objKickable, gml::kEventCollision, objEnemyParent, kick_from_enemy},
+    {objKickable, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
     {objKickableTwin, gml::kEventCreate, 0, kickable_create},
     {objKickableTwin, gml::kEventStep, gml::kStepNormal, kickable_step},
     {objKickableTwin, gml::kEventDraw, 0, kickable_draw},
     {objKickableTwin, gml::kEventCollision, objPlayerParent, kickable_player_contact},
+    {objKickableTwin, gml::kEventCollision, objWall, kick_bounce_wall},
+    {objKickableTwin, gml::kEventCollision, objSightBlocker, kick_bounce_solid},
+    {objKickableTwin, gml::kEventCollision, objEnemyParent, kick_from_enemy},
+    {objKickableTwin, gml::kEventCollision, objWallSecondary, kick_bounce_solid},
     {objTouchAnimated, gml::kEventCreate, 0, touch_animated_create},
     {objTouchAnimated, gml::kEventStep, gml::kStepNormal, touch_animated_step},
     {objTouchAnimated, gml::kEventOther, gml::kOtherAnimationEnd, touch_animated_end},
@@ -172,7 +175,6 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objTalkPropBelow, gml::kEventCreate, 0, talk_prop_create},
     {objTalkPropBelow, gml::kEventDraw, 0, talk_prop_below_draw},
     {objTalkPropBelow, gml::kEventMouse, kLeftPress, talk_prop_below_press},
-    {objScenePickup, gml::kEventMouse, gml::kMouseHeldAnywhere + gml::script::kMbRight, forward_left_held},
     {objNextRoomKey, gml::kEventKeyPress, gml::script::kVkRight, goto_next_room_handler},
     // The picture collectibles.
     {objPictureCollectible, gml::kEventCreate, 0, prop_create_still_marker},
@@ -208,6 +210,8 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objKeysPickup, gml::kEventStep, gml::kStepNormal, marked_pickup_enable_when_clear},
     {objKeysPickup, gml::kEventMouse, kRightPress, keys_pickup_take},
     {objReleasedPickup, gml::kEventCreate, 0, marked_pickup_create},
+    {objScenePickupItem, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, scene_pickup_take},
+    {objScenePickupItem, gml::kEventDraw, 0, scene_pickup_item_draw},
     {objCharacterPickup, gml::kEventCreate, 0, marked_pickup_create},
     {objCharacterPickup, gml::kEventDraw, 0, character_pickup_draw},
     {objCharacterPickup, gml::kEventStep, gml::kStepNormal, marked_pickup_enable_when_clear},
@@ -220,6 +224,7 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objSlideAwayPickup, gml::kEventMouse, kRightPress, slide_away_pickup_take},
     {objSpritePickup, gml::kEventDraw, 0, sprite_pickup_draw},
     {objSpritePickup, gml::kEventMouse, kRightPress, sprite_pickup_take},
+    {objSpritePickup, gml::kEventCreate, 0, create_wave_zero},
     // The takeable weapon and the press-to-take pickups.
     {objTakeableWeapon, gml::kEventCreate, 0, takeable_weapon_create},
     {objTakeableWeapon, gml::kEventMouse, kRightPress, takeable_weapon_press},
@@ -228,6 +233,7 @@ constexpr EventEntry kInteractionPointsEvents[] = {
     {objGunPickupStand, gml::kEventMouse, kLeftPress, gun_pickup_stand_press},
     {objSimplePickup, gml::kEventDraw, 0, simple_pickup_draw},
     {objSimplePickup, gml::kEventMouse, kLeftPress, simple_pickup_press},
+    {objSimplePickup, gml::kEventCreate, 0, create_wave_zero},
 };
 
 }  // namespace

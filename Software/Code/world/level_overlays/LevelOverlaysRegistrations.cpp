@@ -2,7 +2,7 @@
 // draw layer, the speed streak, the smoke streaks, the darkening overlays,
 // the shade overlay, the spot-ring light and the passer backdrops.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/world/level_overlays/DarkeningOverlays.h"
+#include "Software/Code/kit/handlers/DarkeningOverlays.h"
 #include "Software/Code/world/level_overlays/ObstacleDrawLayer.h"
 #include "Software/Code/world/level_overlays/PasserBackdrops.h"
 #include "Software/Code/world/level_overlays/RestartPromptDrawer.h"
@@ -36,7 +36,6 @@ constexpr EventEntry kEvents[] = {
     // The overlays that darken a rectangle: the band, the tinted rectangle
     // (its create is the scene effects' phase at 0), the shade with its mask.
     {objDarknessBand, gml::kEventDraw, 0, darkness_band_draw},
-    {objTintedDarkRect, gml::kEventDraw, 0, tinted_dark_rect_draw},
     {objShadeOverlay, gml::kEventCreate, 0, shade_overlay_create},
     {objShadeOverlay, gml::kEventStep, gml::kStepNormal, shade_overlay_step},
     {objShadeOverlay, gml::kEventDraw, 0, shade_overlay_draw},

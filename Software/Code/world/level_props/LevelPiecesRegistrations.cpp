@@ -6,16 +6,17 @@
 // marked talk spot and the scripted use spot.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/FragmentSpin.h"
+#include "Software/Code/kit/handlers/SelfDraw.h"
+#include "Software/Code/kit/handlers/TalkPointCreate.h"
+#include "Software/Code/kit/handlers/TumblingPieces.h"
 #include "Software/Code/kit/handlers/WeaponPickups.h"
 #include "Software/Code/world/level_props/DiscardedGun.h"
-#include "Software/Code/world/level_props/DoorDraw.h"
 #include "Software/Code/world/level_props/EnterableVehicle.h"
 #include "Software/Code/world/level_props/ExitMarker.h"
 #include "Software/Code/world/level_props/FlungPieces.h"
 #include "Software/Code/world/level_props/FlyingDrop.h"
 #include "Software/Code/world/level_props/LayeredSpriteProp.h"
 #include "Software/Code/world/level_props/MarkedTalkSpot.h"
-#include "Software/Code/world/level_props/ScenePickupItem.h"
 #include "Software/Code/world/level_props/ScriptedUseSpot.h"
 #include "Software/Code/world/level_props/TitleDrip.h"
 #include "Software/Code/world/level_props/WeaponRack.h"
@@ -34,7 +35,6 @@ constexpr EventEntry kEvents[] = {
     {objTitleDrip, gml::kEventStep, gml::kStepNormal, objTitleDrip_Step},
     {objFlyingDrop, gml::kEventCreate, 0, objFlyingDrop_Create},
     {objFlyingDrop, gml::kEventStep, gml::kStepNormal, objFlyingDrop_Step},
-    {objPlainSwingDoorC, gml::kEventCreate, 0, plain_door_c_create},
     // The pieces thrown out in numbers: the burst puff (its animation end
     // is the shared destroy-self), the flicker spark, the sliding shard
     // (painted into the floor at rest) and the falling loop prop.
@@ -51,14 +51,14 @@ constexpr EventEntry kEvents[] = {
     {objDiscardedGun, gml::kEventCollision, objWall, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objSwingDoorB, weapon_wall_bounce_all},
     {objDiscardedGun, gml::kEventCollision, objWallSecondary, weapon_wall_bounce_solid},
+    {objThrownPieceScored, gml::kEventDraw, 0, draw_self_handler},
+    {objTumblingPieceA, gml::kEventStep, gml::kStepNormal, tumbling_piece_step},
     // The enterable vehicle that ends a level.
     {objEnterableVehicle, gml::kEventCreate, 0, enterable_vehicle_create},
     {objEnterableVehicle, gml::kEventStep, gml::kStepNormal, enterable_vehicle_step},
     {objEnterableVehicle, gml::kEventDraw, 0, enterable_vehicle_draw},
     // The scene pickup item (its create and left press are the marked
     // pickups').
-    {objScenePickupItem, gml::kEventDraw, 0, scene_pickup_item_draw},
-    {objScenePickupItem, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, scene_pickup_take},
     // The weapon rack.
     {objWeaponRack, gml::kEventCreate, 0, weapon_rack_create},
     {objWeaponRack, gml::kEventStep, gml::kStepNormal, weapon_rack_step},
@@ -75,6 +75,7 @@ constexpr EventEntry kEvents[] = {
     {objScriptedUseSpot, gml::kEventDraw, 0, use_spot_draw},
     {objScriptedUseSpot, gml::kEventStep, gml::kStepNormal, use_spot_step},
     {objScriptedUseSpot, gml::kEventMouse, gml::kMousePressedAnywhere, use_spot_left_press},
+    {objScriptedUseSpot, gml::kEventCreate, 0, talk_point_create},
 };
 
 }  // namespace

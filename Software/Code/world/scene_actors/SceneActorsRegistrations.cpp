@@ -3,6 +3,7 @@
 // ending), the gunman scene, the charging hazard, the common enemy kind, the one-way barriers
 // and the video capture toggle.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/world/scene_actors/ArmedNpcWithAmmo.h"
@@ -34,6 +35,7 @@ constexpr EventEntry kEvents[] = {
     {objSetPieceHost, gml::kEventDraw, 0, draw_self_shadowed_handler},
     {objSetPieceTargetLayered, gml::kEventCollision, objPlayerBullet, set_piece_layered_target_shot},
     {objSetPieceTargetLayered, gml::kEventDraw, 0, set_piece_layered_target_draw},
+    {objSetPieceTargetLayered, gml::kEventCreate, 0, animate_015},
     {objSetPieceTargetPlain, gml::kEventCreate, 0, set_piece_plain_target_create},
     {objSetPieceTargetPlain, gml::kEventCollision, objPlayerBullet, set_piece_plain_target_shot},
     {objSetPieceTargetPlain, gml::kEventDraw, 0, draw_self_shadowed_handler},

@@ -3,6 +3,8 @@
 // swap talker, the enemy proxy walker, the talk animator, the scene sequence
 // director, the path walker pair, the scene figure and the mouse tool.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/kit/handlers/BounceOffSolid.h"
 #include "Software/Code/kit/handlers/DirectionShadowDraw.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/scene_actors/EnemyProxyWalker.h"
@@ -13,7 +15,7 @@
 #include "Software/Code/world/scene_actors/SceneSequenceDirector.h"
 #include "Software/Code/world/scene_actors/SwapTalker.h"
 #include "Software/Code/world/scene_actors/TalkAnimator.h"
-#include "Software/Code/world/scene_actors/WoundedCrawlers.h"
+#include "Software/Code/kit/handlers/WoundedCrawlers.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -36,7 +38,7 @@ constexpr EventEntry kEvents[] = {
     {objShotCrawler, gml::kEventStep, gml::kStepNormal, objShotCrawler_Step},
     {objShotCrawler, gml::kEventAlarm, 0, bleed_burst},
     {objShotCrawler, gml::kEventKeyPress, gml::script::kVkSpace, objShotCrawler_KeyPressSpace},
-    {objSlidingBody, gml::kEventAlarm, 0, bleed_burst},
+    {objShotCrawler, gml::kEventAlarm, 1, animate_015},
     {objFinishableCrawler, gml::kEventCreate, 0, objFinishableCrawler_Create},
     {objFinishableCrawler, gml::kEventStep, gml::kStepNormal, objFinishableCrawler_Step},
     {objFinishableCrawler, gml::kEventKeyPress, gml::script::kVkSpace, objFinishableCrawler_KeyPressSpace},
@@ -52,6 +54,7 @@ constexpr EventEntry kEvents[] = {
     {objSelfCollidingProp, gml::kEventStep, gml::kStepNormal, proxy_walker::proxy_walker_step},
     {objSelfCollidingProp, gml::kEventDraw, 0, proxy_walker::proxy_walker_draw},
     {objSelfCollidingProp, gml::kEventCollision, objSelfCollidingProp, proxy_walker::proxy_walker_bump},
+    {objSelfCollidingProp, gml::kEventCollision, objWall, bounce_off_solid},
     // The talk animator (its draw is the shadowed one).
     {objTalkAnimator, gml::kEventCreate, 0, talk_animator::talk_animator_create},
     {objTalkAnimator, gml::kEventStep, gml::kStepNormal, talk_animator::talk_animator_step},

@@ -5,22 +5,20 @@
 // the objective cutscene, the talking character, the dropped gear and the
 // toggle wall.
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/world/scene_effects/BounceOffSolid.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
+#include "Software/Code/kit/handlers/BounceOffSolid.h"
 #include "Software/Code/world/scene_effects/CarBlastTrigger.h"
 #include "Software/Code/world/scene_effects/DropOffPoint.h"
 #include "Software/Code/world/scene_effects/EnemyStash.h"
 #include "Software/Code/world/scene_effects/ObjectiveCutscene.h"
 #include "Software/Code/world/scene_effects/PlayOncePieces.h"
-#include "Software/Code/world/scene_effects/RammerStopTarget.h"
 #include "Software/Code/world/scene_effects/RumbleAmbience.h"
 #include "Software/Code/world/scene_effects/SceneCarBlast.h"
 #include "Software/Code/world/scene_effects/SceneShooter.h"
 #include "Software/Code/world/scene_effects/SceneTalkPoints.h"
-#include "Software/Code/world/scene_effects/SceneTalker.h"
 #include "Software/Code/world/scene_effects/SceneTriggerProp.h"
 #include "Software/Code/world/scene_effects/SceneWalker.h"
 #include "Software/Code/world/scene_effects/SkiddingArrival.h"
-#include "Software/Code/world/scene_effects/SpeakingProp.h"
 #include "Software/Code/world/scene_effects/WalkingFigures.h"
 
 namespace qwv2 {
@@ -51,8 +49,6 @@ constexpr EventEntry kEvents[] = {
     {objSceneBulletTarget, gml::kEventCollision, objEnemyBullet, scene_walker_shot},
     {objSceneBulletTarget, gml::kEventCollision, objWall, bounce_off_solid},
     {objSceneBulletTarget, gml::kEventCollision, objSwingDoorB, bounce_off_solid},
-    {objSelfCollidingProp, gml::kEventCollision, objWall, bounce_off_solid},
-    {objBodyDragger, gml::kEventCollision, objWall, bounce_off_solid},
     // The scene shooter.
     {objSceneShooter2170, gml::kEventCreate, 0, scene_shooter_create},
     {objSceneShooter2170, gml::kEventOther, gml::kOtherRoomStart, scene_shooter_room_start},
@@ -66,13 +62,13 @@ constexpr EventEntry kEvents[] = {
     {objDropOffPoint, gml::kEventDraw, 0, drop_off_point_draw},
     {objDropOffPoint, gml::kEventStep, gml::kStepNormal, drop_off_point_step},
     // The rammer's stop target, the blast's trigger.
-    {objRammerStopTarget, gml::kEventStep, gml::kStepNormal, rammer_stop_target_step},
     // The scene talk points.
     {objSideTalkPoint, gml::kEventCreate, 0, scene_side_talk_create},
     {objSideTalkPoint, gml::kEventStep, gml::kStepNormal, scene_side_talk_step},
     {objZoneTalker, gml::kEventStep, gml::kStepNormal, zone_talker_step},
     {objZoneTalker, gml::kEventOther, gml::kOtherAnimationEnd, zone_talker_animation_end},
     {objZoneTalker, gml::kEventDraw, 0, zone_talker_draw},
+    {objZoneTalker, gml::kEventCreate, 0, prop_create_still_marker},
     // The enemy stash and the rumble ambience.
     {objEnemyStashController, gml::kEventCreate, 0, enemy_stash_create},
     {objEnemyStashController, gml::kEventAlarm, 0, enemy_stash_alarm},
@@ -82,14 +78,12 @@ constexpr EventEntry kEvents[] = {
     {objRumbleAmbience, gml::kEventOther, gml::kOtherRoomStart, rumble_ambience_room_start},
     {objRumbleAmbience, gml::kEventOther, gml::kOtherRoomEnd, rumble_ambience_room_end},
     // The prop that animates while its speaker talks.
-    {objSpeakingProp, gml::kEventStep, gml::kStepNormal, speaking_prop_step},
     // The objective cutscene (its draw is the shared shadowed draw).
     {objObjectiveCutscene, gml::kEventCreate, 0, objective_cutscene_create},
     {objObjectiveCutscene, gml::kEventOther, gml::kOtherRoomStart, objective_cutscene_room_start},
     {objObjectiveCutscene, gml::kEventStep, gml::kStepNormal, objective_cutscene_step},
     // The talking story-scene character's step (its create and draw are
     // shared with other objects).
-    {objSceneTalker, gml::kEventStep, gml::kStepNormal, scene_talker_step},
     // The dropped gear that plays its frames once, and the wall that blocks
     // while it is shown.
     {objDroppedGear, gml::kEventStep, gml::kStepNormal, dropped_gear_step},

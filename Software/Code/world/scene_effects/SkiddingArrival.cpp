@@ -69,7 +69,7 @@ void hand_over(GMLInstance* self)
 }  // namespace skidding_arrival
 }  // namespace
 
-void skidding_arrival_create(GMLInstance* self, GMLInstance*)
+void skidding_arrival_create(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace skidding_arrival;
     set(self, Builtin::image_speed, 0);
@@ -77,7 +77,7 @@ void skidding_arrival_create(GMLInstance* self, GMLInstance*)
     set(self, VariableId::sound_pending, 1);
 }
 
-void skidding_arrival_step(GMLInstance* self, GMLInstance*)
+void skidding_arrival_step(gml::GMLInstance* self, gml::GMLInstance*)
 {
     using namespace skidding_arrival;
     if (!arrival_room()) return;

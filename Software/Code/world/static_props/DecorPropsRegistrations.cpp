@@ -1,13 +1,12 @@
 // The tables of the decor props with events of their own: the colour-pulsing
 // props, the shimmering props and the view test the rosettes share with them,
 // the glowing props, the prop that stirs when brushed, and the props that
-// pick their start frame. Their shared creates and draws are in SharedPropUsers.cpp and the
-// level objects' shared table.
+// pick their start frame. Their shared creates and draws are in StaticPropsSharedUsers.cpp.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/static_props/BrushedProp.h"
 #include "Software/Code/world/static_props/GlowingProps.h"
 #include "Software/Code/world/static_props/PulseGlowProps.h"
-#include "Software/Code/world/static_props/ShimmerProps.h"
+#include "Software/Code/kit/handlers/ShimmerProps.h"
 #include "Software/Code/world/static_props/StartFrameProps.h"
 
 namespace qwv2 {
@@ -36,10 +35,6 @@ constexpr EventEntry kEvents[] = {
     {objShimmerPropOlive, gml::kEventCreate, 0, shimmer_prop_create},
     {objShimmerPropOlive, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objShimmerPropOlive, gml::kEventDraw, 0, shimmer_draw_olive},
-    {objRosetteAqua, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
-    {objRosetteViolet, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
-    {objRosetteVioletAlt, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
-    {objRosetteOrange, gml::kEventStep, gml::kStepNormal, in_view_margin_step},
     {objGlowingPropA, gml::kEventCreate, 0, glowing_prop_create},
     {objGlowingPropA, gml::kEventDraw, 0, glowing_prop_a_draw},
     {objGlowingPropB, gml::kEventCreate, 0, glowing_prop_create},

@@ -52,13 +52,3 @@ void proximity_prop_step(GMLInstance* self, GMLInstance*)
     if (frame > 0) set(part, Builtin::image_index, frame - kPartStep);
     if (get(part, Builtin::image_index) < 0) set(part, Builtin::image_index, 0.0);
 }
-
-void proximity_part_draw(GMLInstance* self, GMLInstance*)
-{
-    qwv2::props::draw_own_sprite(self);
-    if (!exists(ObjectId::objPropInteractionPoint)) return;
-    const double phase = get(self, VariableId::marker_bob);
-    draw_marker_sprite(0, get(self, Builtin::x) - 55 + gml::lengthdir_x(1, phase), get(self, Builtin::y),
-                       get(self, Builtin::image_angle));
-    set(self, VariableId::marker_bob, phase + 5);
-}

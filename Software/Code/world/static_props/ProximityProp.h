@@ -2,8 +2,7 @@
 // places an interaction point (the sprite pickup, 1589) beside itself and a
 // moving part (1588) on itself; each step the part opens while the player is
 // within 64 pixels of a spot 39 pixels to the prop's left and closes when it
-// is farther. The part draws a small bobbing marker while any interaction
-// point is left. Without a player the part stays as it is.
+// is farther (its draw is scenes/story_scenes/StoryPropDraws.h). Without a player the part stays as it is.
 #pragma once
 
 namespace gml {
@@ -12,4 +11,3 @@ class GMLInstance;
 
 void proximity_prop_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void proximity_prop_step(gml::GMLInstance* self, gml::GMLInstance* other);
-void proximity_part_draw(gml::GMLInstance* self, gml::GMLInstance* other);

@@ -1,6 +1,4 @@
-// Decor props whose handlers only prepare or draw them: the green glow sign
-// of three frames pulsing a third of a cycle apart with a slight flicker
-// (2279), the still props turned a little from their placed angle on frame
+// Decor props whose handlers only prepare or draw them: the still props turned a little from their placed angle on frame
 // 0 or 1 (1963, 1972), the shadowed prop with sprite 76 under it while it
 // shows sprite 2351 or 2922 (1702), and the still scene figure (1627).
 #pragma once
@@ -11,7 +9,6 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-void pulsing_glow_sign_draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void two_frame_tilt_create(gml::GMLInstance* self, gml::GMLInstance* other);
 void shadowed_overlay_prop_draw(gml::GMLInstance* self, gml::GMLInstance* other);
 void still_scene_figure_create(gml::GMLInstance* self, gml::GMLInstance* other);

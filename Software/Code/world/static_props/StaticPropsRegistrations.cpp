@@ -4,19 +4,25 @@
 // light beacon, the target the weapon-fetch scene wakes, the red pulse and
 // the light mask overlay.
 #include "Software/Code/base/Registration.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/DirectionShadowDraw.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "Software/Code/kit/handlers/SurfaceRoomEnd.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/TumblingPieces.h"
+#include "Software/Code/kit/handlers/WoundedCrawlers.h"
+#include "Software/Code/world/static_props/ApproachTalker.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/CountdownTimer.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"
+#include "Software/Code/world/static_props/EnemyBreakInProp.h"
+#include "Software/Code/world/static_props/GorePieceStep.h"
 #include "Software/Code/world/static_props/LayeredStaticProps.h"
 #include "Software/Code/world/static_props/MultiLayerProps.h"
-#include "Software/Code/world/static_props/ReactingProps.h"
+#include "Software/Code/kit/handlers/ReactingProps.h"
 #include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
 #include "Software/Code/world/static_props/SetUpLookProps.h"
-#include "Software/Code/kit/handlers/ImpactEffects.h"
 #include "Software/Code/world/static_props/AmbushCreature.h"
 #include "Software/Code/world/static_props/AmmoRefillBox.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
@@ -29,7 +35,6 @@
 #include "Software/Code/world/static_props/ThrownBodies.h"
 #include "Software/Code/world/static_props/LightMaskOverlay.h"
 #include "Software/Code/world/static_props/ProximityProp.h"
-#include "Software/Code/world/static_props/RedPulseOverlay.h"
 #include "Software/Code/world/static_props/RoomExitPoint.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/TalkThenLeaveNpc.h"
@@ -47,7 +52,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objStrikeTarget, gml::kEventDraw, 0, draw_self_handler},
     // The red pulse over the whole screen (its create, the phase half a turn
     // round, is the one the skies drawn in code share).
-    {objRedPulseOverlay, gml::kEventDraw, 0, objRedPulseOverlay_Draw},
     // The light mask overlay; room end frees its mask.
     {objLightMaskOverlay, gml::kEventCreate, 0, light_mask_create},
     {objLightMaskOverlay, gml::kEventStep, gml::kStepNormal, light_mask_step},
@@ -56,8 +60,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The approach talker (1317) and the scene talk spots (2000, 2010):
     // their shared still creates, the talker's shadowed draw.
     {objApproachTalker, gml::kEventCreate, 0, scene_prop_create},
-    {objSceneTalkSpot, gml::kEventCreate, 0, prop_create_still_marker},
-    {objSceneTalkSpotTwin, gml::kEventCreate, 0, prop_create_still_marker},
+    {objApproachTalker, gml::kEventStep, gml::kStepNormal, objApproachTalker_Step},
     // The target the weapon-fetch scene wakes (object 1558): the scene
     // props' still create, the draw over its base, the step once woken and
     // the hit by a player bullet.
@@ -77,10 +80,8 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The actors of the prop, conversation, character swap and walk-in
     // scenes, moved by their scene controllers only; and the boarding
     // scene's controller, which keeps its state beside the still frame.
-    {objBoardingDepartureScene, gml::kEventCreate, 0, scene_prop_create},
     // The idle animated prop (1948): its first rest.
     // The ringing sound stopped when the room ends.
-    {objCharacterSwapScene, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
     {objRingingTalkPoint1956, gml::kEventOther, gml::kOtherRoomEnd, ringing_sound_room_end},
     // The still create of the layered and paired props of doors_props_walls,
     // and the animation end that stops the occasional props 1043 and 1039.
@@ -88,11 +89,9 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // 944, the props 945 and 947, the partner 948) and of the gunmen's
     // leader 823, in their least forms.
     {objEnemyBreakInProp, gml::kEventCreate, 0, scene_prop_create},
-    {objSceneGunmanLeader, gml::kEventCreate, 0, scene_prop_create},
+    {objEnemyBreakInProp, gml::kEventStep, gml::kStepNormal, break_in_step},
     // The scene talkers of the crowd and the cleared room, with the scene
     // props' still create too.
-    {objCrowdDispersalTalker, gml::kEventCreate, 0, scene_prop_create},
-    {objClearedRoomTalker, gml::kEventCreate, 0, scene_prop_create},
     // The title screen's drifting scenery (the title menu draws it).
     {objDriftingScenery, gml::kEventCreate, 0, drifting_scenery_create},
     {objDriftingScenery, gml::kEventStep, gml::kStepNormal, drifting_scenery_step},
@@ -109,11 +108,9 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objGhostFrameProp, gml::kEventDraw, 0, ghost_frame_prop_draw},
     {objGhostFrameShadowProp, gml::kEventDraw, 0, ghost_frame_shadow_prop_draw},
     // The reacting and cycling props.
-    {objBumpProp, gml::kEventStep, gml::kStepNormal, bump_react_step},
-    {objBumpPropSided, gml::kEventStep, gml::kStepNormal, bump_sided_step},
-    {objIdleCycleProp, gml::kEventOther, gml::kOtherAnimationEnd, idle_cycle_rest},
     {objSlidingPiece, gml::kEventCreate, 0, sliding_piece_create},
     {objSlidingPiece, gml::kEventCollision, objWall, sliding_piece_wall_hit},
+    {objWallBounceFragment, gml::kEventStep, gml::kStepNormal, flung_piece_step},
     // The props drawn in several layers.
     {objSwayingPartProp, gml::kEventCreate, 0, prop_freeze_glow_phase_create},
     {objSwayingPartProp, gml::kEventDraw, 0, swaying_part_draw},
@@ -127,14 +124,17 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {object_1502, gml::kEventDraw, 0, colour_cycle_glow_draw},
     {objTwoLayerProp, gml::kEventDraw, 0, two_layer_draw},
     {objThreePhaseLights, gml::kEventDraw, 0, three_phase_lights_draw},
+    {objThreePhaseLights, gml::kEventCreate, 0, phase_light_create},
     // The props that set their look at creation.
     {object_141, gml::kEventCreate, 0, prop_translucent_random_frame_create},
     {object_2269, gml::kEventCreate, 0, prop_translucent_random_frame_create},
     {object_206, gml::kEventCreate, 0, first_frame_in_quiet_rooms_create},
     {object_957, gml::kEventCreate, 0, slow_loop_random_start_create},
     {object_2164, gml::kEventCreate, 0, faint_still_prop_create},
+    {object_2164, gml::kEventDraw, 0, draw_self_handler},
     {object_2135, gml::kEventCreate, 0, mostly_first_frame_create},
     {object_2155, gml::kEventCreate, 0, spun_fraction_frame_create},
+    {object_2155, gml::kEventDraw, 0, draw_self_handler},
     {object_2178, gml::kEventCreate, 0, kept_or_random_frame_below_4_create},
     // The layered static props.
     {objLightPoolProp, gml::kEventDraw, 0, light_pool_prop_draw},
@@ -143,7 +143,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objGhostFramePlusTwoProp, gml::kEventDraw, 0, ghost_frame_plus_two_draw},
     {objRandomFrameProp1380, gml::kEventCreate, 0, first_or_second_frame_create},
     // The self-drawing decor props.
-    {objPulsingGlowSign, gml::kEventDraw, 0, pulsing_glow_sign_draw},
     {objTwoFrameTiltPropA, gml::kEventCreate, 0, two_frame_tilt_create},
     {objTwoFrameTiltPropB, gml::kEventCreate, 0, two_frame_tilt_create},
     {objShadowedOverlayProp, gml::kEventDraw, 0, shadowed_overlay_prop_draw},
@@ -153,7 +152,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objSpeedFlashRenderer, gml::kEventDraw, 0, speed_flash_renderer_draw},
     {objProjectileGlow, gml::kEventDraw, 0, projectile_glow_draw},
     {objFlickerGlowRenderer, gml::kEventDraw, 0, flicker_glow_renderer_draw},
-    {objSpinningFragment, gml::kEventDraw, 0, draw_nothing},
     // The blood spurt (its animation end is the shared destroy) and the
     // marks on the floor.
     {objBloodSpurt, gml::kEventCreate, 0, blood_spurt_create},
@@ -165,8 +163,14 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objBloodPool, gml::kEventCreate, 0, blood_pool_create},
     {objBloodPool, gml::kEventStep, gml::kStepNormal, blood_pool_step},
     {objGorePiece, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePiece, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePiece, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     {objGorePieceAlt, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePieceAlt, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePieceAlt, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     {objGorePieceC, gml::kEventCreate, 0, gore_piece_create},
+    {objGorePieceC, gml::kEventDraw, 0, draw_self_handler},
+    {objGorePieceC, gml::kEventStep, gml::kStepNormal, gore_piece_step},
     // The landing chunks, the tumbling body and the knocked-off piece.
     {objLandingChunkA, gml::kEventCreate, 0, landing_chunk_create},
     {objLandingChunkA, gml::kEventStep, gml::kStepNormal, landing_chunk_step_a},
@@ -176,7 +180,9 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objLandingChunkB, gml::kEventDraw, 0, landing_chunk_draw},
     {objTumblingBody, gml::kEventCreate, 0, tumbling_body_create},
     {objKnockedOffPiece, gml::kEventCreate, 0, knocked_off_piece_create},
+    {objKnockedOffPiece, gml::kEventDraw, 0, draw_self_handler},
     {objTumblingBody, gml::kEventStep, gml::kStepNormal, tumbling_body_step},
+    {objSlidingBody, gml::kEventAlarm, 0, bleed_burst},
     // The talk props: the ringing call point and the animated talk point
     // (its still-marker create shared with the zone talker).
     {objRingingTalkPoint1956, gml::kEventCreate, 0, ring_talk_create},
@@ -188,7 +194,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objAnimatedTalkPoint, gml::kEventDraw, 0, animated_talk_draw},
     {objAnimatedTalkPoint, gml::kEventMouse, gml::kMousePressedAnywhere, animated_talk_press},
     {objAnimatedTalkPoint, gml::kEventStep, gml::kStepNormal, animated_talk_step},
-    {objZoneTalker, gml::kEventCreate, 0, prop_create_still_marker},
     // The walk-and-talk point; its create is the marked talk spot's too.
     {objWalkAndTalkPoint, gml::kEventCreate, 0, walk_talk_create},
     {objWalkAndTalkPoint, gml::kEventDraw, 0, walk_talk_draw},
@@ -198,7 +203,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The prop with a proximity part (its draw is the shadowed prop draw).
     {objProximityProp, gml::kEventCreate, 0, proximity_prop_create},
     {objProximityProp, gml::kEventStep, gml::kStepNormal, proximity_prop_step},
-    {objProximityPropPart, gml::kEventDraw, 0, proximity_part_draw},
     // The checkpoint talk zone (its create is the scene characters').
     {objCheckpointTalkZone, gml::kEventStep, gml::kStepNormal, checkpoint_talk_step},
     // The talk-then-leave character.
@@ -210,6 +214,7 @@ constexpr EventEntry kStaticPropsEvents[] = {
     // The room exit point of room 234.
     {objRoomExitPoint, gml::kEventDraw, 0, exit_point_draw},
     {objRoomExitPoint, gml::kEventStep, gml::kStepNormal, exit_point_step},
+    {objRoomExitPoint, gml::kEventCreate, 0, hold_frame_reset_wave},
     // The intro camera rise (a player character: the rest of its events are
     // the player parent's).
     {objIntroCameraRise, gml::kEventCreate, 0, intro_camera_rise_create},
@@ -220,7 +225,6 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objAmbushCreature, gml::kEventCreate, 0, ambush_creature_create},
     {objAmbushCreature, gml::kEventStep, gml::kStepNormal, ambush_creature_step},
     {objAmbushCreature, gml::kEventDraw, 0, shadow_by_direction_draw},
-    {objIdleSmokerProp, gml::kEventDraw, 0, shadow_by_direction_draw},
     // The falling ceiling debris and the emitter that drops it.
     {objDebrisEmitter, gml::kEventCreate, 0, debris_emitter_create},
     {objDebrisEmitter, gml::kEventStep, gml::kStepNormal, debris_emitter_step},
@@ -231,6 +235,8 @@ constexpr EventEntry kStaticPropsEvents[] = {
     {objAmmoRefillBox, gml::kEventCreate, 0, ammo_refill_box_create},
     {objAmmoRefillBox, gml::kEventDraw, 0, ammo_refill_box_draw},
     {objAmmoRefillBox, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbRight, ammo_refill_box_press},
+    {object_92, gml::kEventDraw, 0, draw_self_handler},
+    {object_735, gml::kEventDraw, 0, draw_self_handler},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the knock-down by a door, and a room without a player character.
 #include <gtest/gtest.h>
 
+#include "Software/Code/characters/downed_enemies/DownedBodies.h"
 #include "Software/Code/characters/enemies/DoorRunner.h"
 #include "tests/Software/Code/characters/enemies/OwnStepFiguresWorld.h"
 

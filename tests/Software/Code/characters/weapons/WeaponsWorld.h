@@ -30,7 +30,7 @@
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "Software/Code/world/emitters/TumblingPieces.h"
+#include "Software/Code/kit/handlers/TumblingPieces.h"
 #include "tests/support/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/GameWorld.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/editor/level_editor/EditorTextField.h"
+#include "Software/Code/editor/tools/EditorTextField.h"
 #include "Software/Code/editor/tools/BrowserList.h"
 #include "catalogue/ObjectVariables.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"

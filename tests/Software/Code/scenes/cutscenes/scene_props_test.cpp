@@ -6,7 +6,7 @@
 // told its anchor after its create), the two-layer prop's layers and the
 // glow props' pulse.
 #include "tests/support/worlds/DialogueWorld.h"
-#include "Software/Code/scenes/cutscenes/GlowProps.h"
+#include "Software/Code/kit/handlers/GlowProps.h"
 #include "Software/Code/scenes/cutscenes/TwoLayerProp.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"

@@ -17,6 +17,14 @@ SubsystemTables enemies_registrations();
 SubsystemTables level_controller_registrations();
 SubsystemTables base_registrations();
 SubsystemTables animated_props_registrations();
+SubsystemTables doors_props_walls_registrations();
+SubsystemTables interaction_points_registrations();
+SubsystemTables static_props_registrations();
+SubsystemTables story_talkers_registrations();
+SubsystemTables story_cars_registrations();
+SubsystemTables level_props_registrations();
+SubsystemTables scene_actors_registrations();
+SubsystemTables scene_actors_figures_registrations();
 }  // namespace qwv2
 
 namespace storyscenestest {
@@ -28,8 +36,13 @@ using gml::script::Builtin;
 using gml::script::Value;
 
 constexpr qwv2::SubsystemTablesFunction kAnimationSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::enemies_registrations, &qwv2::level_controller_registrations,
-    &qwv2::base_registrations, &qwv2::animated_props_registrations};
+    &qwv2::story_scenes_registrations,        &qwv2::enemies_registrations,
+    &qwv2::level_controller_registrations,    &qwv2::base_registrations,
+    &qwv2::animated_props_registrations,      &qwv2::doors_props_walls_registrations,
+    &qwv2::interaction_points_registrations,  &qwv2::static_props_registrations,
+    &qwv2::story_talkers_registrations,       &qwv2::story_cars_registrations,
+    &qwv2::level_props_registrations,         &qwv2::scene_actors_registrations,
+    &qwv2::scene_actors_figures_registrations};
 
 class AnimationSpeedHandlers : public ControllerRoom {
 protected:

@@ -11,13 +11,12 @@
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
 #include "tests/support/worlds/SceneWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
-SubsystemTables shared_prop_registrations();
-SubsystemTables level_props_shared_registrations();
 SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
@@ -231,9 +230,8 @@ TEST_F(CharacterSwapScene, MissingActorsAndPlayerAreNoFault)
 // from state 9 alone, when the player touches its outline moved 8 pixels up
 // at x 216 or more.
 constexpr qwv2::SubsystemTablesFunction kSwapTriggerSubsystems[] = {
-    &qwv2::story_scenes_registrations,      &qwv2::static_props_registrations,  &qwv2::emitters_registrations,
-    &qwv2::backdrops_registrations,         &qwv2::scene_effects_registrations, &qwv2::shared_prop_registrations,
-    &qwv2::level_props_shared_registrations};
+    &qwv2::story_scenes_registrations, &qwv2::static_props_registrations,  &qwv2::emitters_registrations,
+    &qwv2::backdrops_registrations,    &qwv2::scene_effects_registrations, &worldsupport::shared_user_lists};
 
 class CharacterSwapTrigger : public SceneWorld {
 protected:

@@ -5,7 +5,7 @@
 // held 24 pixels below the view's top, and no player being no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/world/backdrops/CreateWaveZero.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "tests/support/SceneRoom.h"
 
 namespace qwv2 {

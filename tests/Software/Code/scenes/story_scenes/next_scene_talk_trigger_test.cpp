@@ -5,7 +5,7 @@
 // dialogue already running holds it.
 #include <gtest/gtest.h>
 
-#include "Software/Code/world/interaction_points/TalkPointCreate.h"
+#include "Software/Code/kit/handlers/TalkPointCreate.h"
 #include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

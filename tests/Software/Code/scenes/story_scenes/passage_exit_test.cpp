@@ -7,8 +7,8 @@
 // being no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/world/animated_props/PassageCover.h"
-#include "Software/Code/world/backdrops/CreateWaveZero.h"
+#include "Software/Code/scenes/story_talkers/PassageCover.h"
+#include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "tests/support/SceneRoom.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"

@@ -7,7 +7,7 @@
 // no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/world/interaction_points/TalkSequenceFamilyDraw.h"
+#include "Software/Code/kit/handlers/TalkSequenceFamilyDraw.h"
 #include "tests/support/SceneRoom.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "Software/Code/world/static_props/EnemyBreakInProp.h"
 #include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/animated_props/GlowsAndStartles.h"
 #include "Software/Code/world/animated_props/PlayerHandOvers.h"

@@ -16,6 +16,8 @@
 
 namespace qwv2 {
 SubsystemTables backdrops_registrations();
+SubsystemTables scene_start_registrations();
+SubsystemTables chapters_registrations();
 }  // namespace qwv2
 
 namespace skiestest {
@@ -30,6 +32,10 @@ constexpr double kH = 360;
 class CodeDrawnSkies : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::backdrops_registrations(); }
+    std::vector<qwv2::SubsystemTables> MoreTables() override
+    {
+        return {qwv2::scene_start_registrations(), qwv2::chapters_registrations()};
+    }
     std::vector<int32_t> Rooms() override
     {
         return {ToIndex(RoomId::rmMenuHome), ToIndex(RoomId::room_2), ToIndex(RoomId::rmFirstLevelEntryRoom)};

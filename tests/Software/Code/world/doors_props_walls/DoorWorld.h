@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/world/level_props/DoorDraw.h"
+#include "Software/Code/world/doors_props_walls/DoorDraw.h"
 #include "platform/ByteCursor.h"
 #include "tests/Software/Code/world/doors_props_walls/DoorLayout.h"
 #include "tests/support/HeardSounds.h"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "PropsWorld.h"
+#include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
+#include "Software/Code/world/animated_props/PausingAnimProps.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/doors_props_walls/EditorMarkers.h"
 #include "Software/Code/world/doors_props_walls/FlickerGlowProp.h"
@@ -24,7 +26,7 @@
 #include "Software/Code/world/doors_props_walls/TimedAnimProps.h"
 #include "Software/Code/world/doors_props_walls/VariedProps.h"
 #include "Software/Code/world/level_props/LayeredSpriteProp.h"
-#include "Software/Code/world/level_props/StillPoseCreates.h"
+#include "Software/Code/kit/handlers/StillPoseCreates.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

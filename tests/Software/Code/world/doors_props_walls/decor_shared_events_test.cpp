@@ -8,7 +8,7 @@
 
 #include "Software/Code/world/animated_props/RandomStartIdlers.h"
 #include "Software/Code/world/animated_props/StagedThrower.h"
-#include "Software/Code/world/interaction_points/EnemyAlertTrigger.h"
+#include "Software/Code/world/doors_props_walls/EnemyAlertTrigger.h"
 #include "Software/Code/world/emitters/SparkBurstProp.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"

@@ -17,6 +17,10 @@
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "tests/Software/Code/world/doors_props_walls/PropsWorld.h"
 
+namespace qwv2 {
+SubsystemTables devices_registrations();
+}  // namespace qwv2
+
 namespace {
 
 using namespace props_test;
@@ -26,6 +30,9 @@ constexpr double kDarkGrey = 4210752;
 
 class Effects : public PropsWorld {
 protected:
+    // The hit particles of the devices' breakables stop by the alarm the
+    // devices register for them.
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::devices_registrations()})); }
     static void Move(GMLInstance* i, double direction, double speed)
     {
         script::set(i, Builtin::direction, direction);

@@ -4,7 +4,7 @@
 // create picks.
 #include <gtest/gtest.h>
 
-#include "Software/Code/world/emitters/TumblingPieces.h"
+#include "Software/Code/kit/handlers/TumblingPieces.h"
 #include "tests/support/worlds/PropsRuntime.h"
 
 namespace qwv2 {

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/world/emitters/GorePieceStep.h"
+#include "Software/Code/world/doors_props_walls/PropRests.h"
+#include "Software/Code/world/static_props/GorePieceStep.h"
 #include "Software/Code/world/gore/MouseGunShot.h"
 #include "Software/Code/world/gore/SmallFloorObjects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

@@ -17,6 +17,7 @@
 
 namespace qwv2 {
 SubsystemTables level_overlays_registrations();
+SubsystemTables backdrops_registrations();
 }  // namespace qwv2
 
 namespace darkeningtest {
@@ -31,6 +32,7 @@ constexpr double kH = 360;
 class DarkeningOverlays : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::level_overlays_registrations(); }
+    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::backdrops_registrations()}; }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
     double Width() override { return kW; }
     double Height() override { return kH; }

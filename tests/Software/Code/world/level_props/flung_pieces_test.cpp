@@ -15,6 +15,7 @@ SubsystemTables level_overlays_registrations();
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
+SubsystemTables weapons_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -28,7 +29,7 @@ protected:
     {
         ASSERT_TRUE(Start({qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
                            qwv2::emitters_registrations(), qwv2::backdrops_registrations(),
-                           qwv2::scene_effects_registrations()}));
+                           qwv2::scene_effects_registrations(), qwv2::weapons_registrations()}));
     }
     void TearDown() override
     {

@@ -8,7 +8,7 @@
 #include "Software/Code/kit/handlers/DestroySelf.h"
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/world/level_props/PlayerPoseStep.h"
-#include "Software/Code/world/level_props/StillPoseCreates.h"
+#include "Software/Code/kit/handlers/StillPoseCreates.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"

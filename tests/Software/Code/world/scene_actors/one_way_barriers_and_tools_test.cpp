@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/support/SceneRoom.h"
-#include "Software/Code/world/level_props/DoorDraw.h"
+#include "Software/Code/world/doors_props_walls/DoorDraw.h"
 #include "Software/Code/world/scene_actors/EnemyCommonKind.h"
 #include "Software/Code/world/scene_actors/OneWayBarrier.h"
 #include "Software/Code/world/scene_actors/VideoCapture.h"

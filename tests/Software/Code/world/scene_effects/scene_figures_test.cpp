@@ -13,7 +13,7 @@
 #include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/scene_effects/ObjectiveCutscene.h"
 #include "Software/Code/world/scene_effects/PlayOncePieces.h"
-#include "Software/Code/world/scene_effects/SceneTalker.h"
+#include "Software/Code/world/doors_props_walls/SceneTalker.h"
 #include "Software/Code/world/scene_effects/SkiddingArrival.h"
 #include "Software/Code/world/scene_effects/WalkingFigures.h"
 #include "catalogue/Globals.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Software/Code/base/DrawRecording.h"
-#include "Software/Code/world/scene_effects/BounceOffSolid.h"
+#include "Software/Code/kit/handlers/BounceOffSolid.h"
 #include "Software/Code/world/scene_effects/SceneShooter.h"
 #include "Software/Code/world/scene_effects/SceneWalker.h"
 #include "catalogue/Globals.h"
@@ -24,6 +24,8 @@
 
 namespace qwv2 {
 SubsystemTables scene_effects_registrations();
+SubsystemTables cutscenes_registrations();
+SubsystemTables scene_actors_figures_registrations();
 }  // namespace qwv2
 
 namespace scene_walker_and_shooter_test {
@@ -35,7 +37,8 @@ class SceneActors : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start({qwv2::scene_effects_registrations(), qwv2::cutscenes_registrations(),
+                           qwv2::scene_actors_figures_registrations()}));
         script::set_global(GlobalSlot::objective_done, 0);
         script::set_global(GlobalSlot::screen_shake, 0);
     }

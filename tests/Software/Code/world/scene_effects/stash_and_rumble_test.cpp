@@ -10,7 +10,7 @@
 #include "tests/support/ControllerRoom.h"
 #include "Software/Code/world/scene_effects/EnemyStash.h"
 #include "Software/Code/world/scene_effects/RumbleAmbience.h"
-#include "Software/Code/world/scene_effects/SpeakingProp.h"
+#include "Software/Code/world/doors_props_walls/SpeakingProp.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
 namespace stash_and_rumble_test {

@@ -6,10 +6,11 @@
 
 #include <cmath>
 
+#include "Software/Code/world/doors_props_walls/PropRests.h"
 #include "Software/Code/world/level_props/PropSetUpVariants.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"
-#include "Software/Code/world/static_props/ReactingProps.h"
+#include "Software/Code/kit/handlers/ReactingProps.h"
 #include "Software/Code/world/static_props/SelfDrawingDecorProps.h"
 #include "Software/Code/world/static_props/SetUpLookProps.h"
 #include "platform/CRand.h"

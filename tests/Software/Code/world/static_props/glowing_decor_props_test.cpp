@@ -8,7 +8,7 @@
 #include "Software/Code/world/static_props/BrushedProp.h"
 #include "Software/Code/world/static_props/GlowingProps.h"
 #include "Software/Code/world/static_props/PulseGlowProps.h"
-#include "Software/Code/world/static_props/ShimmerProps.h"
+#include "Software/Code/kit/handlers/ShimmerProps.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/worlds/PropsRuntime.h"

@@ -1,0 +1,45 @@
+// The interaction points objects that share a handler with objects of other folders, by
+// handler and event, as runs of object indexes. Every pair here is
+// registered here only.
+#include "Software/Code/base/SharedHandlerUsers.h"
+#include "Software/Code/kit/handlers/DestroySelf.h"
+#include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
+#include "Software/Code/kit/handlers/SharedPropHandlers.h"
+
+namespace qwv2 {
+
+namespace {
+
+using enum catalogue::ObjectId;
+
+// The prop shadowed draw.
+constexpr ObjectRun kShadowedDraws[] = {
+    {objTakeableWeapon, objTakeableWeapon},  // 100
+};
+
+// Still: create of the props that show one frame.
+constexpr ObjectRun kStopAnimationCreates[] = {
+    {objShatterPanel, objShatterPanel},  // 1156
+};
+
+// Gone at alarm 0.
+constexpr ObjectRun kGoneAtAlarm0[] = {
+    {objSlideAwayPickup, objSlideAwayPickup},  // 1626
+};
+
+constexpr SharedHandlerUse kSharedUses[] = {
+    {kShadowedDraws, gml::kEventDraw, 0, draw_self_shadowed_handler},
+    {kStopAnimationCreates, gml::kEventCreate, 0, prop_stop_animation},
+    {kGoneAtAlarm0, gml::kEventAlarm, 0, destroy_self_handler},
+};
+
+constexpr auto kSharedEntries = shared_handler_entries<shared_handler_entry_count(kSharedUses)>(kSharedUses);
+
+}  // namespace
+
+SubsystemTables interaction_points_shared_users_registrations()
+{
+    return {.name = "interaction_points shared users", .events = kSharedEntries};
+}
+
+}  // namespace qwv2
