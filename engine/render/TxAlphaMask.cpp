@@ -33,7 +33,8 @@ TxAlphaMask::TxAlphaMask(const uint8_t* rgba, int32_t width, int32_t height)
 bool TxAlphaMask::Visible(int32_t x, int32_t y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    const uint64_t word = bits_[static_cast<size_t>(y) * static_cast<size_t>(words_) + static_cast<size_t>(x / kWordBits)];
+    const uint64_t word =
+        bits_[static_cast<size_t>(y) * static_cast<size_t>(words_) + static_cast<size_t>(x / kWordBits)];
     return (word >> (x % kWordBits) & 1u) != 0;
 }
 

@@ -310,6 +310,84 @@ void SurfaceTable::DrawSurfacePart(int32_t id, float left, float top, float widt
                     alpha);
 }
 
+bool SurfaceTable::DrawEntryOverDrawnParts(int32_t slot, float left, float top, float xscale, float yscale)
+{
+    SpriteManager* sprites = SpriteManager::Instance();
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (sprites == nullptr || renderer == nullptr || slot < 0 || IsDrawnInto(slot)) return false;
+    // Nothing but transparent black, which the blend keeps out.
+    if (DrawsNothing(slot)) return true;
+    SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts];
+    const int32_t count = DrawnParts(slot, parts);
+    if (count == 0) return false;
+    // Where the entry puts a texel of the surface, in drawing coordinates
+    // (its corners' own mapping: turned about its position).
+    const SpriteBatchEntry entry = sprites->CurrentEntry();
+    const float* w = entry.words;
+    const auto place = [&](float u, float v, float& px, float& py) {
+        const float dx = (u - left) * xscale - w[16];
+        const float dy = (v - top) * yscale - w[17];
+        px = w[18] + dx * w[21] + dy * w[20];
+        py = w[19] - dx * w[20] + dy * w[21];
+    };
+    // The drawing-coordinate box around each part and around them all.
+    const auto around = [&](const SurfaceDrawnAreas::Area& part, float box[4]) {
+        const float corners[4][2] = {{static_cast<float>(part.left), static_cast<float>(part.top)},
+                                     {static_cast<float>(part.right), static_cast<float>(part.top)},
+                                     {static_cast<float>(part.left), static_cast<float>(part.bottom)},
+                                     {static_cast<float>(part.right), static_cast<float>(part.bottom)}};
+        for (int i = 0; i < 4; ++i) {
+            float px = 0.0f, py = 0.0f;
+            place(corners[i][0], corners[i][1], px, py);
+            box[0] = i == 0 ? px : std::min(box[0], px);
+            box[1] = i == 0 ? py : std::min(box[1], py);
+            box[2] = i == 0 ? px : std::max(box[2], px);
+            box[3] = i == 0 ? py : std::max(box[3], py);
+        }
+    };
+    PixelBox boxes[SurfaceDrawnAreas::kParts];
+    int32_t boxCount = count;
+    float all[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (int32_t i = 0; i < count; ++i) {
+        float box[4];
+        around(parts[i], box);
+        if (!PixelsCovered(box[0], box[1], box[2], box[3], boxes[i])) return false;
+        all[0] = i == 0 ? box[0] : std::min(all[0], box[0]);
+        all[1] = i == 0 ? box[1] : std::min(all[1], box[1]);
+        all[2] = i == 0 ? box[2] : std::max(all[2], box[2]);
+        all[3] = i == 0 ? box[3] : std::max(all[3], box[3]);
+    }
+    // Boxes that share a pixel would draw it twice: the box around all.
+    const auto empty = [](const PixelBox& b) { return b.width <= 0 || b.height <= 0; };
+    for (int32_t i = 0; i < count && boxCount > 1; ++i)
+        for (int32_t j = i + 1; j < count; ++j) {
+            const PixelBox& a = boxes[i];
+            const PixelBox& b = boxes[j];
+            if (empty(a) || empty(b)) continue;
+            if (a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y)
+                continue;
+            boxCount = 1;
+            break;
+        }
+    if (boxCount == 1 && !PixelsCovered(all[0], all[1], all[2], all[3], boxes[0])) return false;
+
+    // What the batch holds goes first; then the entry alone under each box.
+    RunekilnGraphics::FlushSpriteBatch();
+    const int32_t wasTesting = renderer->GetScissorTest();
+    const StackViewport viewport = RunekilnGraphics::Instance()->GetTopViewport();
+    for (int32_t i = 0; i < boxCount; ++i) {
+        if (empty(boxes[i])) continue;
+        sprites->CurrentEntry() = entry;
+        sprites->CloseBatchEntry();
+        renderer->SetScissorRect(boxes[i].x, boxes[i].y, boxes[i].width, boxes[i].height);
+        if (wasTesting == 0) renderer->SetScissorTest(1);
+        RunekilnGraphics::FlushSpriteBatch();
+    }
+    renderer->SetScissorRect(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (wasTesting == 0) renderer->SetScissorTest(0);
+    return true;
+}
+
 void SurfaceTable::SettleDrawing() { drawnAreas_.Settle(BoundSlot()); }
 
 void SurfaceTable::NoteClear(float red, float green, float blue, float alpha)
@@ -645,6 +723,7 @@ void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32
     sprites->SetBatchSurfacePartUV(surface, static_cast<float>(left), static_cast<float>(top),
                                    static_cast<float>(partWidth), static_cast<float>(partHeight));
     sprites->SetBatchCornerColours(c1, c2, c3, c4, alpha);
+    if (table->DrawEntryOverDrawnParts(slot, static_cast<float>(left), static_cast<float>(top), xscale, yscale)) return;
     sprites->CloseSurfaceEntry();
 }
 

@@ -236,6 +236,9 @@ private:
     std::unique_ptr<SharedBatchQueue> staging_;
     float fog_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     uint64_t draws_ = 0;
+    // The bounds (left, top, right, bottom) of the quads of the batch being
+    // drawn, kept between flushes so that a flush allocates nothing.
+    std::vector<float> drawnBounds_;
 };
 
 }  // namespace gml

@@ -149,8 +149,9 @@ TEST_P(TrimmedSpritePixels, ATrimmedFrameShowsWhatTheWholeFrameShows)
         {"corners of one colour",
          [](int32_t s) {
              gml::draw_sprite_general(Value(s), Value(0), Value(1), Value(1), Value(7), Value(7), Value(20), Value(6),
-                                      Value(-2.25), Value(3), Value(-40), Value(script::kLtGray), Value(script::kLtGray),
-                                      Value(script::kLtGray), Value(script::kLtGray), Value(0.7));
+                                      Value(-2.25), Value(3), Value(-40), Value(script::kLtGray),
+                                      Value(script::kLtGray), Value(script::kLtGray), Value(script::kLtGray),
+                                      Value(0.7));
          }},
     };
     // The Direct3D-shaped device places shapes half a pixel apart before

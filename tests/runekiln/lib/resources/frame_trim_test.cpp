@@ -24,7 +24,8 @@ TxAlphaMask PageOf(const std::vector<std::string>& rows)
     std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4, 200);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
-            rgba[static_cast<size_t>(y * width + x) * 4 + 3] = rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#' ? 1 : 0;
+            rgba[static_cast<size_t>(y * width + x) * 4 + 3] =
+                rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#' ? 1 : 0;
     return TxAlphaMask(rgba.data(), width, height);
 }
 
@@ -54,29 +55,61 @@ TEST(FrameTrim, ThePartHoldsTheVisibleTexelsAndATexelAroundThemWithinTheFrame)
     const Case cases[] = {
         {"empty",
          {"..........", "..........", "..........", "..........", "..........", ".........."},
-         2, 1, 6, 4, Box{}},
+         2,
+         1,
+         6,
+         4,
+         Box{}},
         {"one texel",
          {"..........", "..........", ".....#....", "..........", "..........", ".........."},
-         2, 1, 6, 4, Box{2, 0, 5, 3}},
+         2,
+         1,
+         6,
+         4,
+         Box{2, 0, 5, 3}},
         {"a ring with an empty middle",
          {"..........", "...####...", "...#..#...", "...####...", "..........", ".........."},
-         1, 0, 8, 5, Box{1, 0, 7, 5}},
+         1,
+         0,
+         8,
+         5,
+         Box{1, 0, 7, 5}},
         {"visible up to the frame's edges",
          {"..........", "..######..", "..#....#..", "..######..", "..........", ".........."},
-         2, 1, 6, 3, Box{0, 0, 6, 3}},
+         2,
+         1,
+         6,
+         3,
+         Box{0, 0, 6, 3}},
         {"at the page's corner",
          {"#.........", "..........", "..........", "..........", "..........", ".........."},
-         0, 0, 5, 4, Box{0, 0, 2, 2}},
+         0,
+         0,
+         5,
+         4,
+         Box{0, 0, 2, 2}},
         {"at the page's far edges",
          {"..........", "..........", "..........", "..........", "..........", ".........#"},
-         4, 2, 6, 4, Box{4, 2, 6, 4}},
+         4,
+         2,
+         6,
+         4,
+         Box{4, 2, 6, 4}},
         // A filtered sample at the frame's edge reads its neighbour's texel.
         {"a neighbour's texel next to the frame",
          {"..........", "..........", ".#........", "..........", "..........", ".........."},
-         2, 0, 6, 5, Box{0, 1, 1, 4}},
+         2,
+         0,
+         6,
+         5,
+         Box{0, 1, 1, 4}},
         {"a neighbour's texel one away from the frame",
          {"..........", "..........", "#.........", "..........", "..........", ".........."},
-         2, 0, 6, 5, Box{}},
+         2,
+         0,
+         6,
+         5,
+         Box{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,12 +5,14 @@
 // gives the staging memory back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "engine/render/TxRenderList.h"
 #include "engine/render/TxRenderStates.h"
 #include "runekiln/lib/graphics/RecordedDraws.h"
+#include "runekiln/lib/graphics/DrawExecutors.h"
 #include "runekiln/lib/graphics/StateExecutors.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceFixture.h"
@@ -213,6 +215,34 @@ TEST_F(SpriteBatchRender, QuadsAreCutOnlyWhereTheTexelsCutAwayCouldNotShow)
     renderer_->SetBlendFactors(kAlpha, kInverseAlpha, kAlpha, kInverseAlpha);
     const gml::SpriteBatchEntry next = Quad(0, 4.0f);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(next.words[gml::SpriteBatchEntry::kCutLeft + i], 0.0f) << i;
+}
+
+// Quads drawn into a surface cleared to transparent black are accounted
+// with their bounds, each on its own: the surface is then known to hold
+// pixels in those parts only.
+TEST_F(SpriteBatchRender, QuadsDrawnIntoASurfaceAreAccountedWithTheirBounds)
+{
+    GMLValue result;
+    const GMLValue side = graphicstest::Real(64);
+    gml::surface_create(&result, &side, &side);
+    graphics_->WaitUntilDrained();
+    const auto into = static_cast<int32_t>(gml::value_number(&result));
+    table_->SetTarget(into);
+    gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
+    Quad(0, 10.0f);
+    EXPECT_TRUE(sprites_->SetBatchSurfaceRect(surfaces_[0]));
+    sprites_->SetBatchPosition(40.5f, 30.0f);
+    sprites_->SetBatchSize(12.0f, 6.0f);
+    sprites_->SetBatchOrigin(2.0f, 1.0f);
+    sprites_->CloseBatchEntry();
+    sprites_->Flush();
+    table_->ResetTarget();
+    gml::SurfaceDrawnAreas::Area parts[gml::SurfaceDrawnAreas::kParts];
+    ASSERT_EQ(table_->DrawnAreas().Parts(table_->SlotOf(into), parts), 2);
+    std::vector<std::vector<int32_t>> found;
+    for (int i = 0; i < 2; ++i) found.push_back({parts[i].left, parts[i].top, parts[i].right, parts[i].bottom});
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::vector<int32_t>>{{10, 0, 18, 8}, {38, 29, 51, 35}}));
 }
 
 }  // namespace
