@@ -16,6 +16,7 @@ public:
         int32_t right = 0;
         int32_t bottom = 0;
         bool Empty() const { return left >= right || top >= bottom; }
+        bool operator==(const Box&) const = default;
     };
 
     TxAlphaMask() = default;

@@ -346,37 +346,41 @@ bool SurfaceTable::DrawEntryOverDrawnParts(int32_t slot, float left, float top, 
         }
     };
     PixelBox boxes[SurfaceDrawnAreas::kParts];
-    int32_t boxCount = count;
-    float all[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     for (int32_t i = 0; i < count; ++i) {
         float box[4];
         around(parts[i], box);
         if (!PixelsCovered(box[0], box[1], box[2], box[3], boxes[i])) return false;
-        all[0] = i == 0 ? box[0] : std::min(all[0], box[0]);
-        all[1] = i == 0 ? box[1] : std::min(all[1], box[1]);
-        all[2] = i == 0 ? box[2] : std::max(all[2], box[2]);
-        all[3] = i == 0 ? box[3] : std::max(all[3], box[3]);
     }
-    // Boxes that share a pixel would draw it twice: the box around all.
+    // Boxes that share a pixel would draw it twice: each such pair becomes
+    // the box around both, until no two share one.
     const auto empty = [](const PixelBox& b) { return b.width <= 0 || b.height <= 0; };
-    for (int32_t i = 0; i < count && boxCount > 1; ++i)
-        for (int32_t j = i + 1; j < count; ++j) {
-            const PixelBox& a = boxes[i];
-            const PixelBox& b = boxes[j];
-            if (empty(a) || empty(b)) continue;
-            if (a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y)
-                continue;
-            boxCount = 1;
-            break;
-        }
-    if (boxCount == 1 && !PixelsCovered(all[0], all[1], all[2], all[3], boxes[0])) return false;
+    const auto apart = [](const PixelBox& a, const PixelBox& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    int32_t boxCount = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (!empty(boxes[i])) boxes[boxCount++] = boxes[i];
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (int32_t i = 0; i < boxCount && !joined; ++i)
+            for (int32_t j = i + 1; j < boxCount && !joined; ++j) {
+                if (apart(boxes[i], boxes[j])) continue;
+                const PixelBox& a = boxes[i];
+                const PixelBox& b = boxes[j];
+                const int32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+                const int32_t x1 = std::max(a.x + a.width, b.x + b.width);
+                const int32_t y1 = std::max(a.y + a.height, b.y + b.height);
+                boxes[i] = PixelBox{x0, y0, x1 - x0, y1 - y0};
+                boxes[j] = boxes[--boxCount];
+                joined = true;
+            }
+    }
 
     // What the batch holds goes first; then the entry alone under each box.
     RunekilnGraphics::FlushSpriteBatch();
     const int32_t wasTesting = renderer->GetScissorTest();
     const StackViewport viewport = RunekilnGraphics::Instance()->GetTopViewport();
     for (int32_t i = 0; i < boxCount; ++i) {
-        if (empty(boxes[i])) continue;
         sprites->CurrentEntry() = entry;
         sprites->CloseBatchEntry();
         renderer->SetScissorRect(boxes[i].x, boxes[i].y, boxes[i].width, boxes[i].height);

@@ -35,21 +35,23 @@ protected:
     }
 
     // A surface cleared to transparent black with the sprite drawn into it
-    // at two places; `whole` also draws a clear rectangle over all of it,
+    // at three places, the first two close enough that their parts' pixels
+    // meet once the surface is drawn (they are drawn as one box then);
+    // `whole` also draws a clear rectangle over all of it,
     // which changes no pixel but is not accounted for: that surface is
     // drawn whole.
     int32_t Painted(bool whole)
     {
-        const int32_t made = static_cast<int32_t>(
-            [] {
-                Value result, side(kPainted);
-                gml::surface_create(result.out(), side.get(), side.get());
-                return result.Number();
-            }());
+        const int32_t made = static_cast<int32_t>([] {
+            Value result, side(kPainted);
+            gml::surface_create(result.out(), side.get(), side.get());
+            return result.Number();
+        }());
         Value id(made);
         gml::surface_set_target(id.get());
         gml::draw_clear_alpha(Value(script::kBlack), Value(0));
         gml::draw_sprite(Value(kSprite), Value(0), Value(3), Value(2));
+        gml::draw_sprite(Value(kSprite), Value(0), Value(16), Value(2));
         gml::draw_sprite_ext(Value(kSprite), Value(0), Value(22), Value(21), Value(1), Value(1), Value(30),
                              Value(script::kWhite), Value(0.8));
         if (whole) {
@@ -65,15 +67,7 @@ protected:
     {
         Value id(surface);
         gml::surface_free(id.get());
-        for (int32_t i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) gml::SurfaceTable::Instance()->Housekeeping();
-    }
-
-    static int LargestDifference(const std::vector<pixeltest::Rgb>& a, const std::vector<pixeltest::Rgb>& b)
-    {
-        int most = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            most = std::max({most, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
-        return most;
+        ReleaseFreedSurfaces();
     }
 };
 
@@ -104,11 +98,10 @@ TEST_P(SurfaceGeneralDrawnParts, OnlyTheDrawnPartsAreDrawnAndThePictureIsTheWhol
                         Picture();
                         gml::texture_set_interpolation(Value(filtered ? 1 : 0));
                         Blend(mode);
-                        gml::draw_surface_general(Value(surface), Value(d.left), Value(d.top), Value(d.width),
-                                                  Value(d.height), Value(d.x), Value(d.y), Value(d.scale),
-                                                  Value(d.scale), Value(d.angle), Value(script::kYellow),
-                                                  Value(script::kAqua), Value(script::kWhite),
-                                                  Value(script::kOrange), Value(0.9));
+                        gml::draw_surface_general(
+                            Value(surface), Value(d.left), Value(d.top), Value(d.width), Value(d.height), Value(d.x),
+                            Value(d.y), Value(d.scale), Value(d.scale), Value(d.angle), Value(script::kYellow),
+                            Value(script::kAqua), Value(script::kWhite), Value(script::kOrange), Value(0.9));
                         Blend(gml::bm_normal);
                         gml::texture_set_interpolation(Value(0));
                     });
@@ -120,7 +113,7 @@ TEST_P(SurfaceGeneralDrawnParts, OnlyTheDrawnPartsAreDrawnAndThePictureIsTheWhol
                 };
                 const std::vector<pixeltest::Rgb> whole = drawn(true);
                 const std::vector<pixeltest::Rgb> parts = drawn(false);
-                EXPECT_EQ(partsKnown, 2) << "the sprites' two parts are known";
+                EXPECT_EQ(partsKnown, 3) << "the sprites' three parts are known";
                 EXPECT_GT(Differing(picture, whole), 0) << "the draw shows";
                 EXPECT_LE(LargestDifference(whole, parts), 1);
             }

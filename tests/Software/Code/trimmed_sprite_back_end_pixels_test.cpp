@@ -94,16 +94,8 @@ protected:
     std::vector<pixeltest::Rgb> ReadAndRelease(const std::function<void()>& draw)
     {
         std::vector<pixeltest::Rgb> pixels = Read(draw);
-        for (int32_t i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) gml::SurfaceTable::Instance()->Housekeeping();
+        ReleaseFreedSurfaces();
         return pixels;
-    }
-
-    static int LargestDifference(const std::vector<pixeltest::Rgb>& a, const std::vector<pixeltest::Rgb>& b)
-    {
-        int most = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            most = std::max({most, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
-        return most;
     }
 };
 

@@ -237,11 +237,7 @@ TEST(TextureLoad, EightBitPixelsNoteTheTexelsThatShow)
         EXPECT_TRUE(mask->Visible(1, 0));
         EXPECT_TRUE(mask->Visible(4, 1));
         EXPECT_TRUE(mask->Visible(0, 2));
-        const TxAlphaMask::Box box = mask->VisibleBox({1, 0, 5, 2});
-        EXPECT_EQ(box.left, 1);
-        EXPECT_EQ(box.top, 0);
-        EXPECT_EQ(box.right, 5);
-        EXPECT_EQ(box.bottom, 2);
+        EXPECT_EQ(mask->VisibleBox({1, 0, 5, 2}), (TxAlphaMask::Box{1, 0, 5, 2}));
         EXPECT_TRUE(mask->VisibleBox({2, 0, 4, 3}).Empty());
     }
 }
@@ -264,16 +260,7 @@ TEST(TextureAlphaMask, TheVisibleBoxCrossesWordsAndStaysOnThePicture)
         {{10, 0, 5, 4}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const TxAlphaMask::Box box = mask.VisibleBox(c.within);
-        SCOPED_TRACE(testing::Message() << c.within.left << ".." << c.within.right);
-        if (c.found.Empty()) {
-            EXPECT_TRUE(box.Empty());
-            continue;
-        }
-        EXPECT_EQ(box.left, c.found.left);
-        EXPECT_EQ(box.top, c.found.top);
-        EXPECT_EQ(box.right, c.found.right);
-        EXPECT_EQ(box.bottom, c.found.bottom);
+        EXPECT_EQ(mask.VisibleBox(c.within), c.found) << c.within.left << ".." << c.within.right;
     }
     EXPECT_FALSE(mask.Visible(-1, 0));
     EXPECT_FALSE(mask.Visible(200, 3));

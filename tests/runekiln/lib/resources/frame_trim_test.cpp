@@ -46,84 +46,44 @@ gml::AtlasFrame FrameAt(const TxAlphaMask& page, uint32_t x, uint32_t y, uint32_
 
 TEST(FrameTrim, ThePartHoldsTheVisibleTexelsAndATexelAroundThemWithinTheFrame)
 {
+    // Rows of a 10 x 6 page; the frame's place on it (x, y, width, height);
+    // the part expected, in texels of the frame (empty: nothing shows).
     struct Case {
         const char* what;
         std::vector<std::string> page;
-        uint32_t x, y, width, height;
-        Box part;  // texels of the frame; empty for nothing shown
+        uint32_t place[4];
+        Box part;
     };
+    const std::string none = "..........";
     const Case cases[] = {
-        {"empty",
-         {"..........", "..........", "..........", "..........", "..........", ".........."},
-         2,
-         1,
-         6,
-         4,
-         Box{}},
-        {"one texel",
-         {"..........", "..........", ".....#....", "..........", "..........", ".........."},
-         2,
-         1,
-         6,
-         4,
-         Box{2, 0, 5, 3}},
+        {"empty", {none, none, none, none, none, none}, {2, 1, 6, 4}, Box{}},
+        {"one texel", {none, none, ".....#....", none, none, none}, {2, 1, 6, 4}, Box{2, 0, 5, 3}},
         {"a ring with an empty middle",
-         {"..........", "...####...", "...#..#...", "...####...", "..........", ".........."},
-         1,
-         0,
-         8,
-         5,
+         {none, "...####...", "...#..#...", "...####...", none, none},
+         {1, 0, 8, 5},
          Box{1, 0, 7, 5}},
         {"visible up to the frame's edges",
-         {"..........", "..######..", "..#....#..", "..######..", "..........", ".........."},
-         2,
-         1,
-         6,
-         3,
+         {none, "..######..", "..#....#..", "..######..", none, none},
+         {2, 1, 6, 3},
          Box{0, 0, 6, 3}},
-        {"at the page's corner",
-         {"#.........", "..........", "..........", "..........", "..........", ".........."},
-         0,
-         0,
-         5,
-         4,
-         Box{0, 0, 2, 2}},
-        {"at the page's far edges",
-         {"..........", "..........", "..........", "..........", "..........", ".........#"},
-         4,
-         2,
-         6,
-         4,
-         Box{4, 2, 6, 4}},
+        {"at the page's corner", {"#.........", none, none, none, none, none}, {0, 0, 5, 4}, Box{0, 0, 2, 2}},
+        {"at the page's far edges", {none, none, none, none, none, ".........#"}, {4, 2, 6, 4}, Box{4, 2, 6, 4}},
         // A filtered sample at the frame's edge reads its neighbour's texel.
         {"a neighbour's texel next to the frame",
-         {"..........", "..........", ".#........", "..........", "..........", ".........."},
-         2,
-         0,
-         6,
-         5,
+         {none, none, ".#........", none, none, none},
+         {2, 0, 6, 5},
          Box{0, 1, 1, 4}},
         {"a neighbour's texel one away from the frame",
-         {"..........", "..........", "#.........", "..........", "..........", ".........."},
-         2,
-         0,
-         6,
-         5,
+         {none, none, "#.........", none, none, none},
+         {2, 0, 6, 5},
          Box{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const TxAlphaMask page = PageOf(c.page);
         Box part{-1, -1, -1, -1};
-        ASSERT_TRUE(gml::frame_trim(page, FrameAt(page, c.x, c.y, c.width, c.height), part));
-        if (c.part.Empty()) {
-            EXPECT_TRUE(part.Empty());
-            continue;
-        }
-        EXPECT_EQ(part.left, c.part.left);
-        EXPECT_EQ(part.top, c.part.top);
-        EXPECT_EQ(part.right, c.part.right);
-        EXPECT_EQ(part.bottom, c.part.bottom);
+        ASSERT_TRUE(gml::frame_trim(page, FrameAt(page, c.place[0], c.place[1], c.place[2], c.place[3]), part));
+        EXPECT_EQ(part, c.part);
     }
 }
 
@@ -166,10 +126,7 @@ TEST(FrameTrim, APageTrimsItsFramesFromAMaskOfItsSize)
         const gml::AtlasFrame& read = page.GetEntry(0)->frames.front();
         EXPECT_EQ(read.trimmed, pageWidth == 8u);
         if (read.trimmed) {
-            EXPECT_EQ(read.trimLeft, 1);
-            EXPECT_EQ(read.trimTop, 0);
-            EXPECT_EQ(read.trimRight, 4);
-            EXPECT_EQ(read.trimBottom, 3);
+            EXPECT_EQ((Box{read.trimLeft, read.trimTop, read.trimRight, read.trimBottom}), (Box{1, 0, 4, 3}));
         }
     }
 }
