@@ -684,7 +684,8 @@ void SpriteManager::DrawBatch()
     const uint32_t first = vertices_->UsedVertices() * 6 / 4;
     const uint32_t indexCount = static_cast<uint32_t>(n) * 6;
     const TxPointer<TxIndexBuffer>& indices = GetQuadIndexBuffer(first + indexCount);
-    SurfaceTable* surfaces = SurfaceTable::Instance();
+    // Into the window (no target bound) there is nothing to account.
+    SurfaceTable* surfaces = renderer->GetRequestedTarget() ? SurfaceTable::Instance() : nullptr;
     if (surfaces != nullptr) surfaces->SettleDrawing();
     renderer->DrawIndexedStream(*vertices_, kTrianglePrimitive, TxPointer<TxStream>(batch.stream), vertexCount, indices,
                                 first, indexCount);
