@@ -574,18 +574,22 @@ int32_t SurfaceTable::DrawnParts(int32_t slot, SurfaceDrawnAreas::Area parts[Sur
     // Half the gap between parts more on each side: a filtered sample just
     // outside a part reads only texels that nothing was drawn into, and the
     // widened parts still do not overlap.
+    // A part drawn wholly outside the surface (a picture moving in or out
+    // past its edge) holds nothing of it: it is left out.
     constexpr int32_t margin = SurfaceDrawnAreas::kPartGap / 2;
     int64_t covered = 0;
+    int32_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
-        SurfaceDrawnAreas::Area& part = parts[i];
+        SurfaceDrawnAreas::Area part = parts[i];
         part.left = std::max(0, part.left - margin);
         part.top = std::max(0, part.top - margin);
         part.right = std::min(s.width, part.right + margin);
         part.bottom = std::min(s.height, part.bottom + margin);
-        if (part.left >= part.right || part.top >= part.bottom) return 0;
+        if (part.left >= part.right || part.top >= part.bottom) continue;
         covered += static_cast<int64_t>(part.right - part.left) * (part.bottom - part.top);
+        parts[kept++] = part;
     }
-    return covered < static_cast<int64_t>(s.width) * s.height ? count : 0;
+    return covered < static_cast<int64_t>(s.width) * s.height ? kept : 0;
 }
 
 bool SurfaceTable::EnsureDrawResources()
