@@ -24,8 +24,25 @@ uint64_t TxTextureByteSize(uint32_t format, int32_t width, int32_t height)
     return static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * TxTextureBytesPerPixel(format);
 }
 
+namespace {
+
+// The mask of 8-bit R, G, B, A pixels held whole in memory; empty for any
+// other format, a render target or pixels that are not all there.
+std::shared_ptr<const TxAlphaMask> MaskOf(TxStream& pixels, uint32_t format, int32_t width, int32_t height,
+                                          int32_t renderTarget)
+{
+    if ((format & 0xFFFFu) != kTxTextureRGBA8 || renderTarget != 0 || !pixels.IsMemoryBacked()) return nullptr;
+    const uint64_t needed = TxTextureByteSize(format, width, height);
+    const uint8_t* bytes = pixels.GetData();
+    if (needed == 0 || bytes == nullptr || pixels.GetSize() < needed) return nullptr;
+    return std::make_shared<const TxAlphaMask>(bytes, width, height);
+}
+
+}  // namespace
+
 bool TxPlatformResourceTexture2dBase::Load(TxPointer<TxStream>& data)
 {
+    alphaMask.reset();
     if (data && data->WaitUntilReady() && data->GetSize() != 0) {
         const uint64_t position = data->Tell();
         uint32_t decodedFormat = 0;
@@ -38,6 +55,7 @@ bool TxPlatformResourceTexture2dBase::Load(TxPointer<TxStream>& data)
             width = decodedWidth;
             height = decodedHeight;
             data = pixels;
+            alphaMask = MaskOf(*data, format, width, height, renderTarget);
             return true;
         }
         // Raw pixels of the size given at creation, from the same position.
@@ -55,6 +73,7 @@ bool TxPlatformResourceTexture2dBase::Load(TxPointer<TxStream>& data)
             TxPointer<TxStream> copy(new TxMemoryStream(data));
             data = copy;
         }
+        alphaMask = MaskOf(*data, format, width, height, renderTarget);
         return true;
     }
     return !data || data->IsMemoryBacked();

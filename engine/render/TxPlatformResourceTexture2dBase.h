@@ -1,12 +1,16 @@
 // The texture description every back-end texture holds, and the texture
 // load shared by both back-ends: an image file is decoded into 32-bit
 // R, G, B, A pixels; other data is taken as raw pixels of the format and
-// size given at creation, but only when it holds all of them.
+// size given at creation, but only when it holds all of them. The load of
+// 8-bit R, G, B, A pixels also notes which of them are not fully
+// transparent (TxAlphaMask).
 #pragma once
 
+#include "engine/render/TxAlphaMask.h"
 #include "engine/render/TxPlatformResource.h"
 
 #include <cstdint>
+#include <memory>
 
 // Colour formats (low 16 bits of the format word).
 constexpr uint32_t kTxTextureRGBA8 = 0;
@@ -45,6 +49,9 @@ public:
     int32_t magFilter = 0;
     int32_t addressU = 1;
     int32_t addressV = 1;
+    // Which texels the loaded pixels show (8-bit R, G, B, A pixels only);
+    // empty otherwise, or once taken.
+    std::shared_ptr<const TxAlphaMask> alphaMask;
 };
 
 // The operations the processors use on a back-end texture.

@@ -7,6 +7,8 @@
 
 #include <GL/glew.h>
 
+#include <utility>
+
 TxTexture2d::TxTexture2d()
     : TxResource(kTxResourceTexture2d, TxNewPlatformResource(&TxRenderBackEnd::newTexture2d), TxPointer<TxStream>())
 {
@@ -69,6 +71,12 @@ int32_t TxTexture2d::GetAddressV() const
 {
     const TxPlatformResourceTexture2d* texture = GetPlatformTexture();
     return texture ? texture->addressV : 1;
+}
+
+std::shared_ptr<const TxAlphaMask> TxTexture2d::TakeAlphaMask()
+{
+    TxPlatformResourceTexture2d* texture = GetPlatformTexture();
+    return texture ? std::move(texture->alphaMask) : nullptr;
 }
 
 TxPointer<TxTexture2d> CreateTexture(uint32_t format, int32_t width, int32_t height, int32_t renderTarget)

@@ -10,6 +10,7 @@
 #include "engine/render/TxResource.h"
 
 #include <cstdint>
+#include <memory>
 
 class TxTexture2d : public TxResource {
 public:
@@ -29,6 +30,10 @@ public:
     int32_t GetMinFilter() const;
     int32_t GetAddressU() const;
     int32_t GetAddressV() const;
+    // Once the texture is Loaded: which of its texels are not fully
+    // transparent, handed over (the texture keeps it no longer); empty when
+    // the pixels were not 8-bit R, G, B, A, or it was taken before.
+    std::shared_ptr<const TxAlphaMask> TakeAlphaMask();
 };
 
 // Each makes the texture, requests its load and returns at once.

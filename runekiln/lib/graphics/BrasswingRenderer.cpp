@@ -406,6 +406,20 @@ bool BrasswingRenderer::TransparentSourceKeeps() const
     return keeps(blendFactors_[1]) && keeps(blendFactors_[3]);
 }
 
+bool BrasswingRenderer::TransparentTexelKeeps() const
+{
+    if (blendFactors_[0] == kUnknownFactor || blend_ == 0) return false;
+    const uint32_t source = blendFactors_[0];
+    const bool noSourceColour =
+        source == kTxBlendSourceAlpha || source == kTxBlendSourceAlphaSaturate || source == kTxBlendZero;
+    // The source's alpha term is zero whatever its factor; the colour's
+    // factor of one minus the source colour would not be one.
+    const auto keeps = [](uint32_t destination) {
+        return destination == kTxBlendOne || destination == kTxBlendInverseSourceAlpha;
+    };
+    return noSourceColour && keeps(blendFactors_[1]) && keeps(blendFactors_[3]);
+}
+
 void BrasswingRenderer::SetCullMode(uint32_t mode) { List().SetCullMode(mode); }
 
 // --- resource makers --------------------------------------------------------------------

@@ -178,6 +178,12 @@ public:
     // the source's alpha or colour, or one. False while no factors have
     // been set.
     bool TransparentSourceKeeps() const;
+    // True when a source of alpha zero, whatever its colour, leaves the
+    // target's pixel as it is: blending on, a colour source factor that is
+    // zero at alpha zero (source alpha, its saturation, or zero) and
+    // destination factors of one or one minus the source's alpha. False
+    // while no factors have been set.
+    bool TransparentTexelKeeps() const;
     int32_t GetDepthFlag() const { return depth_; }
 
     // Resource makers.

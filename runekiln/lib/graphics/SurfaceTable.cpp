@@ -310,6 +310,88 @@ void SurfaceTable::DrawSurfacePart(int32_t id, float left, float top, float widt
                     alpha);
 }
 
+bool SurfaceTable::DrawEntryOverDrawnParts(int32_t slot, float left, float top, float xscale, float yscale)
+{
+    SpriteManager* sprites = SpriteManager::Instance();
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (sprites == nullptr || renderer == nullptr || slot < 0 || IsDrawnInto(slot)) return false;
+    // Nothing but transparent black, which the blend keeps out.
+    if (DrawsNothing(slot)) return true;
+    SurfaceDrawnAreas::Area parts[SurfaceDrawnAreas::kParts];
+    const int32_t count = DrawnParts(slot, parts);
+    if (count == 0) return false;
+    // Where the entry puts a texel of the surface, in drawing coordinates
+    // (its corners' own mapping: turned about its position).
+    const SpriteBatchEntry entry = sprites->CurrentEntry();
+    const float* w = entry.words;
+    const auto place = [&](float u, float v, float& px, float& py) {
+        const float dx = (u - left) * xscale - w[16];
+        const float dy = (v - top) * yscale - w[17];
+        px = w[18] + dx * w[21] + dy * w[20];
+        py = w[19] - dx * w[20] + dy * w[21];
+    };
+    // The drawing-coordinate box around each part and around them all.
+    const auto around = [&](const SurfaceDrawnAreas::Area& part, float box[4]) {
+        const float corners[4][2] = {{static_cast<float>(part.left), static_cast<float>(part.top)},
+                                     {static_cast<float>(part.right), static_cast<float>(part.top)},
+                                     {static_cast<float>(part.left), static_cast<float>(part.bottom)},
+                                     {static_cast<float>(part.right), static_cast<float>(part.bottom)}};
+        for (int i = 0; i < 4; ++i) {
+            float px = 0.0f, py = 0.0f;
+            place(corners[i][0], corners[i][1], px, py);
+            box[0] = i == 0 ? px : std::min(box[0], px);
+            box[1] = i == 0 ? py : std::min(box[1], py);
+            box[2] = i == 0 ? px : std::max(box[2], px);
+            box[3] = i == 0 ? py : std::max(box[3], py);
+        }
+    };
+    PixelBox boxes[SurfaceDrawnAreas::kParts];
+    for (int32_t i = 0; i < count; ++i) {
+        float box[4];
+        around(parts[i], box);
+        if (!PixelsCovered(box[0], box[1], box[2], box[3], boxes[i])) return false;
+    }
+    // Boxes that share a pixel would draw it twice: each such pair becomes
+    // the box around both, until no two share one.
+    const auto empty = [](const PixelBox& b) { return b.width <= 0 || b.height <= 0; };
+    const auto apart = [](const PixelBox& a, const PixelBox& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    int32_t boxCount = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (!empty(boxes[i])) boxes[boxCount++] = boxes[i];
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (int32_t i = 0; i < boxCount && !joined; ++i)
+            for (int32_t j = i + 1; j < boxCount && !joined; ++j) {
+                if (apart(boxes[i], boxes[j])) continue;
+                const PixelBox& a = boxes[i];
+                const PixelBox& b = boxes[j];
+                const int32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+                const int32_t x1 = std::max(a.x + a.width, b.x + b.width);
+                const int32_t y1 = std::max(a.y + a.height, b.y + b.height);
+                boxes[i] = PixelBox{x0, y0, x1 - x0, y1 - y0};
+                boxes[j] = boxes[--boxCount];
+                joined = true;
+            }
+    }
+
+    // What the batch holds goes first; then the entry alone under each box.
+    RunekilnGraphics::FlushSpriteBatch();
+    const int32_t wasTesting = renderer->GetScissorTest();
+    const StackViewport viewport = RunekilnGraphics::Instance()->GetTopViewport();
+    for (int32_t i = 0; i < boxCount; ++i) {
+        sprites->CurrentEntry() = entry;
+        sprites->CloseBatchEntry();
+        renderer->SetScissorRect(boxes[i].x, boxes[i].y, boxes[i].width, boxes[i].height);
+        if (wasTesting == 0) renderer->SetScissorTest(1);
+        RunekilnGraphics::FlushSpriteBatch();
+    }
+    renderer->SetScissorRect(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (wasTesting == 0) renderer->SetScissorTest(0);
+    return true;
+}
+
 void SurfaceTable::SettleDrawing() { drawnAreas_.Settle(BoundSlot()); }
 
 void SurfaceTable::NoteClear(float red, float green, float blue, float alpha)
@@ -492,18 +574,22 @@ int32_t SurfaceTable::DrawnParts(int32_t slot, SurfaceDrawnAreas::Area parts[Sur
     // Half the gap between parts more on each side: a filtered sample just
     // outside a part reads only texels that nothing was drawn into, and the
     // widened parts still do not overlap.
+    // A part drawn wholly outside the surface (a picture moving in or out
+    // past its edge) holds nothing of it: it is left out.
     constexpr int32_t margin = SurfaceDrawnAreas::kPartGap / 2;
     int64_t covered = 0;
+    int32_t kept = 0;
     for (int32_t i = 0; i < count; ++i) {
-        SurfaceDrawnAreas::Area& part = parts[i];
+        SurfaceDrawnAreas::Area part = parts[i];
         part.left = std::max(0, part.left - margin);
         part.top = std::max(0, part.top - margin);
         part.right = std::min(s.width, part.right + margin);
         part.bottom = std::min(s.height, part.bottom + margin);
-        if (part.left >= part.right || part.top >= part.bottom) return 0;
+        if (part.left >= part.right || part.top >= part.bottom) continue;
         covered += static_cast<int64_t>(part.right - part.left) * (part.bottom - part.top);
+        parts[kept++] = part;
     }
-    return covered < static_cast<int64_t>(s.width) * s.height ? count : 0;
+    return covered < static_cast<int64_t>(s.width) * s.height ? kept : 0;
 }
 
 bool SurfaceTable::EnsureDrawResources()
@@ -645,6 +731,7 @@ void draw_surface_general_exec(int32_t surface, int32_t left, int32_t top, int32
     sprites->SetBatchSurfacePartUV(surface, static_cast<float>(left), static_cast<float>(top),
                                    static_cast<float>(partWidth), static_cast<float>(partHeight));
     sprites->SetBatchCornerColours(c1, c2, c3, c4, alpha);
+    if (table->DrawEntryOverDrawnParts(slot, static_cast<float>(left), static_cast<float>(top), xscale, yscale)) return;
     sprites->CloseSurfaceEntry();
 }
 

@@ -94,6 +94,13 @@ public:
     void DrawSurfacePart(int32_t id, float left, float top, float width, float height, float x, float y, float xscale,
                          float yscale, const GMLColor& colour, float alpha);
     void SetFog(int32_t enable, float red, float green, float blue);
+    // The sprite batch's open entry shows a part of the slot's surface from
+    // its texel (left, top), scaled: when the surface is known to hold
+    // pixels only in parts of it, the entry is drawn alone over only the
+    // pixels of those parts (with the same corners, so the same samples);
+    // it is dropped when the surface holds nothing that could show. False
+    // (the entry left open) when neither can be told.
+    bool DrawEntryOverDrawnParts(int32_t slot, float left, float top, float xscale, float yscale);
 
     // What each surface's target holds is followed (SurfaceDrawnAreas), so
     // that DrawSurface and DrawSurfaceExt draw only the part where

@@ -1,8 +1,11 @@
 #include "runekiln/lib/resources/AtlasPage.h"
 
+#include <memory>
+
 #include "engine/files/TxFile.h"
 #include "engine/render/TxTexture2d.h"
 #include "runekiln/lib/resources/BinaryFileReader.h"
+#include "runekiln/lib/resources/FrameTrim.h"
 
 namespace gml {
 
@@ -20,13 +23,32 @@ bool AtlasPage::Load(const TxString& pngPath, const TxString& metaPath)
     texture->SetLabel(std::string(name.Data(), static_cast<size_t>(name.Length())));
     texture->WaitUntilLoaded();
     image.Release();
+    const std::shared_ptr<const TxAlphaMask> mask = texture->TakeAlphaMask();
 
     BinaryFileReader meta;
     meta.Open(metaPath);
     if (!meta.IsOpen()) return false;
     platform::ByteReader in(meta);
     ReadMeta(in);
+    if (mask) TrimFrames(*mask);
     return true;
+}
+
+void AtlasPage::TrimFrames(const TxAlphaMask& mask)
+{
+    // The frames' places are the description's: a page whose picture has
+    // another size is not the one they were cut from.
+    if (static_cast<uint32_t>(mask.Width()) != width || static_cast<uint32_t>(mask.Height()) != height) return;
+    for (AtlasEntry& entry : entries_)
+        for (AtlasFrame& frame : entry.frames) {
+            TxAlphaMask::Box part;
+            if (!frame_trim(mask, frame, part)) continue;
+            frame.trimmed = true;
+            frame.trimLeft = part.left;
+            frame.trimTop = part.top;
+            frame.trimRight = part.right;
+            frame.trimBottom = part.bottom;
+        }
 }
 
 bool AtlasPage::ReadMeta(platform::ByteReader& in)

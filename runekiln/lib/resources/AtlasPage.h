@@ -19,11 +19,13 @@
 #include "engine/core/TxStringView.h"
 #include "platform/ByteCursor.h"
 
+class TxAlphaMask;
 class TxTexture2d;
 
 namespace gml {
 
-// One frame's rectangle on the page, in pixels and texture coordinates.
+// One frame's rectangle on the page, in pixels and texture coordinates,
+// and the part of it a draw needs.
 struct AtlasFrame {
     uint32_t width = 0;
     uint32_t height = 0;
@@ -33,6 +35,15 @@ struct AtlasFrame {
     float topV = 0.0f;
     float rightU = 0.0f;
     float bottomV = 0.0f;
+    // With `trimmed`, the texels of the frame (from its top-left corner;
+    // right and bottom exclusive) outside which every texel a draw of the
+    // frame samples, filtered or not, is fully transparent (frame_trim);
+    // an empty part when nothing of it shows. Without, the whole frame.
+    bool trimmed = false;
+    int32_t trimLeft = 0;
+    int32_t trimTop = 0;
+    int32_t trimRight = 0;
+    int32_t trimBottom = 0;
 };
 
 struct AtlasEntry {
@@ -51,9 +62,9 @@ public:
     AtlasPage& operator=(const AtlasPage&) = delete;
 
     // Loads the page image (decoded on the resource pool, waited for) and
-    // then its description. False when the image cannot be opened (the page
-    // is left as it was) or the description cannot (the page keeps its
-    // texture and has no entries).
+    // then its description, and trims the frames (TrimFrames). False when
+    // the image cannot be opened (the page is left as it was) or the
+    // description cannot (the page keeps its texture and has no entries).
     bool Load(const TxString& pngPath, const TxString& metaPath);
 
     // Reads a description, replacing the entries. A description cut short
@@ -61,6 +72,11 @@ public:
     // the bytes left cannot hold ends the page. False when the description
     // was not read to its end in whole records.
     bool ReadMeta(platform::ByteReader& in);
+
+    // Gives every frame the part of it that shows, from the mask of the
+    // page's texels (when it has the page's size); frames it cannot tell
+    // stay whole.
+    void TrimFrames(const TxAlphaMask& mask);
 
     // The entry at index, null outside the entries.
     const AtlasEntry* GetEntry(int32_t index) const;

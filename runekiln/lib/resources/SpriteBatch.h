@@ -1,4 +1,4 @@
-// The sprite batch's entry (one quad in 30 floats) and its conversion into
+// The sprite batch's entry (one quad in 34 floats) and its conversion into
 // the four vertices the sprite shader draws, with the shared quad index
 // pattern. Plain functions, so the converted geometry can be checked
 // without a renderer.
@@ -14,6 +14,9 @@
 //   26-27 drawn width and height (pixels, already scaled)
 //   28    z
 //   29    rotation in radians
+//   30-33 the part of the quad a draw needs (FrameTrim.h), as the share of
+//         its width or height cut off at the left, top, right and bottom;
+//         all zero for the whole quad
 #pragma once
 
 #include <cstdint>
@@ -22,7 +25,8 @@
 namespace gml {
 
 struct SpriteBatchEntry {
-    float words[30] = {};
+    static constexpr int kCutLeft = 30;
+    float words[34] = {};
 };
 
 // A flushed vertex: position, texture coordinate, colour (36 bytes).
@@ -36,6 +40,12 @@ static_assert(sizeof(SpriteVertex) == 36, "the sprite vertex format is nine floa
 // Writes the entry's four corners in the order bottom-left, top-left,
 // bottom-right, top-right.
 void convert_sprite_entry(const SpriteBatchEntry& entry, SpriteVertex out[4]);
+// The same for the part of the quad its cuts leave, each point of it with
+// the place and texture coordinate it has in the whole quad (corners not
+// cut are the whole quad's, bit for bit). The whole quad when its corner
+// colours differ: a cut would move the diagonal the colours are shaded
+// along.
+void convert_trimmed_sprite_entry(const SpriteBatchEntry& entry, SpriteVertex out[4]);
 
 // Indices for `quads` quads: quad q (vertices 4q .. 4q + 3) is drawn as the
 // triangles (4q, 4q + 1, 4q + 2) and (4q + 2, 4q + 1, 4q + 3).

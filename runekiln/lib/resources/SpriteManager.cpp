@@ -355,6 +355,7 @@ void SpriteManager::SetBatchSpriteRect(const SpriteSlot& slot)
     w[21] = 1.0f;
     w[29] = 0.0f;
     w[28] = GetCurrentDepth();
+    std::fill(w + BatchEntry::kCutLeft, w + BatchEntry::kCutLeft + 4, 0.0f);
 }
 
 bool SpriteManager::SetBatchBackgroundRect(int32_t background)
@@ -383,6 +384,7 @@ float* SpriteManager::BeginRectEntry(const TxPointer<TxTexture2d>& texture)
     w[21] = 1.0f;
     w[29] = 0.0f;
     w[28] = GetCurrentDepth();
+    std::fill(w + BatchEntry::kCutLeft, w + BatchEntry::kCutLeft + 4, 0.0f);
     return w;
 }
 
@@ -472,6 +474,29 @@ void SpriteManager::SetBatchFrameUV(const SpriteSlot& slot, int32_t frame)
     w[23] = f->topV;
     w[24] = f->rightU - f->leftU;
     w[25] = f->bottomV - f->topV;
+    SetBatchCuts(*f, 0.0f, 0.0f, static_cast<float>(f->width), static_cast<float>(f->height));
+}
+
+void SpriteManager::SetBatchCuts(const AtlasFrame& frame, float left, float top, float width, float height)
+{
+    float* cut = CurrentEntry().words + BatchEntry::kCutLeft;
+    std::fill(cut, cut + 4, 0.0f);
+    const float frameWidth = static_cast<float>(frame.width);
+    const float frameHeight = static_cast<float>(frame.height);
+    // Only a part within the frame: outside it the page holds other frames.
+    if (!frame.trimmed || !(width > 0.0f) || !(height > 0.0f) || !(left >= 0.0f) || !(top >= 0.0f) ||
+        !(left + width <= frameWidth) || !(top + height <= frameHeight))
+        return;
+    // The trimmed part's edges as shares of the part drawn; a part with
+    // nothing of it inside is cut to nothing.
+    const auto shares = [](float low, float high, float from, float extent, float& cutLow, float& cutHigh) {
+        const float a = std::clamp((low - from) / extent, 0.0f, 1.0f);
+        const float b = std::max(a, std::clamp((high - from) / extent, 0.0f, 1.0f));
+        cutLow = a;
+        cutHigh = 1.0f - b;
+    };
+    shares(static_cast<float>(frame.trimLeft), static_cast<float>(frame.trimRight), left, width, cut[0], cut[2]);
+    shares(static_cast<float>(frame.trimTop), static_cast<float>(frame.trimBottom), top, height, cut[1], cut[3]);
 }
 
 void SpriteManager::SetBatchPartUV(const SpriteSlot& slot, int32_t frame, float left, float top, float width,
@@ -498,6 +523,7 @@ void SpriteManager::SetBatchPartUV(const SpriteSlot& slot, int32_t frame, float 
     w[23] = f->topV + top / ph;
     w[24] = width / pw;
     w[25] = height / ph;
+    SetBatchCuts(*f, left, top, width, height);
 }
 
 void SpriteManager::SetBatchBackgroundPartUV(int32_t background, int32_t left, int32_t top, int32_t width,
@@ -614,9 +640,27 @@ void SpriteManager::DrawBatch()
     BatchStream batch = staging_->Acquire(vertexCount * sizeof(SpriteVertex));
     if (!batch.stream) return;
     TxFrameBufferStream& stream = *batch.stream;
+    // Quads are cut to their frames' trimmed parts only where the texels
+    // cut away could not change the target: a blend that keeps it under a
+    // texel of alpha zero, whatever its colour, no fog (a program of the
+    // content's may treat it otherwise), no depth writes, clamped sampling.
+    const bool trims = renderer->TransparentTexelKeeps() && fog_[3] <= 0.0f && renderer->GetDepthFlag() == 0 &&
+                       renderer->GetRepeat() == 0;
+    // Each quad's bounds are accounted to the surface drawn into.
+    std::vector<float>& bounds = drawnBounds_;
+    bounds.clear();
     for (int32_t i = 0; i < n; ++i) {
         SpriteVertex corners[4];
-        convert_sprite_entry(entries_[static_cast<size_t>(i)], corners);
+        if (trims) convert_trimmed_sprite_entry(entries_[static_cast<size_t>(i)], corners);
+        else convert_sprite_entry(entries_[static_cast<size_t>(i)], corners);
+        float box[4] = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const SpriteVertex& corner : corners) {
+            box[0] = std::min(box[0], corner.x);
+            box[1] = std::min(box[1], corner.y);
+            box[2] = std::max(box[2], corner.x);
+            box[3] = std::max(box[3], corner.y);
+        }
+        bounds.insert(bounds.end(), box, box + 4);
         uint8_t* place = stream.WriteSpace(sizeof corners);
         if (place == nullptr) {
             staging_->Return(batch.poolIndex, batch.poolWord);
@@ -640,10 +684,16 @@ void SpriteManager::DrawBatch()
     const uint32_t first = vertices_->UsedVertices() * 6 / 4;
     const uint32_t indexCount = static_cast<uint32_t>(n) * 6;
     const TxPointer<TxIndexBuffer>& indices = GetQuadIndexBuffer(first + indexCount);
+    // Into the window (no target bound) there is nothing to account.
+    SurfaceTable* surfaces = renderer->GetRequestedTarget() ? SurfaceTable::Instance() : nullptr;
+    if (surfaces != nullptr) surfaces->SettleDrawing();
     renderer->DrawIndexedStream(*vertices_, kTrianglePrimitive, TxPointer<TxStream>(batch.stream), vertexCount, indices,
                                 first, indexCount);
     renderer->List().AddCallback(this, &SpriteManager::ReturnStream, static_cast<uint32_t>(batch.poolIndex),
                                  static_cast<uint32_t>(batch.poolWord));
+    if (surfaces != nullptr)
+        for (size_t b = 0; b < bounds.size(); b += 4)
+            surfaces->NoteDrawn(bounds[b], bounds[b + 1], bounds[b + 2], bounds[b + 3]);
 }
 
 void SpriteManager::ReturnStream(void* target, const TxPointer<TxRenderContext>&, uint32_t poolIndex, uint32_t poolWord)

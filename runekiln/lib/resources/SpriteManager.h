@@ -147,7 +147,11 @@ public:
     void SetBatchRotation(float degrees);
     void SetBatchSize(float width, float height);
     void SetBatchOrigin(float x, float y);
+    // The frame's texture rectangle; the entry is cut to the frame's
+    // trimmed part (drawn so where transparent texels keep the target).
     void SetBatchFrameUV(const SpriteSlot& slot, int32_t frame);
+    // A part of the frame (texels from its corner); cut as the frame is
+    // when the part lies within it.
     void SetBatchPartUV(const SpriteSlot& slot, int32_t frame, float left, float top, float width, float height);
     void SetBatchBackgroundPartUV(int32_t background, int32_t left, int32_t top, int32_t width, int32_t height);
     void SetBatchSurfacePartUV(int32_t surface, float left, float top, float width, float height);
@@ -204,6 +208,9 @@ private:
     void UseBatchTexture(const TxPointer<TxTexture2d>& texture);
     // FlushBatch under the addressing as it is.
     void DrawBatch();
+    // The entry's cuts for a part of the frame (texels from its corner):
+    // none unless the frame is trimmed and the part lies within it.
+    void SetBatchCuts(const AtlasFrame& frame, float left, float top, float width, float height);
     // Makes `texture` the batch's and opens an entry for a whole-rectangle
     // quad: no rotation, full alpha, the current depth. Returns its words.
     float* BeginRectEntry(const TxPointer<TxTexture2d>& texture);
@@ -229,6 +236,9 @@ private:
     std::unique_ptr<SharedBatchQueue> staging_;
     float fog_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     uint64_t draws_ = 0;
+    // The bounds (left, top, right, bottom) of the quads of the batch being
+    // drawn, kept between flushes so that a flush allocates nothing.
+    std::vector<float> drawnBounds_;
 };
 
 }  // namespace gml

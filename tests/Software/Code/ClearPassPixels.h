@@ -6,11 +6,14 @@
 
 #include "tests/Software/Code/BackEndScriptPixels.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
+#include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -62,6 +65,20 @@ protected:
         for (int y = 0; y < kClearPixelsSize; ++y)
             for (int x = 0; x < kClearPixelsSize; ++x) pixels.push_back(At(x, y));
         return pixels;
+    }
+    // The largest difference of a channel between two readings.
+    static int LargestDifference(const std::vector<pixeltest::Rgb>& a, const std::vector<pixeltest::Rgb>& b)
+    {
+        int most = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            most = std::max({most, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
+        return most;
+    }
+    // The surfaces freed so far give their slots back (a freed surface
+    // keeps its slot for two ticks): for tests that read many pictures.
+    static void ReleaseFreedSurfaces()
+    {
+        for (int32_t i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) gml::SurfaceTable::Instance()->Housekeeping();
     }
     static int Differing(const std::vector<pixeltest::Rgb>& a, const std::vector<pixeltest::Rgb>& b)
     {

@@ -2,12 +2,15 @@
 #include "engine/render/RenderTestDoubles.h"
 
 #include "engine/files/TxMemoryStream.h"
+#include "engine/render/TxAlphaMask.h"
 #include "engine/render/TxImageDecode.h"
 #include "engine/render/TxTexture2d.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,6 +191,79 @@ TEST(TextureLoad, MissingDataStillLoads)
     EXPECT_TRUE(texture->GetPlatformTexture()->Load(data));
     EXPECT_FALSE(data);
     EXPECT_EQ(texture->GetTextureWidth(), 320);
+}
+
+// The load of 8-bit R, G, B, A pixels, decoded or raw, notes which texels
+// have alpha above zero, once: the mask is handed over when taken. Other
+// formats and render targets have none.
+TEST(TextureLoad, EightBitPixelsNoteTheTexelsThatShow)
+{
+    FakeBackEndScope scope;
+    // 5 x 3, alpha only at (1, 0), (4, 1) and (0, 2), at 1, 255 and 1.
+    std::vector<uint8_t> rgba(5 * 3 * 4, 0x7F);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
+    rgba[(0 * 5 + 1) * 4 + 3] = 1;
+    rgba[(1 * 5 + 4) * 4 + 3] = 255;
+    rgba[(2 * 5 + 0) * 4 + 3] = 1;
+    const std::vector<uint8_t> png = rendertest::MakePng(5, 3, rgba);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        uint32_t format;
+        int32_t renderTarget;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"an image", png, 0, 0, true},
+        {"raw pixels", rgba, 0, 0, true},
+        {"raw pixels of another format", std::vector<uint8_t>(5 * 3 * 8, 0), kTxTextureRGBA16F, 0, false},
+        {"a render target", rgba, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TxPointer<TxTexture2d> texture(new TxTexture2d(Stream(c.bytes), c.format, 5, 3, c.renderTarget));
+        TxPointer<TxStream> data = texture->GetDataStream();
+        ASSERT_TRUE(texture->GetPlatformTexture()->Load(data));
+        const std::shared_ptr<const TxAlphaMask> mask = texture->TakeAlphaMask();
+        ASSERT_EQ(static_cast<bool>(mask), c.masked);
+        if (!mask) continue;
+        EXPECT_FALSE(texture->TakeAlphaMask()) << "taken once";
+        ASSERT_EQ(mask->Width(), 5);
+        ASSERT_EQ(mask->Height(), 3);
+        int shown = 0;
+        for (int32_t y = 0; y < 3; ++y)
+            for (int32_t x = 0; x < 5; ++x) shown += mask->Visible(x, y) ? 1 : 0;
+        EXPECT_EQ(shown, 3);
+        EXPECT_TRUE(mask->Visible(1, 0));
+        EXPECT_TRUE(mask->Visible(4, 1));
+        EXPECT_TRUE(mask->Visible(0, 2));
+        EXPECT_EQ(mask->VisibleBox({1, 0, 5, 2}), (TxAlphaMask::Box{1, 0, 5, 2}));
+        EXPECT_TRUE(mask->VisibleBox({2, 0, 4, 3}).Empty());
+    }
+}
+
+// The box around the visible texels of a box, across the words a wide
+// mask's rows are kept in and cut to the picture.
+TEST(TextureAlphaMask, TheVisibleBoxCrossesWordsAndStaysOnThePicture)
+{
+    constexpr int32_t kWidth = 200, kHeight = 4;
+    std::vector<uint8_t> rgba(kWidth * kHeight * 4, 0);
+    for (const auto& [x, y] : {std::pair{63, 1}, std::pair{64, 2}, std::pair{130, 0}, std::pair{199, 3}})
+        rgba[(y * kWidth + x) * 4 + 3] = 9;
+    const TxAlphaMask mask(rgba.data(), kWidth, kHeight);
+    struct Case {
+        TxAlphaMask::Box within, found;
+    };
+    const Case cases[] = {
+        {{0, 0, 200, 4}, {63, 0, 200, 4}}, {{0, 0, 64, 4}, {63, 1, 64, 2}},      {{64, 0, 128, 4}, {64, 2, 65, 3}},
+        {{65, 0, 130, 4}, {0, 0, 0, 0}},   {{-50, -3, 400, 9}, {63, 0, 200, 4}}, {{129, 0, 131, 1}, {130, 0, 131, 1}},
+        {{10, 0, 5, 4}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mask.VisibleBox(c.within), c.found) << c.within.left << ".." << c.within.right;
+    }
+    EXPECT_FALSE(mask.Visible(-1, 0));
+    EXPECT_FALSE(mask.Visible(200, 3));
 }
 
 TEST(TextureBytes, PixelSizesOfTheColourFormats)

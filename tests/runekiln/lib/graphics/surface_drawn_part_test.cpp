@@ -227,6 +227,13 @@ TEST_F(SurfaceDrawnPart, ThingsDrawnApartAreDrawnAsPartsThatDoNotOverlap)
         {"a box joining two parts",
          {{100, 50, 200, 80}, {100, 120, 200, 150}, {150, 78, 160, 122}},
          {{98, 48, 104, 104}}},
+        // Pictures moving in or out past the surface's edges.
+        {"boxes wholly outside the surface are left out",
+         {{100, 50, 200, 80}, {-300, 10, -40, 60}, {700, 10, 760, 40}, {300, 500, 340, 560}},
+         {{98, 48, 104, 34}}},
+        {"a box just past the edge keeps the texels a filter reads",
+         {{100, 50, 200, 80}, {641, 10, 700, 40}},
+         {{98, 48, 104, 34}, {639, 8, 1, 34}}},
     };
     const int32_t into = Create(1024, 1024);
     for (const auto& c : cases) {

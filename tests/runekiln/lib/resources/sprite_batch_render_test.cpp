@@ -5,11 +5,14 @@
 // gives the staging memory back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "engine/render/TxRenderList.h"
+#include "engine/render/TxRenderStates.h"
 #include "runekiln/lib/graphics/RecordedDraws.h"
+#include "runekiln/lib/graphics/DrawExecutors.h"
 #include "runekiln/lib/graphics/StateExecutors.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceFixture.h"
@@ -137,6 +140,109 @@ TEST_F(SpriteBatchRender, AnEmptyBatchRecordsNothing)
     sprites_->Flush();
     sprites_->Flush();
     EXPECT_EQ(Draws().size(), 1u);
+}
+
+// Entries cut to a part: the flush draws the part only where a texel of
+// alpha zero, whatever its colour, leaves the target as it is; any other
+// state draws the whole quad.
+TEST_F(SpriteBatchRender, QuadsAreCutOnlyWhereTheTexelsCutAwayCouldNotShow)
+{
+    constexpr uint32_t kAlpha = kTxBlendSourceAlpha, kInverseAlpha = kTxBlendInverseSourceAlpha;
+    struct Case {
+        const char* what;
+        bool blend;
+        uint32_t source, destination, alphaDestination;
+        bool fog, depth, repeat, fourColours;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"normal blend", true, kAlpha, kInverseAlpha, kInverseAlpha, false, false, false, false, true},
+        {"additive", true, kAlpha, kTxBlendOne, kTxBlendOne, false, false, false, false, true},
+        {"saturated source alpha", true, kTxBlendSourceAlphaSaturate, kTxBlendOne, kTxBlendOne, false, false, false,
+         false, true},
+        {"corners of four colours", true, kAlpha, kInverseAlpha, kInverseAlpha, false, false, false, true, false},
+        {"blending off", false, kAlpha, kInverseAlpha, kInverseAlpha, false, false, false, false, false},
+        {"a source of one", true, kTxBlendOne, kInverseAlpha, kInverseAlpha, false, false, false, false, false},
+        {"subtractive: one minus the source colour", true, kTxBlendZero, kTxBlendInverseSourceColour, kInverseAlpha,
+         false, false, false, false, false},
+        {"destination zero", true, kAlpha, kTxBlendZero, kInverseAlpha, false, false, false, false, false},
+        {"alpha destination zero", true, kAlpha, kInverseAlpha, kTxBlendZero, false, false, false, false, false},
+        {"fog", true, kAlpha, kInverseAlpha, kInverseAlpha, true, false, false, false, false},
+        {"depth test", true, kAlpha, kInverseAlpha, kInverseAlpha, false, true, false, false, false},
+        {"wrapped sampling", true, kAlpha, kInverseAlpha, kInverseAlpha, false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer_->SetBlendEnable(c.blend ? 1 : 0);
+        renderer_->SetBlendFactors(c.source, c.destination, kAlpha, c.alphaDestination);
+        gml::d3d_set_fog_exec(c.fog, gml::GMLColor(0.5, 0.5, 0.5), 0.0f, 1.0f);
+        renderer_->SetDepthTest(c.depth ? 1 : 0);
+        renderer_->SetRepeat(c.repeat ? 1 : 0);
+        EXPECT_TRUE(sprites_->SetBatchSurfaceRect(surfaces_[0]));
+        sprites_->SetBatchPosition(3.0f, 5.0f);
+        sprites_->SetBatchSize(16.0f, 8.0f);
+        sprites_->SetBatchOrigin(2.0f, 1.0f);
+        sprites_->SetBatchRotation(30.0f);
+        sprites_->SetBatchColour(gml::GMLColor(1.0, 0.5, 0.25), 0.75f);
+        if (c.fourColours)
+            sprites_->SetBatchCornerColours(gml::GMLColor(1.0, 0.0, 0.0), gml::GMLColor(0.0, 1.0, 0.0),
+                                            gml::GMLColor(0.0, 0.0, 1.0), gml::GMLColor(1.0, 1.0, 1.0), 1.0f);
+        float* cuts = sprites_->CurrentEntry().words + gml::SpriteBatchEntry::kCutLeft;
+        cuts[0] = 0.25f;
+        cuts[1] = 0.0f;
+        cuts[2] = 0.5f;
+        cuts[3] = 0.125f;
+        const gml::SpriteBatchEntry entry = sprites_->CurrentEntry();
+        sprites_->CloseBatchEntry();
+        sprites_->Flush();
+        gml::SpriteVertex whole[4], part[4];
+        gml::convert_sprite_entry(entry, whole);
+        gml::convert_trimmed_sprite_entry(entry, part);
+        ASSERT_EQ(std::memcmp(whole, part, sizeof whole) == 0, c.fourColours) << "the part is smaller";
+        const RecordedDraw d = Draws().back();
+        ASSERT_NE(d.uploaded, nullptr);
+        ASSERT_GE(d.uploaded->GetSize(), sizeof whole);
+        const uint8_t* bytes = d.uploaded->GetData();
+        EXPECT_EQ(std::memcmp(bytes, c.cut ? part : whole, sizeof whole), 0);
+    }
+    gml::d3d_set_fog_exec(false, gml::GMLColor(0.0, 0.0, 0.0), 0.0f, 1.0f);
+    renderer_->SetDepthTest(0);
+    renderer_->SetRepeat(0);
+
+    // The cuts belong to the entry they were written for: the next entry
+    // written in its place is whole.
+    renderer_->SetBlendEnable(1);
+    renderer_->SetBlendFactors(kAlpha, kInverseAlpha, kAlpha, kInverseAlpha);
+    const gml::SpriteBatchEntry next = Quad(0, 4.0f);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(next.words[gml::SpriteBatchEntry::kCutLeft + i], 0.0f) << i;
+}
+
+// Quads drawn into a surface cleared to transparent black are accounted
+// with their bounds, each on its own: the surface is then known to hold
+// pixels in those parts only.
+TEST_F(SpriteBatchRender, QuadsDrawnIntoASurfaceAreAccountedWithTheirBounds)
+{
+    GMLValue result;
+    const GMLValue side = graphicstest::Real(64);
+    gml::surface_create(&result, &side, &side);
+    graphics_->WaitUntilDrained();
+    const auto into = static_cast<int32_t>(gml::value_number(&result));
+    table_->SetTarget(into);
+    gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
+    Quad(0, 10.0f);
+    EXPECT_TRUE(sprites_->SetBatchSurfaceRect(surfaces_[0]));
+    sprites_->SetBatchPosition(40.5f, 30.0f);
+    sprites_->SetBatchSize(12.0f, 6.0f);
+    sprites_->SetBatchOrigin(2.0f, 1.0f);
+    sprites_->CloseBatchEntry();
+    sprites_->Flush();
+    table_->ResetTarget();
+    gml::SurfaceDrawnAreas::Area parts[gml::SurfaceDrawnAreas::kParts];
+    ASSERT_EQ(table_->DrawnAreas().Parts(table_->SlotOf(into), parts), 2);
+    std::vector<std::vector<int32_t>> found;
+    for (int i = 0; i < 2; ++i) found.push_back({parts[i].left, parts[i].top, parts[i].right, parts[i].bottom});
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::vector<int32_t>>{{10, 0, 18, 8}, {38, 29, 51, 35}}));
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "engine/render/TxAlphaMask.h"
 #include "engine/render/TxTexture2d.h"
 #include "runekiln/lib/graphics/SpriteDrawExecutors.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/AtlasPage.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "tests/runekiln/lib/resources/atlas_bytes.h"
@@ -206,6 +209,63 @@ TEST_F(SpriteManagerTest, FramesWrapByTheEntrysFrameCount)
     sprites->SetBatchFrameUV(*pageless, 3);
     const float whole[4] = {0.0f, 0.0f, 1.0f, 1.0f};
     for (int word = 22; word < 26; ++word) EXPECT_EQ(sprites->CurrentEntry().words[word], whole[word - 22]) << word;
+}
+
+// A 20 x 10 frame at (4, 2) of a 32 x 16 page whose texels show only over
+// columns 9-12 and rows 5-7 of the page: trimmed to columns 4-10 and rows
+// 2-7 of the frame. Its entries are cut to that part, as shares of the part
+// drawn; a part reaching outside the frame, or a frame never trimmed, is
+// not cut.
+TEST_F(SpriteManagerTest, EntriesOfATrimmedFrameAreCutToItsPart)
+{
+    constexpr int32_t kPageWidth = 32, kPageHeight = 16;
+    std::vector<uint8_t> rgba(kPageWidth * kPageHeight * 4, 0);
+    for (int32_t y = 5; y <= 7; ++y)
+        for (int32_t x = 9; x <= 12; ++x) rgba[(y * kPageWidth + x) * 4 + 3] = 255;
+    const TxAlphaMask mask(rgba.data(), kPageWidth, kPageHeight);
+    const Bytes meta = rk_test::meta_bytes(kPageWidth, kPageHeight,
+                                           {{"t", {{20, 10, 4, 2, 4.0f / 32, 2.0f / 16, 24.0f / 32, 12.0f / 16}}}});
+    gml::AtlasPage trimmed, whole;
+    for (gml::AtlasPage* page : {&trimmed, &whole}) {
+        platform::ByteReader in(meta.data.data(), meta.data.size());
+        ASSERT_TRUE(page->ReadMeta(in));
+    }
+    trimmed.TrimFrames(mask);
+    const gml::AtlasFrame& frame = trimmed.GetEntry(0)->frames[0];
+    ASSERT_TRUE(frame.trimmed);
+    ASSERT_EQ(frame.trimLeft, 4);
+    ASSERT_EQ(frame.trimTop, 2);
+    ASSERT_EQ(frame.trimRight, 10);
+    ASSERT_EQ(frame.trimBottom, 7);
+
+    struct Case {
+        const char* what;
+        bool trimmedPage;
+        bool part;
+        float left, top, width, height;
+        float cuts[4];  // left, top, right, bottom
+    };
+    const Case cases[] = {
+        {"the whole frame", true, false, 0, 0, 20, 10, {0.2f, 0.2f, 0.5f, 0.3f}},
+        {"a part across the trimmed part", true, true, 6, 0, 10, 5, {0.0f, 0.4f, 0.6f, 0.0f}},
+        {"a part inside the trimmed part", true, true, 5, 3, 4, 2, {0.0f, 0.0f, 0.0f, 0.0f}},
+        {"a part beside it: nothing", true, true, 12, 0, 8, 10, {0.0f, 0.2f, 1.0f, 0.3f}},
+        {"a part reaching past the frame", true, true, 2, -1, 10, 8, {0.0f, 0.0f, 0.0f, 0.0f}},
+        {"a frame never trimmed", false, false, 0, 0, 20, 10, {0.0f, 0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::SpriteSlot slot;
+        slot.page = c.trimmedPage ? &trimmed : &whole;
+        slot.entry = 0;
+        // Cuts left by an entry before are not kept.
+        float* w = sprites->CurrentEntry().words;
+        std::fill(w + gml::SpriteBatchEntry::kCutLeft, w + gml::SpriteBatchEntry::kCutLeft + 4, 0.5f);
+        sprites->SetBatchSpriteRect(slot);
+        if (c.part) sprites->SetBatchPartUV(slot, 0, c.left, c.top, c.width, c.height);
+        else sprites->SetBatchFrameUV(slot, 0);
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(w[gml::SpriteBatchEntry::kCutLeft + i], c.cuts[i]) << i;
+    }
 }
 
 TEST_F(SpriteManagerTest, OneDrawPerRunOfTheSameTexture)
@@ -408,6 +468,47 @@ TEST(SpriteBatchVertices, CornersAreTurnedAboutThePosition)
             EXPECT_FLOAT_EQ(v[k].alpha, static_cast<float>(k * 4 + 3)) << k;
         }
     }
+}
+
+// A cut quad's corners lie where the shares put them on the whole quad,
+// with the texture coordinates the whole quad has there; an edge not cut
+// is the whole quad's, bit for bit. Corners of four colours keep it whole.
+TEST(SpriteBatchVertices, ACutQuadIsThePartOfTheWholeQuad)
+{
+    // A 10 x 4 quad with origin (2, 1) at (100, 50), turned a quarter; cut
+    // by a quarter at the left, a half at the top and a half at the right.
+    gml::SpriteBatchEntry entry;
+    float* w = entry.words;
+    for (int i = 0; i < 16; ++i) w[i] = 0.5f;
+    w[16] = 2.0f, w[17] = 1.0f, w[18] = 100.0f, w[19] = 50.0f, w[20] = 1.0f, w[21] = 0.0f;
+    w[22] = 0.25f, w[23] = 0.5f, w[24] = 0.125f, w[25] = 0.25f, w[26] = 10.0f, w[27] = 4.0f, w[28] = -4.0f;
+    w[30] = 0.25f, w[31] = 0.5f, w[32] = 0.5f, w[33] = 0.0f;
+    gml::SpriteVertex whole[4], part[4];
+    gml::convert_sprite_entry(entry, whole);
+    gml::convert_trimmed_sprite_entry(entry, part);
+    // bottom-left, top-left, bottom-right, top-right: the quad's x from
+    // 0.5 to 3 past the origin, y from 1 to 3, u from 0.28125 to 0.3125, v
+    // from 0.625 to 0.75.
+    const float along[4][2] = {{0.5f, 3.0f}, {0.5f, 1.0f}, {3.0f, 3.0f}, {3.0f, 1.0f}};
+    const float uv[4][2] = {{0.28125f, 0.75f}, {0.28125f, 0.625f}, {0.3125f, 0.75f}, {0.3125f, 0.625f}};
+    for (int k = 0; k < 4; ++k) {
+        // Turned a quarter: x = 100 + dy, y = 50 - dx.
+        EXPECT_FLOAT_EQ(part[k].x, 100.0f + along[k][1]) << k;
+        EXPECT_FLOAT_EQ(part[k].y, 50.0f - along[k][0]) << k;
+        EXPECT_FLOAT_EQ(part[k].u, uv[k][0]) << k;
+        EXPECT_FLOAT_EQ(part[k].v, uv[k][1]) << k;
+        EXPECT_EQ(part[k].z, whole[k].z);
+        EXPECT_EQ(part[k].alpha, whole[k].alpha);
+    }
+    // The bottom edge is not cut.
+    EXPECT_EQ(part[0].v, whole[0].v);
+    EXPECT_EQ(part[2].v, whole[2].v);
+    EXPECT_EQ(part[0].x, whole[0].x);
+
+    w[4] = 0.25f;
+    gml::convert_sprite_entry(entry, whole);
+    gml::convert_trimmed_sprite_entry(entry, part);
+    EXPECT_EQ(std::memcmp(part, whole, sizeof part), 0) << "corners of more than one colour";
 }
 
 TEST(SpriteBatchVertices, QuadIndicesMakeTwoTrianglesPerQuad)

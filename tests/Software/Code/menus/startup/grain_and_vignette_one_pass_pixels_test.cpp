@@ -64,14 +64,6 @@ protected:
         batches = gml::SpriteManager::Instance()->DrawsRecorded() - before;
         return pixels;
     }
-
-    static int LargestDifference(const std::vector<pixeltest::Rgb>& a, const std::vector<pixeltest::Rgb>& b)
-    {
-        int most = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            most = std::max({most, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b)});
-        return most;
-    }
 };
 
 TEST_P(GrainAndVignetteOnePass, ACoveringVignetteJoinsTheGrainAndKeepsThePicture)
