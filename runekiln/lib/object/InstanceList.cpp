@@ -24,16 +24,6 @@ int32_t InstanceListSlots::Find(const InstanceList* list) const
     return -1;
 }
 
-int32_t InstanceListSlots::Take(const InstanceList* list)
-{
-    for (int i = 0; i < kCapacity; ++i) {
-        if (lists[i] != list) continue;
-        lists[i] = nullptr;
-        return slots[i];
-    }
-    return -1;
-}
-
 void InstanceListSlots::Set(const InstanceList* list, int32_t slot)
 {
     int free = -1;
