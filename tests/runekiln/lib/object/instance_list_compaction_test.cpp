@@ -132,6 +132,38 @@ TEST_F(InstanceListCompaction, EveryListKeepsItsItemsInOrderAndTheirPlacesWhatev
     }
 }
 
+// After the front of a crowd is destroyed (its lists compacted on the way),
+// an instance made next is recorded on the same base as the survivors: the
+// list's own base moved with them, so a removal finds any of them by its
+// record, whatever the order of destroying was.
+TEST_F(InstanceListCompaction, AnInstanceMadeAfterTheFrontWentSharesTheSurvivorsRecordBase)
+{
+    struct Case {
+        const char* name;
+        int32_t destroyed;  // the first ones, in creation order
+    };
+    for (const Case& c : {Case{"fewer than the list leaves in place", 30}, Case{"past one compaction", 100},
+                          Case{"all but one", kCrowd - 1}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<GMLInstance*> crowd;
+        for (int32_t i = 0; i < kCrowd; ++i) crowd.push_back(Create(2));
+        GMLObject* object = crowd[0]->object;
+        const std::vector<InstanceList*> lists = {&object->instances, &object->parent->instances,
+                                                  &object->parent->parent->instances, &all_instances_list()};
+        for (int32_t i = 0; i < c.destroyed; ++i) instance_destroy(crowd[i]);
+        GMLInstance* next = Create(2);
+        std::vector<GMLInstance*> expected(crowd.begin() + c.destroyed, crowd.end());
+        expected.push_back(next);
+        for (size_t l = 0; l < lists.size(); ++l) {
+            const StorageView seen = view(*lists[l]);
+            EXPECT_EQ(seen.items, expected) << "list " << l;
+            EXPECT_TRUE(seen.oneBase) << "list " << l;
+        }
+        for (GMLInstance* instance : expected) instance_destroy(instance);
+        Manager().FlushDestroyQueue();
+    }
+}
+
 // A walk that destroys each instance it stands on while the list empties
 // from its front (and is compacted under it) still visits every instance
 // once, in creation order; so does one that destroys the instance after
