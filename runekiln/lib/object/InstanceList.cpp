@@ -24,16 +24,6 @@ int32_t InstanceListSlots::Find(const InstanceList* list) const
     return -1;
 }
 
-int32_t InstanceListSlots::Take(const InstanceList* list)
-{
-    for (int i = 0; i < kCapacity; ++i) {
-        if (lists[i] != list) continue;
-        lists[i] = nullptr;
-        return slots[i];
-    }
-    return -1;
-}
-
 void InstanceListSlots::Set(const InstanceList* list, int32_t slot)
 {
     int free = -1;
@@ -127,11 +117,28 @@ void InstanceList::Compact()
 {
     if (StorageSize() == live_) return;
     if (!iterators_.empty()) MoveIterators();
+    // A list without items starts again at storage position 0, and so does
+    // its record base.
+    if (live_ == 0) {
+        items_.clear();
+        head_ = 0;
+        base_ = 0;
+        return;
+    }
     // The items from the first one up to the first empty place behind it
     // keep their records: the base moves down with them.
-    const int32_t lead = live_ > 0 ? head_ : 0;
+    const int32_t lead = head_;
     int32_t base = base_ + lead;
-    const bool rebase = live_ == 0 || base > kMaxBase;
+    const bool rebase = base > kMaxBase;
+    // Without an empty place behind the first item (a list emptied from its
+    // front, as a crowd destroyed in creation order) every item keeps its
+    // record and the items move down as one block.
+    if (!rebase && StorageSize() - head_ == live_) {
+        items_.erase(items_.begin(), items_.begin() + head_);
+        head_ = 0;
+        base_ = base;
+        return;
+    }
     if (rebase) base = 0;
     size_t to = 0;
     for (size_t p = 0; p < items_.size(); ++p) {

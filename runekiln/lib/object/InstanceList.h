@@ -31,8 +31,17 @@ struct InstanceListSlots {
 
     // The instance's place in the list; -1 when not recorded.
     int32_t Find(const InstanceList* list) const;
-    // Find, and the record dropped.
-    int32_t Take(const InstanceList* list);
+    // Find, and the record dropped. Inline: every removal from a list (three
+    // or more for each destroyed instance) starts with it.
+    int32_t Take(const InstanceList* list)
+    {
+        for (int i = 0; i < kCapacity; ++i) {
+            if (lists[i] != list) continue;
+            lists[i] = nullptr;
+            return slots[i];
+        }
+        return -1;
+    }
     void Set(const InstanceList* list, int32_t slot);
 
     const InstanceList* lists[kCapacity] = {};

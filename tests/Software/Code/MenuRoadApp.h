@@ -72,7 +72,7 @@ protected:
     }
     bool TickUntilIn(int32_t room, int limit)
     {
-        return TickUntil([this, room] { return Current() == room; }, limit);
+        return TickUntil([room] { return Current() == room; }, limit);
     }
     void TapButton(padtest::VirtualPad& pad, SDL_GameControllerButton button)
     {

@@ -300,8 +300,7 @@ public:
         TapKey(SDL_SCANCODE_RETURN);
         ASSERT_EQ(Get(ObjectId::objLevelSelect, VariableId::select_state), 1) << "the chapter opens";
         ASSERT_NE(Card(chapter), nullptr);
-        ASSERT_TRUE(
-            TickUntil([this, chapter] { return script::get(Card(chapter), VariableId::open_progress) >= 32; }, 60));
+        ASSERT_TRUE(TickUntil([chapter] { return script::get(Card(chapter), VariableId::open_progress) >= 32; }, 60));
         TapKey(SDL_SCANCODE_RETURN);
     }
     static gml::GMLInstance* Card(double chapter)

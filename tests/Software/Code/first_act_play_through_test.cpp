@@ -255,7 +255,15 @@ protected:
 // each, so that a change in what the first act's objects draw from the
 // generator (a new decor object, a sprite with another frame) leaves it a
 // level to clear, not a fixed path that a single seed happens to allow.
+// GCC names the sanitizers with macros, Clang answers __has_feature.
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define RK_PLAYED_UNDER_A_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define RK_PLAYED_UNDER_A_SANITIZER 1
+#endif
+#endif
+#if defined(RK_PLAYED_UNDER_A_SANITIZER)
 // The sanitizers run the game several times slower and look for races and
 // memory faults, not for levels a seed does not clear: two of the seeds
 // stand for all there (the Release build plays every one).

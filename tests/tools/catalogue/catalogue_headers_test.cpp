@@ -44,21 +44,32 @@ static_assert(object_variables::objGameController::flash_level != VariableId::fl
 
 // ---------------------------------------------------------------- JSON
 
+struct JsonMember;
+
 struct Json {
     enum class Type { Null, Bool, Number, String, Array, Object } type = Type::Null;
     bool boolean = false;
     long long number = 0;
     std::string text;
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
+    // An object's members in file order (a struct of its own: a pair of a
+    // type not yet complete does not compile with every standard library).
+    std::vector<JsonMember> members;
 
-    const Json* Find(const std::string& key) const
-    {
-        for (const auto& [name, value] : members)
-            if (name == key) return &value;
-        return nullptr;
-    }
+    const Json* Find(const std::string& key) const;
 };
+
+struct JsonMember {
+    std::string name;
+    Json value;
+};
+
+const Json* Json::Find(const std::string& key) const
+{
+    for (const JsonMember& member : members)
+        if (member.name == key) return &member.value;
+    return nullptr;
+}
 
 // Reads the subset of JSON the catalogue uses: objects, arrays, strings with
 // simple escapes, whole numbers, true, false and null.
@@ -155,7 +166,7 @@ private:
                 Space();
                 std::string key = String();
                 Expect(':');
-                v.members.emplace_back(key, Value());
+                v.members.push_back({key, Value()});
             } while (Take(','));
             Expect('}');
         } else if (c == '[') {

@@ -32,8 +32,9 @@ void stair_back(GMLInstance* self, GMLInstance* other)
 
 // A story room's gate at its right edge (x 624, three cells tall) into
 // the next room of the story road, the player arriving at (x + DX, y + DY)
-// on that room's open floor.
-template <ExitTarget To, double DX, double DY>
+// on that room's open floor (whole pixels: template arguments of floating
+// type do not compile with every compiler).
+template <ExitTarget To, int DX, int DY>
 void gate_on(GMLInstance* self, GMLInstance* other)
 {
     exit_body<ExitRow{.target = To, .moveDx = 2, .entryX = fixed(DX), .entryY = DY}>(self, other);
@@ -45,7 +46,7 @@ void gate_on(GMLInstance* self, GMLInstance* other)
 // goes on to the row's next room; the row stores that room and the texts
 // the card shows. Without a row (no mode chosen) the gate leads straight
 // to Fallback.
-template <qwv2::catalogue::RoomId Fallback, double DX, double DY>
+template <qwv2::catalogue::RoomId Fallback, int DX, int DY>
 void gate_on_by_the_row(GMLInstance* self, GMLInstance* other)
 {
     gate_on<fixed_target(Fallback), DX, DY>(self, other);
@@ -59,7 +60,7 @@ void gate_on_by_the_row(GMLInstance* self, GMLInstance* other)
 // the row returns, found without running the row, which the gate runs only
 // as the player leaves through it. Without a row it leads straight to
 // Fallback.
-template <qwv2::catalogue::RoomId Fallback, double DX, double DY>
+template <qwv2::catalogue::RoomId Fallback, int DX, int DY>
 void gate_on_the_rows_way(GMLInstance* self, GMLInstance* other)
 {
     gate_on<fixed_target(Fallback), DX, DY>(self, other);
@@ -77,7 +78,7 @@ void icc_76_176901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_
 void icc_74_174901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_76)>(s, o); }
 void icc_318_118901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_319)>(s, o); }
 void icc_319_179901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_318)>(s, o); }
-void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on_the_rows_way<room_65, -584.0, 0.0>(s, o); }
-void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<room_69, -568.0, -264.0>(s, o); }
+void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on_the_rows_way<room_65, -584, 0>(s, o); }
+void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<room_69, -568, -264>(s, o); }
 void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
 void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }

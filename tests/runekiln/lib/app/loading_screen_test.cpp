@@ -6,6 +6,7 @@
 // processor records what it is asked to do.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -158,7 +159,8 @@ TEST(LoadingLayout, TheSplashIsLetterBoxedAndTheIconBelowItsCentre)
         EXPECT_NEAR(layout.iconY, c.iconY, 1e-3f);
     }
     gml::LoadingLayout untouched;
-    for (const int32_t* size : {(const int32_t[]){0, 0, 10, 10}, (const int32_t[]){10, 10, 0, 10}}) {
+    for (const std::array<int32_t, 4>& size :
+         {std::array<int32_t, 4>{0, 0, 10, 10}, std::array<int32_t, 4>{10, 10, 0, 10}}) {
         EXPECT_FALSE(gml::LoadingScreen::Layout(size[0], size[1], size[2], size[3], 328.0f, untouched));
     }
 }

@@ -405,7 +405,7 @@ TEST_F(InstanceBuiltinsTest, ASwitchRepeatedAfterAnyOtherChangeWritesAgain)
         {"the descendant switched the other way", 1, [](std::vector<GMLInstance*>&) { script::set_solid_all(2, 0); }},
         {"the ancestor switched the other way", 2, [](std::vector<GMLInstance*>&) { script::set_solid_all(1, 0); }},
         {"an instance passable while deactivated comes back", 1,
-         [this](std::vector<GMLInstance*>& all) {
+         [](std::vector<GMLInstance*>& all) {
              Manager().Deactivate(all[0]->core);
              all[0]->SetSolid(0);
              script::set_solid_all(1, 1);  // passes over the deactivated one

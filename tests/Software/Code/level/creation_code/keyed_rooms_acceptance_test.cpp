@@ -279,13 +279,13 @@ TEST_F(KeyedRooms, AReturnToAFloorSwitchesItsArrows)
     for (uint32_t floor = 0; floor < 5; ++floor)
         gml::value_set_real(gml::value_element(gml::script::global(GlobalSlot::room_visited_flags), floor), 0);
 
-    auto arrows = [this] {
+    auto arrows = [] {
         std::vector<double> looks;
         for (GMLInstance* arrow : Instances(ObjectId::objExitMarker))
             looks.push_back(gml::value_number(gml::instance_user_slot(arrow, ToIndex(V::control_enabled))));
         return looks;
     };
-    auto set_arrows = [this] {
+    auto set_arrows = [] {
         for (GMLInstance* arrow : Instances(ObjectId::objExitMarker))
             gml::value_set_real(gml::instance_user_slot(arrow, ToIndex(V::control_enabled)), 1);
     };

@@ -117,8 +117,11 @@ const double kGroupsAboveZero = std::nextafter(0.0, 1.0);
 // GCC 12 at -O3 takes the temporaries of this long list of rows for
 // possibly uninitialized when it destroys them (a known false warning of
 // its optimiser on large initializer lists of vectors).
+// Clang has no such warning and no such false report.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 const std::vector<GroupRow>& group_rows()
 {
     static const std::vector<GroupRow> rows = {
@@ -321,7 +324,9 @@ const std::vector<GroupRow>& group_rows()
     };
     return rows;
 }
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 const GroupRow* group_row(const std::string& body)
 {
