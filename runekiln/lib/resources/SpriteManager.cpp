@@ -646,21 +646,25 @@ void SpriteManager::DrawBatch()
     // content's may treat it otherwise), no depth writes, clamped sampling.
     const bool trims = renderer->TransparentTexelKeeps() && fog_[3] <= 0.0f && renderer->GetDepthFlag() == 0 &&
                        renderer->GetRepeat() == 0;
-    // Each quad's bounds are accounted to the surface drawn into.
+    // Into a surface each quad's bounds are accounted to it; into the window
+    // (no target bound) there is nothing to account.
+    SurfaceTable* surfaces = renderer->GetRequestedTarget() ? SurfaceTable::Instance() : nullptr;
     std::vector<float>& bounds = drawnBounds_;
     bounds.clear();
     for (int32_t i = 0; i < n; ++i) {
         SpriteVertex corners[4];
         if (trims) convert_trimmed_sprite_entry(entries_[static_cast<size_t>(i)], corners);
         else convert_sprite_entry(entries_[static_cast<size_t>(i)], corners);
-        float box[4] = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-        for (const SpriteVertex& corner : corners) {
-            box[0] = std::min(box[0], corner.x);
-            box[1] = std::min(box[1], corner.y);
-            box[2] = std::max(box[2], corner.x);
-            box[3] = std::max(box[3], corner.y);
+        if (surfaces != nullptr) {
+            float box[4] = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+            for (const SpriteVertex& corner : corners) {
+                box[0] = std::min(box[0], corner.x);
+                box[1] = std::min(box[1], corner.y);
+                box[2] = std::max(box[2], corner.x);
+                box[3] = std::max(box[3], corner.y);
+            }
+            bounds.insert(bounds.end(), box, box + 4);
         }
-        bounds.insert(bounds.end(), box, box + 4);
         uint8_t* place = stream.WriteSpace(sizeof corners);
         if (place == nullptr) {
             staging_->Return(batch.poolIndex, batch.poolWord);
@@ -684,8 +688,6 @@ void SpriteManager::DrawBatch()
     const uint32_t first = vertices_->UsedVertices() * 6 / 4;
     const uint32_t indexCount = static_cast<uint32_t>(n) * 6;
     const TxPointer<TxIndexBuffer>& indices = GetQuadIndexBuffer(first + indexCount);
-    // Into the window (no target bound) there is nothing to account.
-    SurfaceTable* surfaces = renderer->GetRequestedTarget() ? SurfaceTable::Instance() : nullptr;
     if (surfaces != nullptr) surfaces->SettleDrawing();
     renderer->DrawIndexedStream(*vertices_, kTrianglePrimitive, TxPointer<TxStream>(batch.stream), vertexCount, indices,
                                 first, indexCount);
