@@ -13,7 +13,7 @@
 #include "Software/Code/world/animated_props/RainControllers.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();

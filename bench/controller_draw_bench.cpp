@@ -15,7 +15,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/ShootRuntime.h"
+#include "tests/support/worlds/ShootWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace {

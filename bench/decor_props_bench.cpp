@@ -14,7 +14,7 @@
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "bench/support/DrawRecording.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace {
 

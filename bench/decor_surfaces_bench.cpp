@@ -13,7 +13,7 @@
 #include "Software/Code/world/doors_props_walls/SwayingBandsOverlay.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace {
 

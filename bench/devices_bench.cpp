@@ -10,7 +10,7 @@
 #include "Software/Code/world/devices/LargeDevices.h"
 #include "Software/Code/world/devices/SmallDevices.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/CatalogueObjects.h"
 
 namespace qwv2 {

@@ -9,7 +9,7 @@
 #include "bench/support/DrawRecording.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/ShootRuntime.h"
+#include "tests/support/worlds/ShootWorld.h"
 
 namespace {
 

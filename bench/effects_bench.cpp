@@ -17,7 +17,7 @@
 #include "Software/Code/world/emitters/SwayingRosettes.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/events/EventLookup.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables emitters_registrations();

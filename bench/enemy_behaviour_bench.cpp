@@ -29,7 +29,7 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/instance/InstanceManager.h"
-#include "tests/support/worlds/EnemyRuntime.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();

@@ -14,7 +14,7 @@
 #include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
-#include "tests/support/worlds/EnemyRuntime.h"
+#include "tests/support/worlds/EnemyWorld.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables gore_registrations();

@@ -11,7 +11,7 @@
 
 #include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();

@@ -11,7 +11,7 @@
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "Software/Code/world/doors_props_walls/Walls.h"
 #include "bench/support/DrawRecording.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace {
 

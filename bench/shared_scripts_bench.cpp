@@ -22,7 +22,7 @@
 #include "runekiln/lib/grids/MotionGrid.h"
 #include "runekiln/lib/paths/Path.h"
 #include "bench/support/PathSearch.h"
-#include "tests/support/worlds/ShootRuntime.h"
+#include "tests/support/worlds/ShootWorld.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Software/Code/scenes/story_actors/CompanionGunner.h"
 #include "Software/Code/scenes/story_cars/SceneWalkers.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
-#include "tests/support/worlds/ShootRuntime.h"
+#include "tests/support/worlds/ShootWorld.h"
 
 namespace {
 

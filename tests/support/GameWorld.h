@@ -13,9 +13,13 @@
 // objects and the level's managers), ControllerRoom.h (the level room with
 // its game controller and the save-data store, on ProgressRoom.h),
 // SceneRoom.h (a scene room on the controller's level), MenuRoom.h (a screen
-// with its graphics, sounds and saves) and EditorRoom.h (the editor). The
-// worlds several folders' tests share sit in worlds/, each on the builder or
-// a preset.
+// with its graphics, sounds and saves), ActionRoom.h (a level room played
+// through the update phases and the collision pass, for the fights, props
+// and set pieces, without a test framework so that the benchmarks start it
+// too) and EditorRoom.h (the editor). The worlds several folders' tests
+// share sit in worlds/, each a configuration of a preset but the level
+// select's (options for a world of its own) and the music natives' (on the
+// engine's audio fixture).
 //
 //     worldsupport::GameWorld world;
 //     ASSERT_TRUE(world.Start({.name = "doors test",

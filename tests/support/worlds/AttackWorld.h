@@ -1,8 +1,8 @@
-// A runtime world for the attack chain, the alert and the objects they
-// make, for their tests and benchmarks: all 2334 game objects with the
-// catalogue's parents and a collision shape, every catalogued sprite, script globals,
-// the list and path pools, and handlers given by the caller. `random` is
-// seeded through CSrand.
+// The action room (ActionRoom.h) configured for the attack chain, the alert
+// and the objects they make, for their tests and benchmarks: all 2334 game
+// objects with the catalogue's parents and a collision shape, every
+// catalogued sprite, script globals, the list and path pools, and handlers
+// given by the caller.
 //
 // Sprites: 0 the walls' (16 x 16, origin at its corner: a wall fills the
 // cell it is put at), 1 the characters' (16 x 16 around its origin), 2 the
@@ -35,8 +35,7 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "tests/support/GameWorld.h"
-#include "tests/support/ScriptWorld.h"
+#include "tests/support/ActionRoom.h"
 
 namespace attack_test {
 
@@ -57,9 +56,9 @@ enum AttackWorldSprite : int32_t {
     kAttackSpriteCount = qwv2::catalogue::kSpriteIdCount,
 };
 
-class AttackRuntime {
+class AttackRuntime : public worldsupport::ActionRoom {
 public:
-    static constexpr int32_t kAttackRoomIndex = 2;
+    static constexpr int32_t kAttackRoomIndex = kActionRoomIndex;
 
     // False when the runtime cannot be made. The registrations are the
     // caller's (none: no event tables); `adjust`, when given, changes the
@@ -68,23 +67,15 @@ public:
     bool Start(std::vector<qwv2::SubsystemTables> tables = {}, void (*adjust)(gml::ResourceDatabase& data) = nullptr,
                bool files = false)
     {
-        if (!world_.Start({.name = "attack test",
-                           .tables = std::move(tables),
-                           .levelManagers = true,
-                           .options = {.fileHandles = files,
-                                       .saves = files,
-                                       .tables =
-                                           [adjust](gml::ResourceDatabase& data) {
-                                               FillAttackTables(data);
-                                               if (adjust != nullptr) adjust(data);
-                                           }},
-                           .roomIndex = kAttackRoomIndex}))
-            return false;
-        SetRoomSize(640, 480);
-        return true;
+        return ActionRoom::Start({.name = "attack test",
+                                  .tables = std::move(tables),
+                                  .fill =
+                                      [adjust](gml::ResourceDatabase& data) {
+                                          FillAttackTables(data);
+                                          if (adjust != nullptr) adjust(data);
+                                      },
+                                  .files = files});
     }
-    // Whether every instance record and core went back to its pool.
-    bool Stop() { return world_.Stop(); }
 
     static void FillAttackTables(gml::ResourceDatabase& data)
     {
@@ -118,13 +109,6 @@ public:
         data.GetSpriteRecord(kAttackImpactSprite)->xOrigin = -2;
     }
 
-    static void SetRoomSize(double width, double height)
-    {
-        worldsupport::set_room_globals(width, height);
-        gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(width) + 64,
-                                                     static_cast<int32_t>(height) + 64, 16, 16);
-    }
-
     // An instance of the object at (x, y), unit scale, the given solidity;
     // its create event has run.
     static GMLInstance* Put(ObjectId object, double x, double y, int32_t solid = 0)
@@ -137,30 +121,11 @@ public:
         return instance;
     }
 
-    // The live instances of an object, in list order.
-    static std::vector<GMLInstance*> All(ObjectId object)
-    {
-        std::vector<GMLInstance*> found;
-        script::with_object(object, [&found](GMLInstance* instance) { found.push_back(instance); });
-        return found;
-    }
-
-    // One step through the update phases and the collision pass.
-    static void Step()
-    {
-        gml::events_update_instances(1.0);
-        gml::CollisionManager::Get().StepPass();
-    }
-
     static double X(GMLInstance* i) { return script::get(i, Builtin::x); }
     static double Y(GMLInstance* i) { return script::get(i, Builtin::y); }
     static double Var(GMLInstance* i, VariableId v) { return script::get(i, v); }
     static void SetVar(GMLInstance* i, VariableId v, double value) { script::set(i, v, value); }
 
-private:
-    worldsupport::GameWorld world_;
-
-public:
     gml::ResidentRoom& room_ = world_.Room();
 };
 

@@ -1,7 +1,7 @@
-// A level world for the set pieces and the chase (also used by the
-// benchmarks): every catalogued object with its parent and a collision
+// The action room (ActionRoom.h) configured for the set pieces and the chase
+// (also used by the benchmarks): every catalogued object with its parent and a collision
 // shape and the content's collision lists, the set pieces' and the
-// knocked-down enemies' tables, a 640 x 480
+// knocked-down enemies' tables, the sprite constants bound, a 640 x 480
 // room, and the sprites whose frames the fights step through (3151 with
 // 11, 3153 and 3162 with 11, 3158 with 5, 3163 with 4, the glint's 9);
 // every other sprite is 16 x 16 about its middle with one frame.
@@ -23,10 +23,8 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "tests/support/BoundSpriteConstants.h"
+#include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/GameWorld.h"
-#include "tests/support/ScriptWorld.h"
 #include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
@@ -46,31 +44,23 @@ namespace script = gml::script;
 using Builtin = gml::script::Builtin;
 
 constexpr int32_t kSpriteCount = 4000;
-constexpr double kRoomWidth = 640;
-constexpr double kRoomHeight = 480;
+constexpr double kRoomWidth = worldsupport::ActionRoom::kActionRoomWidth;
+constexpr double kRoomHeight = worldsupport::ActionRoom::kActionRoomHeight;
 
-class SetPieceRuntime {
+class SetPieceRuntime : public worldsupport::ActionRoom {
 public:
     bool Start()
     {
-        worldsupport::GameWorldSpec spec{
-            .name = "set pieces test",
-            .tables = {qwv2::set_pieces_registrations(), qwv2::downed_enemies_registrations(),
-                       worldsupport::shared_user_lists()},
-            .levelManagers = true,
-            .options = {.graphics = true, .surfaces = true, .tables = FillTables},
-            .roomIndex = 2};
-        if (!world_.Start(spec)) return false;
-        sprites_.Bind(kSpriteCount);
-        worldsupport::set_room_globals(kRoomWidth, kRoomHeight);
-        gml::CollisionManager::Instance()->SetupGrid(kRoomWidth + 64, kRoomHeight + 64, 16, 16);
+        if (!ActionRoom::Start({.name = "set pieces test",
+                                .tables = {qwv2::set_pieces_registrations(), qwv2::downed_enemies_registrations(),
+                                           worldsupport::shared_user_lists()},
+                                .fill = FillTables,
+                                .graphics = true,
+                                .surfaces = true,
+                                .boundSprites = kSpriteCount}))
+            return false;
         worldsupport::use_content_collision_lists();
         return true;
-    }
-    bool Stop()
-    {
-        sprites_.Unbind();
-        return world_.Stop();
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -99,12 +89,6 @@ public:
     {
         return script::instance_of(script::create(x, y, object));
     }
-    static std::vector<GMLInstance*> All(ObjectId object)
-    {
-        std::vector<GMLInstance*> found;
-        script::with_object(object, [&found](GMLInstance* instance) { found.push_back(instance); });
-        return found;
-    }
     static size_t Count(ObjectId object) { return All(object).size(); }
     static bool Alive(const GMLInstance* i) { return i->core != nullptr && i->core->IsLive() && !i->queuedForDestroy; }
     static void Step(int32_t steps = 1)
@@ -124,9 +108,6 @@ public:
     static double Get(GMLInstance* i, VariableId v) { return script::get(i, v); }
     static void Set(GMLInstance* i, Builtin v, double value) { script::set(i, v, value); }
     static void Set(GMLInstance* i, VariableId v, double value) { script::set(i, v, value); }
-
-    worldsupport::GameWorld world_;
-    worldsupport::BoundSpriteConstants sprites_;
 };
 
 }  // namespace setpieces_test

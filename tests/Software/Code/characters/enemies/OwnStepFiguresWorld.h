@@ -1,5 +1,5 @@
-// The enemy runtime (EnemyRuntime.h) as a fixture for the figures that move
-// by steps of their own (the bursting fat kind, the door runner, the
+// The enemy runtime (tests/support/worlds/EnemyWorld.h) as a fixture for the
+// figures that move by steps of their own (the bursting fat kind, the door runner, the
 // brawler, the stun attacker, the pair spawner and the bystander) with the
 // sounds they play loaded so a test hears them, and the helpers their tests
 // share.
@@ -14,7 +14,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/instance/GMLInstanceCore.h"
 #include "runekiln/lib/instance/InstanceManager.h"
-#include "tests/support/worlds/EnemyRuntime.h"
+#include "tests/support/worlds/EnemyWorld.h"
 #include "tests/support/HeardSounds.h"
 
 namespace enemies_test {

@@ -5,7 +5,7 @@
 
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/PropsRoomTest.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();

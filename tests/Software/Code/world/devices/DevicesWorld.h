@@ -17,7 +17,7 @@
 #include "engine/files/TxPCFileSystem.h"
 #include "platform/CRand.h"
 #include "tests/support/HeardSounds.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables devices_registrations();

@@ -1,10 +1,11 @@
-// The test fixture over the props runtime (PropsRuntime.h): started for
-// each test, and checked at its end for instance records or cores left over.
+// The test fixture over the props runtime (tests/support/worlds/PropsWorld.h):
+// started for each test, and checked at its end for instance records or cores
+// left over.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace props_test {
 

@@ -14,7 +14,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();

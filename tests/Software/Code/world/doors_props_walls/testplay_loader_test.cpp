@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 #include "Software/Code/base/Registration.h"
 #include "catalogue/Globals.h"
 #include "engine/files/FileTestSupport.h"

@@ -18,7 +18,7 @@
 #include "platform/CRand.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();

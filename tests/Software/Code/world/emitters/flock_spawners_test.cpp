@@ -6,7 +6,7 @@
 #include "Software/Code/world/emitters/FlockSpawners.h"
 #include "runekiln/lib/builtins/PathBuiltins.h"
 #include "runekiln/lib/events/EventLookup.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables emitters_registrations();

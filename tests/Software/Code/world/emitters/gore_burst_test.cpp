@@ -5,7 +5,7 @@
 
 #include "Software/Code/world/emitters/GoreBurst.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables emitters_registrations();

@@ -30,7 +30,7 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/script/ScriptColours.h"
 #include "tests/support/HeardSounds.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/kit/handlers/TumblingPieces.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables emitters_registrations();

@@ -11,7 +11,7 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables gore_registrations();

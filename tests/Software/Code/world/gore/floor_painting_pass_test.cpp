@@ -14,7 +14,7 @@
 #include "Software/Code/world/gore/FloorPaintingPass.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {

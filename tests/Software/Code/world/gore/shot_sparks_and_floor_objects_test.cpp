@@ -15,7 +15,7 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables gore_registrations();

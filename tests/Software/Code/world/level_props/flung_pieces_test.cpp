@@ -7,7 +7,7 @@
 #include "Software/Code/world/level_overlays/SpeedStreak.h"
 #include "Software/Code/world/level_props/TitleDrip.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables level_props_pieces_registrations();

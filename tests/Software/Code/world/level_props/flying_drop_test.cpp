@@ -9,7 +9,7 @@
 #include "Software/Code/world/level_props/FlyingDrop.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables level_props_pieces_registrations();

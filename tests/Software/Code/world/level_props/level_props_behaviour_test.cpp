@@ -9,7 +9,7 @@
 #include "Software/Code/world/level_props/PoseLinkProp.h"
 #include "runekiln/lib/alarms/AlarmTable.h"
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"
-#include "tests/support/worlds/PropsRoomTest.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables level_props_registrations();

@@ -12,7 +12,7 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "tests/support/worlds/PropsRoomTest.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace shared_level_object_handlers_test {
 

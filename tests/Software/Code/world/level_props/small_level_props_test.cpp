@@ -6,7 +6,7 @@
 
 #include "Software/Code/world/level_props/FlashProp.h"
 #include "Software/Code/world/level_props/SmallLevelProps.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables level_props_registrations();

@@ -18,7 +18,7 @@
 #include "Software/Code/world/scene_effects/WalkingFigures.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables scene_effects_registrations();

@@ -20,7 +20,7 @@
 #include "Software/Code/world/scene_effects/SceneWalker.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/events/EventTables.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables scene_effects_registrations();

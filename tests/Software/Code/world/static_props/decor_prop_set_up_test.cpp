@@ -18,7 +18,7 @@
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/PropsRoomTest.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();

@@ -11,7 +11,7 @@
 #include "Software/Code/kit/handlers/ShimmerProps.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables static_props_decor_registrations();

@@ -12,7 +12,7 @@
 
 #include "Software/Code/base/DrawRecording.h"
 #include "runekiln/lib/events/EventLookup.h"
-#include "tests/support/worlds/PropsRoomTest.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();

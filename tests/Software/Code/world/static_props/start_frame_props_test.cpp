@@ -5,7 +5,7 @@
 
 #include "Software/Code/world/static_props/StartFrameProps.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/support/worlds/PropsRuntime.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace start_frame_props_test {
 

@@ -1,7 +1,9 @@
-// A runtime world (without a test framework, for the tests and the
-// benchmarks) for the walls, panes and effects of the doors, props and
-// walls subsystem, run through the real update phases with that
-// subsystem's tables: every catalogued object with its catalogue parent and
+// The action room (ActionRoom.h) configured for the walls, panes and effects
+// of the doors, props and walls subsystem, for the tests and the benchmarks
+// (PropsRuntime), and as a test fixture that starts it before each test,
+// enters room 2 again after it and must get every instance back
+// (PropsRoomTest). It runs that subsystem's tables over every catalogued
+// object with its catalogue parent and
 // a collision shape, the sprite constants bound to their indexes (the
 // sprite-kind table reads them), the spread table built, and the sprites
 // below (every other sprite is 16 x 16 around its origin, one frame, but
@@ -9,6 +11,8 @@
 // flights), and
 // backgrounds 0 to 7.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
@@ -31,10 +35,9 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/VariableAccess.h"
+#include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/BoundSpriteConstants.h"
-#include "tests/support/GameWorld.h"
-#include "tests/support/ScriptWorld.h"
 #include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
@@ -70,7 +73,7 @@ enum PropsSprite : int32_t {
 // Backgrounds 0 to 7 exist (no pictures).
 constexpr int32_t kPropsBackgroundCount = 8;
 
-class PropsRuntime {
+class PropsRuntime : public worldsupport::ActionRoom {
 public:
     // False when the runtime cannot be made. Other subsystems' tables join
     // this one's when given; with files, the text-file handles and the save
@@ -79,24 +82,16 @@ public:
     {
         // The decor's shared creates, draws and destroy are registered by
         // their own tables.
-        worldsupport::GameWorldSpec spec{
+        worldsupport::ActionRoomSpec spec{
             .name = "doors props walls test",
             .tables = {qwv2::doors_props_walls_registrations(), worldsupport::shared_user_lists()},
-            .levelManagers = true,
-            .options = {.graphics = true, .fileHandles = files, .surfaces = true, .saves = files, .tables = FillTables},
-            .roomIndex = 2};
+            .fill = FillTables,
+            .graphics = true,
+            .surfaces = true,
+            .files = files,
+            .boundSprites = kPropsSpriteCount};
         spec.tables.insert(spec.tables.end(), more.begin(), more.end());
-        if (!world_.Start(spec)) return false;
-        sprites_.Bind(kPropsSpriteCount);
-        worldsupport::set_room_globals(640, 480);
-        gml::CollisionManager::Instance()->SetupGrid(640 + 64, 480 + 64, 16, 16);
-        return true;
-    }
-    // Whether every instance record and core went back to its pool.
-    bool Stop()
-    {
-        sprites_.Unbind();
-        return world_.Stop();
+        return ActionRoom::Start(std::move(spec));
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -162,26 +157,12 @@ public:
         script::set(instance, Builtin::solid, solid);
         return instance;
     }
-    static std::vector<GMLInstance*> All(ObjectId object)
-    {
-        std::vector<GMLInstance*> found;
-        script::with_object(object, [&found](GMLInstance* instance) { found.push_back(instance); });
-        return found;
-    }
     static size_t Count(ObjectId object) { return All(object).size(); }
     static bool Alive(GMLInstance* instance, ObjectId object)
     {
         for (GMLInstance* live : All(object))
             if (live == instance) return true;
         return false;
-    }
-    // One tick of the update phases and the collision pass.
-    static void Step(int32_t steps = 1)
-    {
-        for (int32_t i = 0; i < steps; ++i) {
-            gml::events_update_instances(1.0);
-            gml::CollisionManager::Get().StepPass();
-        }
     }
     static double Get(GMLInstance* i, Builtin v) { return script::get(i, v); }
     static double Get(GMLInstance* i, VariableId v) { return script::get(i, v); }
@@ -193,9 +174,21 @@ public:
     {
         return worldsupport::fill_instance_pool(ToIndex(ObjectId::objStainParent), spare);
     }
+};
 
-    worldsupport::GameWorld world_;
-    worldsupport::BoundSpriteConstants sprites_;
+class PropsRoomTest : public ::testing::Test, public PropsRuntime {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+    void TearDown() override
+    {
+        EnterRoom(2);
+        EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
+    }
+    static void EnterRoom(int32_t room)
+    {
+        const script::Value index(room);
+        gml::room_set(index);
+    }
 };
 
 }  // namespace props_test
