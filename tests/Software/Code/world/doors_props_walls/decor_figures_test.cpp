@@ -11,7 +11,7 @@
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsWorld.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables cutscenes_registrations();

@@ -9,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-#include "PropsWorld.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/world/animated_props/PausingAnimProps.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
@@ -32,6 +31,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ using qwv2::props::PropLayers;
 
 using Handler = void (*)(GMLInstance*, GMLInstance*);
 
-class DecorProps : public PropsWorld {
+class DecorProps : public PropsRoomTest {
 protected:
     // An instance without events of its own, showing `sprite`.
     static GMLInstance* Bare(double sprite, double x = 100, double y = 100)

@@ -16,14 +16,14 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsWorld.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace {
 
 using namespace props_test;
 using qwv2::catalogue::GlobalSlot;
 
-class DecorSurfaces : public PropsWorld {
+class DecorSurfaces : public PropsRoomTest {
 protected:
     static double Width(double surface)
     {

@@ -15,7 +15,7 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsWorld.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables devices_registrations();
@@ -28,7 +28,7 @@ using namespace props_test;
 constexpr double kGrey = 8421504;
 constexpr double kDarkGrey = 4210752;
 
-class Effects : public PropsWorld {
+class Effects : public PropsRoomTest {
 protected:
     // The hit particles of the devices' breakables stop by the alarm the
     // devices register for them.

@@ -10,7 +10,7 @@
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsWorld.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using namespace props_test;
 
 constexpr double kChargePose = ToIndex(SpriteId::sprite_126);
 
-class Panes : public PropsWorld {
+class Panes : public PropsRoomTest {
 protected:
     // The player character at (x, y) in the charge pose, walking towards
     // `heading` (as the walking step leaves walk_direction).

@@ -5,14 +5,14 @@
 
 #include "Software/Code/world/doors_props_walls/Walls.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
-#include "tests/Software/Code/world/doors_props_walls/PropsWorld.h"
+#include "tests/support/worlds/PropsWorld.h"
 
 namespace {
 
 using namespace props_test;
 using qwv2::props::WallAxis;
 
-class Walls : public PropsWorld {};
+class Walls : public PropsRoomTest {};
 
 TEST_F(Walls, SegmentsFollowTheMaskAndTheSpritesShape)
 {
