@@ -1,4 +1,5 @@
-// A runtime world for the enemies' hits and what they leave: every game
+// The action room (tests/support/ActionRoom.h) for the enemies' hits and what
+// they leave: every game
 // object with the catalogue's parents, the enemies' and the knocked-down
 // bodies' handlers, and sounds 13, 17, 143 and 149 loaded so a test hears
 // them. Every sprite is 16 x 16 around its origin with 4 frames, but the
@@ -35,7 +36,7 @@
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/support/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/GameWorld.h"
+#include "tests/support/ActionRoom.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
@@ -57,17 +58,13 @@ namespace script = gml::script;
 constexpr int32_t kHitBulletSprite = 3;
 constexpr int32_t kHitActorSprite = 1;
 
-class EnemyHitWorld : public ::testing::Test {
+class EnemyHitWorld : public ::testing::Test, public worldsupport::ActionRoom {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "enemy hit test",
-                                  .tables = {qwv2::enemies_registrations(), qwv2::downed_enemies_registrations()},
-                                  .levelManagers = true,
-                                  .options = {.tables = FillTables},
-                                  .roomIndex = 2}));
-        worldsupport::set_room_globals(640, 480);
-        gml::CollisionManager::Instance()->SetupGrid(640 + 64, 480 + 64, 16, 16);
+        ASSERT_TRUE(Start({.name = "enemy hit test",
+                           .tables = {qwv2::enemies_registrations(), qwv2::downed_enemies_registrations()},
+                           .fill = FillTables}));
         // The gang gunner meets the player's bullets; the two idle troopers
         // the mouse-gun shot, whose handler only their parent registers.
         const int32_t bullet = ToIndex(ObjectId::objPlayerBullet), mouseShot = ToIndex(ObjectId::objMouseGunShot);
@@ -85,7 +82,7 @@ protected:
     void TearDown() override
     {
         sounds_.Unload();
-        EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
+        EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -154,13 +151,6 @@ protected:
         Value type(gml::kEventCollision), subtype(ToIndex(with));
         gml::event_perform(self, other, type.get(), subtype.get());
     }
-    static void Step(int32_t steps = 1)
-    {
-        for (int32_t i = 0; i < steps; ++i) {
-            gml::events_update_instances(1.0);
-            gml::CollisionManager::Get().StepPass();
-        }
-    }
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
     // Destroys every instance but the room's and empties the destroy queue.
     static void Clear()
@@ -188,7 +178,6 @@ protected:
     std::vector<int32_t> Heard() const { return sounds_.TakeHeard(); }
 
 private:
-    worldsupport::GameWorld world_;
     shared_test::HeardSounds sounds_;
 };
 

@@ -1,4 +1,5 @@
-// A runtime world for the weapon pickups, the thrown object and the
+// The action room (tests/support/ActionRoom.h) for the weapon pickups, the
+// thrown object and the
 // sprite-keyed tables, run through the real update phases with the weapons
 // subsystem's tables: every catalogued object with its catalogue parent and
 // a collision shape, a record for every catalogued sprite (16 x 16 around
@@ -33,7 +34,7 @@
 #include "Software/Code/kit/handlers/TumblingPieces.h"
 #include "tests/support/HeardSounds.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/GameWorld.h"
+#include "tests/support/ActionRoom.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
@@ -73,19 +74,15 @@ constexpr ObjectId kWeaponKinds[] = {
     ObjectId::objThrownWeapon,       ObjectId::objWeaponSpareBlade,    ObjectId::objWeaponBottleB,
 };
 
-class WeaponsWorld : public ::testing::Test {
+class WeaponsWorld : public ::testing::Test, public worldsupport::ActionRoom {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "weapons test",
-                                  // The scene effects turn the big pipe as it slides.
-                                  .tables = {qwv2::weapons_registrations(), qwv2::emitters_registrations(),
-                                             qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()},
-                                  .levelManagers = true,
-                                  .options = {.tables = FillTables},
-                                  .roomIndex = 2}));
-        worldsupport::set_room_globals(640, 480);
-        gml::CollisionManager::Instance()->SetupGrid(640 + 64, 480 + 64, 16, 16);
+        ASSERT_TRUE(Start({.name = "weapons test",
+                           // The scene effects turn the big pipe as it slides.
+                           .tables = {qwv2::weapons_registrations(), qwv2::emitters_registrations(),
+                                      qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()},
+                           .fill = FillTables}));
         // Every weapon kind meets the walls, the doors, the exit, the panes
         // and the enemies.
         std::vector<int32_t> table{static_cast<int32_t>(std::size(kWeaponKinds))};
@@ -102,7 +99,7 @@ protected:
     void TearDown() override
     {
         sounds_.Unload();
-        EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
+        EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice";
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -157,13 +154,6 @@ protected:
         return instance != nullptr && instance->core != nullptr && instance->core->IsLive() &&
                !instance->queuedForDestroy;
     }
-    static void Step(int32_t steps = 1)
-    {
-        for (int32_t i = 0; i < steps; ++i) {
-            gml::events_update_instances(1.0);
-            gml::CollisionManager::Get().StepPass();
-        }
-    }
     // A collision event of the instance through its event table.
     static void Touch(GMLInstance* self, GMLInstance* other, ObjectId with)
     {
@@ -195,7 +185,6 @@ protected:
     }
 
     shared_test::HeardSounds sounds_;
-    worldsupport::GameWorld world_;
 };
 
 }  // namespace weapons_test
