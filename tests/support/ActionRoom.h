@@ -5,11 +5,12 @@
 // the registrations and resource tables its configuration gives, the sprite
 // constants bound to their own indexes where asked (the game's sprite tables
 // look sprites up through them) and a room of 640 x 480 with a collision grid
-// of 16-pixel cells. `random` is seeded through CSrand.
+// of 16-pixel cells reaching 64 pixels past it (or the margin asked for).
+// `random` is seeded through CSrand.
 //
-// A configuration (worlds/AttackWorld.h, EnemyWorld.h, PropsWorld.h,
-// ShootWorld.h, SetPieceWorld.h) derives from it, starts it with its spec
-// and adds its own placing helpers.
+// A configuration (the shared worlds/AttackWorld.h, EnemyWorld.h,
+// PropsWorld.h, ShootWorld.h and SetPieceWorld.h, and a folder's own fixture)
+// derives from it, starts it with its spec and adds its own placing helpers.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,9 @@
 
 namespace worldsupport {
 
+// The collision grid reaches this far past the room on each axis.
+inline constexpr int32_t kActionRoomGridMargin = 64;
+
 struct ActionRoomSpec {
     // The name of the gathered registration list.
     const char* name = "action room";
@@ -41,6 +45,9 @@ struct ActionRoomSpec {
     // Registration lists of the world's own handlers, used instead of
     // `tables`.
     std::span<const gml::RegistrationList> events{};
+    // Whether event tables without a handler are built when neither
+    // `tables` nor `events` gives any (a world that builds its own later).
+    bool emptyEventTables = false;
     // Fills the object, sprite and background tables.
     std::function<void(gml::ResourceDatabase&)> fill{};
     // The graphics manager and the surfaces.
@@ -49,9 +56,13 @@ struct ActionRoomSpec {
     // The file handles and the save built-ins (for a world that mounts a
     // save-data store).
     bool files = false;
+    // The runtime's input manager.
+    bool input = false;
     // Sprite constants 0 .. boundSprites - 1 bound to their own indexes
     // with the sprite tables built over them (0: none bound).
     int32_t boundSprites = 0;
+    // The collision grid's margin round the room, in pixels.
+    int32_t gridMargin = kActionRoomGridMargin;
 };
 
 class ActionRoom {
@@ -66,10 +77,12 @@ public:
     {
         if (!world_.Start({.name = spec.name,
                            .tables = std::move(spec.tables),
+                           .emptyEventTables = spec.emptyEventTables,
                            .levelManagers = true,
                            .options = {.graphics = spec.graphics,
                                        .fileHandles = spec.files,
                                        .surfaces = spec.surfaces,
+                                       .input = spec.input,
                                        .saves = spec.files,
                                        .tables = std::move(spec.fill),
                                        .events = spec.events},
@@ -77,7 +90,7 @@ public:
             return false;
         bound_ = spec.boundSprites > 0;
         if (bound_) sprites_.Bind(spec.boundSprites);
-        SetRoomSize(kActionRoomWidth, kActionRoomHeight);
+        SetRoomSize(kActionRoomWidth, kActionRoomHeight, spec.gridMargin);
         return true;
     }
     // Whether every instance record and core went back to its pool.
@@ -89,11 +102,11 @@ public:
     }
 
     // The room globals and a collision grid over the room and a margin.
-    static void SetRoomSize(double width, double height)
+    static void SetRoomSize(double width, double height, int32_t margin = kActionRoomGridMargin)
     {
         set_room_globals(width, height);
-        gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(width) + 64,
-                                                     static_cast<int32_t>(height) + 64, kActionCell, kActionCell);
+        gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(width) + margin,
+                                                     static_cast<int32_t>(height) + margin, kActionCell, kActionCell);
     }
 
     // The live instances of an object and its descendants, in list order.

@@ -1,12 +1,13 @@
-// A runtime world for the player behaviour scripts, for their tests and
-// benchmarks: all game objects with the catalogue's parents and a collision
+// The action room (tests/support/ActionRoom.h) configured for the player
+// behaviour scripts, for their tests and benchmarks: all game objects with the catalogue's parents and a collision
 // shape, a sprite record for every catalogued sprite (16 x 16, centred; the
 // wall sprite 0 fills its cell from the corner, sprite 2 is a 2 x 2 bullet),
 // the input managers with a test pad in slot 0 and the action map for the
 // last device, script globals, view 0 of 640 x 480, and rooms drawn as
 // ASCII maps of 16-pixel cells ('#' objWall, '=' objWallSecondary, 'O'
-// objSolidObstacle, 'P' the player, object 35, at the cell's centre).
-// `random` is seeded through CSrand. PlayerWorld.h makes it a test fixture.
+// objSolidObstacle, 'P' the player, object 35, at the cell's centre), and a
+// collision grid 256 pixels past the room. PlayerWorld.h makes it a test
+// fixture.
 #pragma once
 
 #include <algorithm>
@@ -38,8 +39,8 @@
 #include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace playertest {
@@ -62,19 +63,20 @@ constexpr int32_t kBulletSprite = 2;
 inline int32_t object_index(ObjectId object) { return qwv2::catalogue::ToIndex(object); }
 inline int32_t sprite_index(SpriteId sprite) { return qwv2::catalogue::ToIndex(sprite); }
 
-class PlayerRuntime {
+class PlayerRuntime : public worldsupport::ActionRoom {
 public:
-    static constexpr int32_t kRoomIndex = 2;
+    static constexpr int32_t kRoomIndex = kActionRoomIndex;
+    // How far the collision grid reaches past the room on each axis.
+    static constexpr int32_t kGridMargin = 256;
 
     bool Start()
     {
-        if (!world_.Start({.name = "player behaviour test",
-                           .emptyEventTables = true,
-                           .levelManagers = true,
-                           .options = {.input = true, .tables = FillTables},
-                           .roomIndex = kRoomIndex}))
+        if (!ActionRoom::Start({.name = "player behaviour test",
+                                .emptyEventTables = true,
+                                .fill = FillTables,
+                                .input = true,
+                                .gridMargin = kGridMargin}))
             return false;
-        SetRoomSize(640, 480);
         SetView(0, 0, 640, 480);
         TxOverrideKeyboardLayoutKind(kTxKeyboardLayoutOther);
         if (!TxInputManager::Create<TxPCInputManager>()) return false;
@@ -94,7 +96,7 @@ public:
         QWV2ActionMap::Destroy();
         TxInputManager::Destroy();
         TxOverrideKeyboardLayoutKind(0);
-        return world_.Stop();
+        return ActionRoom::Stop();
     }
 
     static void FillTables(gml::ResourceDatabase& data)
@@ -119,12 +121,7 @@ public:
         }
     }
 
-    static void SetRoomSize(double width, double height)
-    {
-        worldsupport::set_room_globals(width, height);
-        gml::CollisionManager::Instance()->SetupGrid(static_cast<int32_t>(width) + 256,
-                                                     static_cast<int32_t>(height) + 256, kCell, kCell);
-    }
+    static void SetRoomSize(double width, double height) { ActionRoom::SetRoomSize(width, height, kGridMargin); }
     static void SetView(double x, double y, double w, double h, double angle = 0.0)
     {
         gml::room_array_set(gml::kViewXView, 0, x);
@@ -244,7 +241,6 @@ public:
             }
     }
 
-    worldsupport::GameWorld world_;
     TxPCInputManager* engine_ = nullptr;
     inputtest::FakeController* pad_ = nullptr;
 };
