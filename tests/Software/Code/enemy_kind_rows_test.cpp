@@ -6,7 +6,8 @@
 // animation again and a drop row for each weapon its create may give it.
 // The editor's enemy palette names kinds only. A forgotten row fails naming
 // the kind and the row. It reads the whole game's registrations
-// (game_subsystems), so the enemies' test program links every game library.
+// (game_subsystems), so it stands with the tests of the whole game, whose
+// program links every game library anyway.
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/base/GameObjects.h"
 #include "Software/Code/characters/enemies/EnemyCreation.h"

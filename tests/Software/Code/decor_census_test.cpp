@@ -3,8 +3,8 @@
 // whole game's tables are in, whichever subsystem's table holds it (the
 // shadowed draw, the still create, the scene walkers' creates and the puff
 // alarm stand with their own subsystems). It reads the whole game's
-// registrations (game_subsystems), so this folder's test program links every
-// game library.
+// registrations (game_subsystems), so it stands with the tests of the whole
+// game, whose program links every game library anyway.
 #include <gtest/gtest.h>
 
 #include <cstdint>
