@@ -17,9 +17,13 @@ the compiler does for a test program (the including file's folder, then
 tests/, then the tree's root).
 
     python3 tools/test_links.py -b build/release-test [--programs] [--files]
+    python3 tools/test_links.py -b build/release-test --why test_Software_Code_world_gore
     python3 tools/test_links.py --check
 
-Without a build folder it counts the worlds and the includes only. --check
+--why names, for one program, each library it links beyond its folder's
+reach and the floors, with the test file or test header that brings it in
+(an include or a named registration function) and the library that use
+links first. Without a build folder it counts the worlds and the includes only. --check
 names each test file that includes another folder's fixture and fails when
 there is one: a world or helper that two folders' tests use belongs in
 tests/support/ (the presets of GameWorld.h and the shared worlds).
@@ -33,6 +37,12 @@ import sys
 import tempfile
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+NAMED = re.compile(r"[A-Za-z0-9_]+_registrations")
+DEFINED = re.compile(r"^SubsystemTables ([A-Za-z0-9_]+_registrations)\(\)([^;]|$)", re.M)
+GAME = os.path.join("Software", "Code")
+# The game's areas: each folder of one is a library of its own
+# (cmake/RkGameFolders.cmake).
+AREAS = {"menus", "level", "characters", "world", "scenes", "editor"}
 GAME_TESTS = os.path.join("tests", "Software", "Code")
 PROGRAM_PREFIX = "test_Software_Code"
 # The floors every game folder may build on.
@@ -134,6 +144,84 @@ def foreign_fixtures(root):
     return found
 
 
+def game_unit(path):
+    """The game library a path below Software/Code/ belongs to (rk_game_unit)."""
+    parts = path.split("/")
+    if len(parts) > 2 and parts[0] in AREAS:
+        return "game_" + parts[0] + "_" + parts[1]
+    return "game_" + parts[0] if len(parts) > 1 else "game_code"
+
+
+def registration_homes(root):
+    """{registration function: the game library that defines it}."""
+    homes = {}
+    game = os.path.join(root, GAME)
+    for folder, dirs, files in os.walk(game):
+        for name in files:
+            if name.endswith(".cpp"):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    for function, _ in DEFINED.findall(f.read()):
+                        homes[function] = game_unit(os.path.relpath(os.path.join(folder, name), game).replace(os.sep, "/"))
+    return homes
+
+
+def direct_uses(root, rel, homes):
+    """{game library: [why]} the test program of a game test folder links
+    for its own files' sake, as rk_test_game_includes finds them: the
+    headers they include and the registration functions they name outside
+    comments, through every test header they include."""
+    root = os.path.abspath(root)
+    folder = os.path.join(root, GAME_TESTS, rel)
+    todo = sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith((".cpp", ".h")))
+    seen = set()
+    uses = {}
+    while todo:
+        path = todo.pop(0)
+        if path in seen:
+            continue
+        seen.add(path)
+        shown = os.path.relpath(path, root)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for line in text.splitlines():
+            for function in NAMED.findall(line.split("//")[0]):
+                reason = f"{shown} names {function}"
+                if function in homes and reason not in uses.get(homes[function], []):
+                    uses.setdefault(homes[function], []).append(reason)
+        for header in INCLUDE.findall(text):
+            found = None
+            for base in (os.path.dirname(path), os.path.join(root, "tests"), root):
+                candidate = os.path.normpath(os.path.join(base, header))
+                if os.path.isfile(candidate):
+                    found = candidate
+                    break
+            if found is None:
+                continue
+            game_path = os.path.relpath(found, os.path.join(root, GAME))
+            if not game_path.startswith(".."):
+                uses.setdefault(game_unit(game_path.replace(os.sep, "/")), []).append(f"{shown} includes {header}")
+            todo.append(found)
+    return uses
+
+
+def why(root, links, program):
+    """The lines of --why: each library linked beyond the reach, with the uses that bring it in."""
+    rel = next((r for r in test_folders(root) if program_of(r) == program), None)
+    if rel is None:
+        return [f"{program}: not a game test program"]
+    library = library_of(rel, links)
+    allowed = (game_libraries(reached(links, library)) if library else game_libraries(links)) | FLOORS
+    uses = direct_uses(root, rel, registration_homes(root))
+    lines = []
+    for extra in sorted(game_libraries(reached(links, program)) - allowed):
+        through = sorted(u for u in uses if extra in reached(links, u))
+        first = [u for u in through if u == extra] or through
+        reasons = uses.get(first[0], []) if first else []
+        via = "" if not first or first[0] == extra else f" through {first[0]}"
+        lines.append(f"{extra}{via}: {'; '.join(reasons[:3])}{' ...' if len(reasons) > 3 else ''}")
+    return lines
+
+
 def worlds(root):
     found = []
     for folder, dirs, files in os.walk(os.path.join(root, GAME_TESTS)):
@@ -147,6 +235,7 @@ def main():
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser.add_argument("--programs", action="store_true", help="one line per test program")
     parser.add_argument("--files", action="store_true", help="the test files that include another folder's fixture")
+    parser.add_argument("--why", metavar="PROGRAM", help="what brings each library beyond the reach into PROGRAM")
     parser.add_argument("--check", action="store_true", help="fail when a test file includes another folder's fixture")
     args = parser.parse_args()
 
@@ -165,6 +254,10 @@ def main():
         return 0
 
     links = read_graph(args.build)
+    if args.why:
+        for line in why(args.root, links, args.why):
+            print(line)
+        return 0
     rows = []
     for rel in test_folders(args.root):
         program = program_of(rel)
