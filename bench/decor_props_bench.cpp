@@ -15,6 +15,7 @@
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "bench/support/DrawRecording.h"
 #include "tests/support/worlds/PropsWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ constexpr DecorKind kDecorKinds[] = {
 void DecorPropDrawRecording(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start();
+    room.Start({worldsupport::shared_user_lists()});
     std::vector<std::pair<GMLInstance*, DecorDraw>> props;
     for (int32_t i = 0; i < 500; ++i) {
         const DecorKind& kind = kDecorKinds[i % 10];

@@ -14,6 +14,7 @@
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/worlds/PropsWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using namespace props_test;
 
 class DecorRoom : public PropsRuntime {
 public:
-    DecorRoom() { Start(); }
+    DecorRoom() { Start({worldsupport::shared_user_lists()}); }
     ~DecorRoom() { Stop(); }
 
     // 200 hit particles spread over the room, a few of them over the strip.

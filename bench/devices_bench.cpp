@@ -11,6 +11,7 @@
 #include "Software/Code/world/devices/SmallDevices.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "tests/support/worlds/PropsWorld.h"
+#include "tests/support/SharedUserLists.h"
 #include "tests/support/CatalogueObjects.h"
 
 namespace qwv2 {
@@ -27,7 +28,7 @@ class DevicesBench : public PropsRuntime {
 public:
     DevicesBench()
     {
-        Start({qwv2::devices_registrations()});
+        Start({worldsupport::shared_user_lists(), qwv2::devices_registrations()});
         worldsupport::use_content_collision_lists();
     }
     ~DevicesBench() { Stop(); }

@@ -30,6 +30,7 @@
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "tests/support/worlds/EnemyWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
@@ -79,7 +80,7 @@ public:
     // wider, the searchers and the calm ones in more columns).
     explicit BehaviourLevel(bool special = false, bool drops = false, bool pieces = false, int32_t groups = 1)
     {
-        std::vector<qwv2::SubsystemTables> tables = {qwv2::weapons_registrations()};
+        std::vector<qwv2::SubsystemTables> tables = {qwv2::weapons_registrations(), worldsupport::shared_user_lists()};
         if (drops) tables.push_back(qwv2::level_props_pieces_registrations());
         if (pieces) tables.push_back(qwv2::doors_props_walls_registrations());
         started = Start(false, tables);

@@ -15,6 +15,7 @@
 #include "Software/Code/kit/paths/SightLines.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "tests/support/worlds/EnemyWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class EnemyRoom : public EnemyRuntime {
 public:
     EnemyRoom()
     {
-        Start(true);
+        Start(true, {worldsupport::shared_user_lists()});
         SetRoomSize(1280, 960);
         Camera(0, 0, 640, 480);
         // 300 walls: the outline and rows of pillars.

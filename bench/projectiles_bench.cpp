@@ -12,6 +12,7 @@
 #include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"
 #include "tests/support/worlds/PropsWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
@@ -25,7 +26,7 @@ class ShootingRoom : public PropsRuntime {
 public:
     ShootingRoom()
     {
-        Start({qwv2::weapons_registrations()});
+        Start({worldsupport::shared_user_lists(), qwv2::weapons_registrations()});
         std::map<int32_t, std::vector<int32_t>> lists;
         for (const qwv2::catalogue::ObjectCollision& entry : qwv2::catalogue::kObjectCollisions)
             lists[ToIndex(entry.object)].push_back(ToIndex(entry.other));

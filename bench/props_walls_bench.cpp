@@ -12,6 +12,7 @@
 #include "Software/Code/world/doors_props_walls/Walls.h"
 #include "bench/support/DrawRecording.h"
 #include "tests/support/worlds/PropsWorld.h"
+#include "tests/support/SharedUserLists.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using namespace props_test;
 
 class PropsRoom : public PropsRuntime {
 public:
-    PropsRoom() { Start(); }
+    PropsRoom() { Start({worldsupport::shared_user_lists()}); }
     ~PropsRoom() { Stop(); }
 
     static void Clear(ObjectId object)

@@ -1,9 +1,12 @@
 // Every list of the objects that use the kit's shared handlers (each home
-// folder's <Folder>SharedUsers.cpp) as one table, for a test world that runs
-// objects of several folders with their shared creates, draws, alarms and
-// destroys: it joins the folders' own tables.
+// folder's <Folder>SharedUsers.cpp) as one table, for the benchmarks, whose
+// programs link the whole game: their worlds run every folder's shared
+// creates, draws, alarms and destroys as the game does. A test names the
+// lists of the folders whose objects it runs instead (a world its own
+// folders' lists, a caller those of the other homes it plays): naming them
+// all links every game library into its program.
 //
-//     .tables = {qwv2::doors_props_walls_registrations(), worldsupport::shared_user_lists()},
+//     room.Start({worldsupport::shared_user_lists(), qwv2::gore_registrations()});
 #pragma once
 
 #include <vector>

@@ -20,7 +20,6 @@
 #include "tests/support/GameInputPath.h"
 #include "Software/Code/scenes/story_actors/CompanionGunner.h"
 #include "runekiln/lib/instance/InstanceManager.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables cutscenes_registrations();
@@ -35,6 +34,24 @@ SubsystemTables story_talkers_registrations();
 SubsystemTables story_directors_registrations();
 SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
+SubsystemTables cutscenes_shared_users_registrations();
+SubsystemTables executions_shared_users_registrations();
+SubsystemTables level_props_shared_users_registrations();
+SubsystemTables level_overlays_shared_users_registrations();
+SubsystemTables scene_actors_shared_users_registrations();
+SubsystemTables emitters_shared_users_registrations();
+SubsystemTables backdrops_shared_users_registrations();
+SubsystemTables scene_effects_shared_users_registrations();
+SubsystemTables story_talkers_shared_users_registrations();
+SubsystemTables story_directors_shared_users_registrations();
+SubsystemTables story_cars_shared_users_registrations();
+SubsystemTables story_actors_shared_users_registrations();
+SubsystemTables scene_doubles_shared_users_registrations();
+SubsystemTables gore_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables animated_props_shared_users_registrations();
+SubsystemTables doors_props_walls_shared_users_registrations();
+SubsystemTables set_pieces_shared_users_registrations();
 }  // namespace qwv2
 
 namespace playerobjectstest {
@@ -143,19 +160,37 @@ protected:
         gml::script::set(i, Builtin::image_index, frame);
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kCharacterSubsystems[] = {&qwv2::cutscenes_registrations,
-                                                                             &qwv2::executions_registrations,
-                                                                             &qwv2::level_props_pieces_registrations,
-                                                                             &qwv2::level_overlays_registrations,
-                                                                             &qwv2::scene_actors_figures_registrations,
-                                                                             &qwv2::emitters_registrations,
-                                                                             &qwv2::backdrops_registrations,
-                                                                             &qwv2::scene_effects_registrations,
-                                                                             &qwv2::story_talkers_registrations,
-                                                                             &qwv2::story_directors_registrations,
-                                                                             &qwv2::story_cars_registrations,
-                                                                             &qwv2::story_actors_registrations,
-                                                                             &worldsupport::shared_user_lists};
+    static constexpr qwv2::SubsystemTablesFunction kCharacterSubsystems[] = {
+        &qwv2::cutscenes_registrations,
+        &qwv2::executions_registrations,
+        &qwv2::level_props_pieces_registrations,
+        &qwv2::level_overlays_registrations,
+        &qwv2::scene_actors_figures_registrations,
+        &qwv2::emitters_registrations,
+        &qwv2::backdrops_registrations,
+        &qwv2::scene_effects_registrations,
+        &qwv2::story_talkers_registrations,
+        &qwv2::story_directors_registrations,
+        &qwv2::story_cars_registrations,
+        &qwv2::story_actors_registrations,
+        &qwv2::cutscenes_shared_users_registrations,
+        &qwv2::executions_shared_users_registrations,
+        &qwv2::level_props_shared_users_registrations,
+        &qwv2::level_overlays_shared_users_registrations,
+        &qwv2::scene_actors_shared_users_registrations,
+        &qwv2::emitters_shared_users_registrations,
+        &qwv2::backdrops_shared_users_registrations,
+        &qwv2::scene_effects_shared_users_registrations,
+        &qwv2::story_talkers_shared_users_registrations,
+        &qwv2::story_directors_shared_users_registrations,
+        &qwv2::story_cars_shared_users_registrations,
+        &qwv2::story_actors_shared_users_registrations,
+        &qwv2::scene_doubles_shared_users_registrations,
+        &qwv2::gore_shared_users_registrations,
+        &qwv2::static_props_shared_users_registrations,
+        &qwv2::animated_props_shared_users_registrations,
+        &qwv2::doors_props_walls_shared_users_registrations,
+        &qwv2::set_pieces_shared_users_registrations};
     const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};
     inputpath::GameInputPath path_;
     padtest::PadInput* input_ = nullptr;

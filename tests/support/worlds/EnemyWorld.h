@@ -44,11 +44,11 @@
 #include "runekiln/lib/variables/VariableAccess.h"
 #include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables enemies_registrations();
 SubsystemTables enemy_scripts_registrations();
+SubsystemTables enemies_shared_users_registrations();
 }  // namespace qwv2
 
 namespace enemies_test {
@@ -77,7 +77,7 @@ public:
     {
         worldsupport::ActionRoomSpec spec{.name = "enemies test",
                                           .tables = {qwv2::enemies_registrations(), qwv2::enemy_scripts_registrations(),
-                                                     worldsupport::shared_user_lists()},
+                                                     qwv2::enemies_shared_users_registrations()},
                                           .fill = FillTables,
                                           .graphics = graphics,
                                           .boundSprites = kSpriteCount};

@@ -38,10 +38,10 @@
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();
+SubsystemTables doors_props_walls_shared_users_registrations();
 }  // namespace qwv2
 
 namespace props_test {
@@ -80,11 +80,12 @@ public:
     // manager run too (over whatever file system the caller made).
     bool Start(std::initializer_list<qwv2::SubsystemTables> more = {}, bool files = false)
     {
-        // The decor's shared creates, draws and destroy are registered by
-        // their own tables.
+        // The shared creates, draws and destroys of this subsystem's objects
+        // come with its list of shared users; a caller gives the lists of the
+        // other folders whose objects it runs.
         worldsupport::ActionRoomSpec spec{
             .name = "doors props walls test",
-            .tables = {qwv2::doors_props_walls_registrations(), worldsupport::shared_user_lists()},
+            .tables = {qwv2::doors_props_walls_registrations(), qwv2::doors_props_walls_shared_users_registrations()},
             .fill = FillTables,
             .graphics = true,
             .surfaces = true,

@@ -26,7 +26,6 @@
 #include "tests/support/SceneRoom.h"
 #include "Software/Code/kit/sound/SoundRepeatAlarm.h"
 #include "runekiln/lib/instance/InstanceManager.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
@@ -36,17 +35,31 @@ SubsystemTables scene_actors_figures_registrations();
 SubsystemTables title_cards_registrations();
 SubsystemTables story_scenes_registrations();
 SubsystemTables story_actors_registrations();
+SubsystemTables story_scenes_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables level_props_shared_users_registrations();
+SubsystemTables level_overlays_shared_users_registrations();
+SubsystemTables scene_actors_shared_users_registrations();
+SubsystemTables story_actors_shared_users_registrations();
 }  // namespace qwv2
 
 namespace sceneworld {
 
 using namespace exitworld;
 
-inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
-    &qwv2::story_scenes_registrations,         &qwv2::static_props_registrations,
-    &qwv2::level_props_pieces_registrations,   &qwv2::level_overlays_registrations,
-    &qwv2::scene_actors_figures_registrations, &qwv2::title_cards_registrations,
-    &worldsupport::shared_user_lists,          &qwv2::story_actors_registrations};
+inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::story_scenes_registrations,
+                                                                     &qwv2::static_props_registrations,
+                                                                     &qwv2::level_props_pieces_registrations,
+                                                                     &qwv2::level_overlays_registrations,
+                                                                     &qwv2::scene_actors_figures_registrations,
+                                                                     &qwv2::title_cards_registrations,
+                                                                     &qwv2::story_actors_registrations,
+                                                                     &qwv2::story_scenes_shared_users_registrations,
+                                                                     &qwv2::static_props_shared_users_registrations,
+                                                                     &qwv2::level_props_shared_users_registrations,
+                                                                     &qwv2::level_overlays_shared_users_registrations,
+                                                                     &qwv2::scene_actors_shared_users_registrations,
+                                                                     &qwv2::story_actors_shared_users_registrations};
 
 class SceneWorld : public SceneRoom {
 protected:

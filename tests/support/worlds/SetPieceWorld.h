@@ -25,11 +25,15 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables set_pieces_registrations();
 SubsystemTables downed_enemies_registrations();
+SubsystemTables set_pieces_shared_users_registrations();
+SubsystemTables downed_enemies_shared_users_registrations();
+SubsystemTables executions_shared_users_registrations();
+SubsystemTables gore_shared_users_registrations();
+SubsystemTables doors_props_walls_shared_users_registrations();
 }  // namespace qwv2
 
 namespace setpieces_test {
@@ -51,13 +55,17 @@ class SetPieceRuntime : public worldsupport::ActionRoom {
 public:
     bool Start()
     {
-        if (!ActionRoom::Start({.name = "set pieces test",
-                                .tables = {qwv2::set_pieces_registrations(), qwv2::downed_enemies_registrations(),
-                                           worldsupport::shared_user_lists()},
-                                .fill = FillTables,
-                                .graphics = true,
-                                .surfaces = true,
-                                .boundSprites = kSpriteCount}))
+        if (!ActionRoom::Start(
+                {.name = "set pieces test",
+                 .tables = {qwv2::set_pieces_registrations(), qwv2::downed_enemies_registrations(),
+                            qwv2::set_pieces_shared_users_registrations(),
+                            qwv2::downed_enemies_shared_users_registrations(),
+                            qwv2::executions_shared_users_registrations(), qwv2::gore_shared_users_registrations(),
+                            qwv2::doors_props_walls_shared_users_registrations()},
+                 .fill = FillTables,
+                 .graphics = true,
+                 .surfaces = true,
+                 .boundSprites = kSpriteCount}))
             return false;
         worldsupport::use_content_collision_lists();
         return true;

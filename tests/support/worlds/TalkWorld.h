@@ -18,13 +18,26 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "tests/support/worlds/DialogueWorld.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables story_talkers_registrations();
 SubsystemTables story_directors_registrations();
 SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
+SubsystemTables cutscenes_shared_users_registrations();
+SubsystemTables story_talkers_shared_users_registrations();
+SubsystemTables story_directors_shared_users_registrations();
+SubsystemTables story_cars_shared_users_registrations();
+SubsystemTables story_actors_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables level_props_shared_users_registrations();
+SubsystemTables level_overlays_shared_users_registrations();
+SubsystemTables scene_actors_shared_users_registrations();
+SubsystemTables animated_props_shared_users_registrations();
+SubsystemTables doors_props_walls_shared_users_registrations();
+SubsystemTables downed_enemies_shared_users_registrations();
+SubsystemTables gore_shared_users_registrations();
+SubsystemTables scene_doubles_shared_users_registrations();
 }  // namespace qwv2
 
 namespace talkworld {
@@ -33,11 +46,29 @@ using namespace dialogueworld;
 namespace script = gml::script;
 
 inline constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
-    &qwv2::cutscenes_registrations,       &qwv2::story_talkers_registrations,
-    &qwv2::story_directors_registrations, &qwv2::story_cars_registrations,
-    &qwv2::story_actors_registrations,    &worldsupport::shared_user_lists,
-    &qwv2::static_props_registrations,    &qwv2::level_props_pieces_registrations,
-    &qwv2::level_overlays_registrations,  &qwv2::scene_actors_figures_registrations,
+    &qwv2::cutscenes_registrations,
+    &qwv2::story_talkers_registrations,
+    &qwv2::story_directors_registrations,
+    &qwv2::story_cars_registrations,
+    &qwv2::story_actors_registrations,
+    &qwv2::static_props_registrations,
+    &qwv2::level_props_pieces_registrations,
+    &qwv2::level_overlays_registrations,
+    &qwv2::scene_actors_figures_registrations,
+    &qwv2::cutscenes_shared_users_registrations,
+    &qwv2::story_talkers_shared_users_registrations,
+    &qwv2::story_directors_shared_users_registrations,
+    &qwv2::story_cars_shared_users_registrations,
+    &qwv2::story_actors_shared_users_registrations,
+    &qwv2::static_props_shared_users_registrations,
+    &qwv2::level_props_shared_users_registrations,
+    &qwv2::level_overlays_shared_users_registrations,
+    &qwv2::scene_actors_shared_users_registrations,
+    &qwv2::animated_props_shared_users_registrations,
+    &qwv2::doors_props_walls_shared_users_registrations,
+    &qwv2::downed_enemies_shared_users_registrations,
+    &qwv2::gore_shared_users_registrations,
+    &qwv2::scene_doubles_shared_users_registrations,
 };
 
 inline constexpr int32_t kRoomCount = 387;

@@ -17,7 +17,7 @@
 #include "Software/Code/scenes/title_cards/AmbushScene.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "tests/support/worlds/SceneWorld.h"
+#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
 
 namespace ambush_scene_test {
 
@@ -31,6 +31,7 @@ constexpr double kSceneX = 600, kSceneY = 240;
 
 class AmbushScene : public SceneWorld {
 protected:
+    AmbushScene() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
     gml::HeadlessOptions Options() override { return WithEveryRoom(SceneWorld::Options()); }
 
     void SetUp() override

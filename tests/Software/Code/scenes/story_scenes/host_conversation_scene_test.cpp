@@ -9,7 +9,7 @@
 // finish on the host that the collision makes.
 #include <gtest/gtest.h>
 
-#include "tests/support/worlds/SceneWorld.h"
+#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();
@@ -22,6 +22,7 @@ using namespace sceneworld;
 
 class HostConversation : public SceneWorld {
 protected:
+    HostConversation() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
     gml::GMLInstance* PutHost()
     {
         gml::GMLInstance* host = Put(ObjectId::objHostConversationScene, 200, 200);

@@ -10,7 +10,7 @@
 
 #include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/state/files/TempSave.h"
-#include "tests/support/worlds/SceneWorld.h"
+#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
 
 namespace pursuer_scene_test {
 
@@ -21,6 +21,7 @@ constexpr double kArmedPose = 3870;
 
 class PursuerScene : public SceneWorld {
 protected:
+    PursuerScene() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
     gml::GMLInstance* PutPursuer(double x, double y, gml::GMLInstance* door)
     {
         gml::GMLInstance* pursuer = Put(ObjectId::objPursuer, x, y);

@@ -8,7 +8,7 @@
 // step from a countdown of 0.
 #include <gtest/gtest.h>
 
-#include "tests/support/worlds/SceneWorld.h"
+#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
 
 namespace scene_end_trigger_test {
 
@@ -18,6 +18,7 @@ constexpr double kTriggerX = 420, kTriggerY = 420;
 
 class SceneEndTrigger : public SceneWorld {
 protected:
+    SceneEndTrigger() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
     gml::HeadlessOptions Options() override { return WithEveryRoom(SceneWorld::Options()); }
 
     static gml::GMLInstance* Trigger() { return Put(ObjectId::objSceneEndTrigger, kTriggerX, kTriggerY); }

@@ -12,7 +12,7 @@
 
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/support/worlds/SceneWorld.h"
+#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
 
 namespace seated_talker_scene_test {
 
@@ -20,6 +20,7 @@ using namespace sceneworld;
 
 class SeatedTalkerScene : public SceneWorld {
 protected:
+    SeatedTalkerScene() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
     gml::GMLInstance* PutTalker()
     {
         gml::GMLInstance* talker = Put(ObjectId::objSeatedTalker, 320, 300);

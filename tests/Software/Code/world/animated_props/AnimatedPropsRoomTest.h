@@ -9,6 +9,10 @@
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();
+SubsystemTables animated_props_shared_users_registrations();
+SubsystemTables backdrops_shared_users_registrations();
+SubsystemTables cutscenes_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace animated_props_test {
@@ -19,7 +23,9 @@ class AnimatedPropsRoomTest : public PropsRoomTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::animated_props_registrations()}));
+        ASSERT_TRUE(Start({qwv2::animated_props_shared_users_registrations(),
+                           qwv2::backdrops_shared_users_registrations(), qwv2::cutscenes_shared_users_registrations(),
+                           qwv2::static_props_shared_users_registrations(), qwv2::animated_props_registrations()}));
         SetView(0, 0, 480, 270);
     }
     static int32_t Alarm(GMLInstance* self) { return gml::instance_alarm_steps(self->alarms, 0); }

@@ -20,6 +20,7 @@ SubsystemTables doors_props_walls_registrations();
 SubsystemTables level_props_pieces_registrations();
 SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
+SubsystemTables level_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace doors_test {
@@ -28,8 +29,9 @@ class DoorWorld : public ::testing::Test, public AttackRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::doors_props_walls_registrations(), qwv2::level_props_pieces_registrations(),
-                           qwv2::level_overlays_registrations(), qwv2::scene_actors_figures_registrations()},
+        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(), qwv2::doors_props_walls_registrations(),
+                           qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
+                           qwv2::scene_actors_figures_registrations()},
                           lay_out_doors));
         // The catalogue's collision lists of the doors.
         std::vector<int32_t> table;

@@ -33,6 +33,10 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/worlds/PropsWorld.h"
 
+namespace qwv2 {
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace {
 
 using namespace props_test;
@@ -43,6 +47,7 @@ using Handler = void (*)(GMLInstance*, GMLInstance*);
 
 class DecorProps : public PropsRoomTest {
 protected:
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations()})); }
     // An instance without events of its own, showing `sprite`.
     static GMLInstance* Bare(double sprite, double x = 100, double y = 100)
     {

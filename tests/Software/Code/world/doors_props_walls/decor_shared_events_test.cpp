@@ -18,6 +18,9 @@
 
 namespace qwv2 {
 SubsystemTables animated_props_registrations();
+SubsystemTables animated_props_shared_users_registrations();
+SubsystemTables emitters_shared_users_registrations();
+SubsystemTables executions_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -26,7 +29,12 @@ using namespace props_test;
 
 class DecorSharedEvents : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::animated_props_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            Start({qwv2::animated_props_shared_users_registrations(), qwv2::emitters_shared_users_registrations(),
+                   qwv2::executions_shared_users_registrations(), qwv2::animated_props_registrations()}));
+    }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
     static int32_t Alarm(GMLInstance* self) { return gml::instance_alarm_steps(self->alarms, 0); }
 };

@@ -20,6 +20,10 @@
 #include "runekiln/lib/state/GameState.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 
+namespace qwv2 {
+SubsystemTables level_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace {
 
 using namespace props_test;
@@ -64,7 +68,9 @@ protected:
         TxFileSystem::Create<TestPlayFiles>();
         TxFileSystem::Instance()->RegisterMount(TxPointer<TxMount>(
             new TxPCStorageMount(TxString("savedata"), TxString(folder_.Path()), TxPointer<TxUser>())));
-        ASSERT_TRUE(Start({qwv2::SubsystemTables{"test-play seats", kTestPlayEvents}}, true));
+        ASSERT_TRUE(Start(
+            {qwv2::level_props_shared_users_registrations(), qwv2::SubsystemTables{"test-play seats", kTestPlayEvents}},
+            true));
         g_tilesAtCreate.clear();
         script::set_global(GlobalSlot::testplay_left, 32);
         script::set_global(GlobalSlot::testplay_top, 64);

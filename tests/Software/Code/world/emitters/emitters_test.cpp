@@ -29,6 +29,8 @@ SubsystemTables scene_actors_figures_registrations();
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
+SubsystemTables emitters_shared_users_registrations();
+SubsystemTables gore_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -41,7 +43,8 @@ class Emitters : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::static_props_registrations(), qwv2::static_props_decor_registrations(),
+        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::gore_shared_users_registrations(),
+                           qwv2::static_props_registrations(), qwv2::static_props_decor_registrations(),
                            qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
                            qwv2::scene_actors_figures_registrations(), qwv2::emitters_registrations(),
                            qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));

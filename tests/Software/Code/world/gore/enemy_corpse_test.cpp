@@ -15,6 +15,8 @@
 
 namespace qwv2 {
 SubsystemTables gore_registrations();
+SubsystemTables gore_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -25,7 +27,11 @@ double sprite(SpriteId id) { return ToIndex(id); }
 
 class EnemyCorpse : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::gore_shared_users_registrations(), qwv2::static_props_shared_users_registrations(),
+                           qwv2::gore_registrations()}));
+    }
     void TearDown() override { EXPECT_TRUE(Stop()); }
 
     // A corpse as a kill leaves it: its death sprite, a frame, its facing.

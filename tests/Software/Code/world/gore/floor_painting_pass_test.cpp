@@ -19,6 +19,7 @@
 
 namespace qwv2 {
 SubsystemTables gore_registrations();
+SubsystemTables gore_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -38,7 +39,7 @@ class FloorPaintingPass : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::gore_registrations()}));
+        ASSERT_TRUE(Start({qwv2::gore_shared_users_registrations(), qwv2::gore_registrations()}));
         g_stamps.clear();
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }

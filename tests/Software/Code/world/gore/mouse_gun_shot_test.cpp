@@ -8,10 +8,10 @@
 
 #include "Software/Code/base/Registration.h"
 #include "tests/support/worlds/AttackWorld.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables gore_registrations();
+SubsystemTables gore_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -20,7 +20,7 @@ using namespace attack_test;
 
 class MouseGunShot : public ::testing::Test, public AttackRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_registrations(), worldsupport::shared_user_lists()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_registrations(), qwv2::gore_shared_users_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()); }
 };
 

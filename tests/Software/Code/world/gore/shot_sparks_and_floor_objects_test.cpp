@@ -19,6 +19,7 @@
 
 namespace qwv2 {
 SubsystemTables gore_registrations();
+SubsystemTables gore_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -27,7 +28,7 @@ using namespace props_test;
 
 class ShotsAndFloorObjects : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_shared_users_registrations(), qwv2::gore_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()); }
     static void ClearAll(std::initializer_list<ObjectId> objects)
     {

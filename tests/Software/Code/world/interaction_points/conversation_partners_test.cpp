@@ -11,7 +11,6 @@
 #include "Software/Code/base/DrawRecording.h"
 #include "tests/support/worlds/SceneWorld.h"
 #include "Software/Code/world/interaction_points/ConversationPartners.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
@@ -23,8 +22,7 @@ namespace conversation_partners_test {
 using namespace sceneworld;
 
 constexpr qwv2::SubsystemTablesFunction kPartnerSubsystems[] = {
-    &qwv2::interaction_points_registrations, &qwv2::story_scenes_registrations, &qwv2::static_props_registrations,
-    &worldsupport::shared_user_lists};
+    &qwv2::interaction_points_registrations, &qwv2::story_scenes_registrations, &qwv2::static_props_registrations};
 constexpr double kX = 300, kY = 150;
 constexpr double kPlain = 12;
 

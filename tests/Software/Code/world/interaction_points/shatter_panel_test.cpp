@@ -5,10 +5,10 @@
 
 #include "tests/support/SceneRoom.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
+SubsystemTables interaction_points_shared_users_registrations();
 }  // namespace qwv2
 
 namespace shatter_panel_test {
@@ -17,7 +17,7 @@ using namespace exitworld;
 
 // The panel's still create is one of the shared prop handlers.
 constexpr qwv2::SubsystemTablesFunction kPanelSubsystems[] = {&qwv2::interaction_points_registrations,
-                                                              &worldsupport::shared_user_lists};
+                                                              &qwv2::interaction_points_shared_users_registrations};
 
 class ShatterPanel : public SceneRoom {
 protected:

@@ -16,6 +16,8 @@ SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
 SubsystemTables weapons_registrations();
+SubsystemTables level_overlays_shared_users_registrations();
+SubsystemTables level_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -27,9 +29,11 @@ class FlungPieces : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
-                           qwv2::emitters_registrations(), qwv2::backdrops_registrations(),
-                           qwv2::scene_effects_registrations(), qwv2::weapons_registrations()}));
+        ASSERT_TRUE(
+            Start({qwv2::level_overlays_shared_users_registrations(), qwv2::level_props_shared_users_registrations(),
+                   qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
+                   qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations(),
+                   qwv2::weapons_registrations()}));
     }
     void TearDown() override
     {

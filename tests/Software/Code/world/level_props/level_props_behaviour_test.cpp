@@ -13,6 +13,8 @@
 
 namespace qwv2 {
 SubsystemTables level_props_registrations();
+SubsystemTables level_props_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace level_props_behaviour_test {
@@ -21,7 +23,11 @@ using namespace props_test;
 
 class LevelPropsBehaviour : public PropsRoomTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(),
+                           qwv2::static_props_shared_users_registrations(), qwv2::level_props_registrations()}));
+    }
     static int32_t Alarm(GMLInstance* self) { return self->alarms->GetAlarm(0)->GetSteps(); }
 };
 

@@ -11,11 +11,11 @@
 #include "Software/Code/base/DrawRecording.h"
 #include "tests/support/worlds/SceneWorld.h"
 #include "Software/Code/world/level_props/ScriptedUseSpot.h"
-#include "tests/support/SharedUserLists.h"
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
 SubsystemTables story_scenes_registrations();
+SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace scripted_use_spot_test {
@@ -24,7 +24,7 @@ using namespace sceneworld;
 
 constexpr qwv2::SubsystemTablesFunction kUseSpotSubsystems[] = {
     &qwv2::interaction_points_registrations, &qwv2::level_props_pieces_registrations, &qwv2::story_scenes_registrations,
-    &qwv2::static_props_registrations, &worldsupport::shared_user_lists};
+    &qwv2::static_props_registrations, &qwv2::static_props_shared_users_registrations};
 constexpr double kX = 300, kY = 150;
 constexpr double kUsePose = ToIndex(SpriteId::sprite_1382);
 constexpr double kAfterUse = ToIndex(SpriteId::sprPreviewInspector);

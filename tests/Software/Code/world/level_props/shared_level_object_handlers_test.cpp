@@ -14,6 +14,12 @@
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "tests/support/worlds/PropsWorld.h"
 
+namespace qwv2 {
+SubsystemTables gore_shared_users_registrations();
+SubsystemTables level_props_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace shared_level_object_handlers_test {
 
 using namespace props_test;
@@ -21,6 +27,11 @@ using qwv2::catalogue::RoomId;
 
 class SharedLevelObjectHandlers : public PropsRoomTest {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::gore_shared_users_registrations(), qwv2::level_props_shared_users_registrations(),
+                           qwv2::static_props_shared_users_registrations()}));
+    }
     static void DestroyAll(ObjectId object)
     {
         for (GMLInstance* i : All(object)) gml::instance_destroy(i);

@@ -10,6 +10,7 @@
 
 namespace qwv2 {
 SubsystemTables level_props_registrations();
+SubsystemTables level_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace small_level_props_test {
@@ -18,7 +19,10 @@ using namespace props_test;
 
 class SmallLevelProps : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(), qwv2::level_props_registrations()}));
+    }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 
@@ -57,7 +61,10 @@ using namespace props_test;
 
 class FlashProp : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(), qwv2::level_props_registrations()}));
+    }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 

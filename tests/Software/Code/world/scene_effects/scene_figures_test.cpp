@@ -22,6 +22,8 @@
 
 namespace qwv2 {
 SubsystemTables scene_effects_registrations();
+SubsystemTables level_props_shared_users_registrations();
+SubsystemTables scene_effects_shared_users_registrations();
 }  // namespace qwv2
 
 namespace scene_figures_test {
@@ -37,7 +39,8 @@ class SceneFigures : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(),
+                           qwv2::scene_effects_shared_users_registrations(), qwv2::scene_effects_registrations()}));
         script::set_global(GlobalSlot::objective_done, 0);
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }

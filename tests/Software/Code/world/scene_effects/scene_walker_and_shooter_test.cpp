@@ -26,6 +26,8 @@ namespace qwv2 {
 SubsystemTables scene_effects_registrations();
 SubsystemTables cutscenes_registrations();
 SubsystemTables scene_actors_figures_registrations();
+SubsystemTables gore_shared_users_registrations();
+SubsystemTables level_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace scene_walker_and_shooter_test {
@@ -37,7 +39,8 @@ class SceneActors : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::scene_effects_registrations(), qwv2::cutscenes_registrations(),
+        ASSERT_TRUE(Start({qwv2::gore_shared_users_registrations(), qwv2::level_props_shared_users_registrations(),
+                           qwv2::scene_effects_registrations(), qwv2::cutscenes_registrations(),
                            qwv2::scene_actors_figures_registrations()}));
         script::set_global(GlobalSlot::objective_done, 0);
         script::set_global(GlobalSlot::screen_shake, 0);

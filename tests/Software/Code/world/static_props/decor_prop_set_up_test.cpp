@@ -22,6 +22,8 @@
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
+SubsystemTables backdrops_shared_users_registrations();
+SubsystemTables level_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace decor_prop_set_up_test {
@@ -30,7 +32,11 @@ using namespace props_test;
 
 class DecorPropSetUp : public PropsRoomTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::backdrops_shared_users_registrations(), qwv2::level_props_shared_users_registrations(),
+                           qwv2::static_props_registrations()}));
+    }
 };
 
 TEST_F(DecorPropSetUp, CreatesKeepAPlacedFrameOrChooseOneAndTiltFromThePlacedAngle)

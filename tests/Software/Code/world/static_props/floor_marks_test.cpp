@@ -16,6 +16,7 @@
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
+SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -24,7 +25,10 @@ using namespace props_test;
 
 class FloorMarks : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations(), qwv2::static_props_registrations()}));
+    }
     void TearDown() override { EXPECT_TRUE(Stop()); }
     static void ClearAll(std::initializer_list<ObjectId> objects)
     {

@@ -15,6 +15,7 @@
 
 namespace qwv2 {
 SubsystemTables static_props_decor_registrations();
+SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace glowing_decor_props_test {
@@ -25,7 +26,7 @@ class GlowingDecorProps : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::static_props_decor_registrations()}));
+        ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations(), qwv2::static_props_decor_registrations()}));
         SetView(100, 50, 320, 240);
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
@@ -147,7 +148,10 @@ using namespace props_test;
 
 class BrushedAndGlowingProps : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_decor_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations(), qwv2::static_props_decor_registrations()}));
+    }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 

@@ -14,12 +14,24 @@
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "tests/support/worlds/PropsWorld.h"
 
+namespace qwv2 {
+SubsystemTables level_props_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace shared_prop_handlers_test {
 
 using namespace props_test;
 using qwv2::catalogue::RoomId;
 
-using SharedPropHandlers = PropsRoomTest;
+class SharedPropHandlers : public PropsRoomTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            Start({qwv2::level_props_shared_users_registrations(), qwv2::static_props_shared_users_registrations()}));
+    }
+};
 
 // What a handler leaves: the speed, and the frame's bound in frames of the
 // sprite (kFrameCount) or a fixed number; whether the frame is whole; whether

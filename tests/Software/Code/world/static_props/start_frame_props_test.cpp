@@ -7,13 +7,17 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "tests/support/worlds/PropsWorld.h"
 
+namespace qwv2 {
+SubsystemTables level_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace start_frame_props_test {
 
 using namespace props_test;
 
 class StartFrameProps : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 
