@@ -14,27 +14,17 @@
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
-SubsystemTables cutscenes_registrations();
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
 SubsystemTables story_cars_registrations();
-SubsystemTables story_actors_registrations();
 }  // namespace qwv2
 
 namespace {
 
 using namespace props_test;
 
-// The figures' puff alarm and the scene walkers' creates stand with their
-// own subsystems.
+// The scene walkers' creates stand with the story cars' subsystem.
 class DecorFigures : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start({qwv2::cutscenes_registrations(), qwv2::story_talkers_registrations(),
-                           qwv2::story_directors_registrations(), qwv2::story_cars_registrations(),
-                           qwv2::story_actors_registrations()}));
-    }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::story_cars_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
     static GMLInstance* Player(double x, double y, double active)
