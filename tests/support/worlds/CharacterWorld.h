@@ -25,25 +25,17 @@ namespace qwv2 {
 SubsystemTables cutscenes_registrations();
 SubsystemTables executions_registrations();
 SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
 SubsystemTables scene_actors_figures_registrations();
 SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
 SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
 SubsystemTables cutscenes_shared_users_registrations();
 SubsystemTables executions_shared_users_registrations();
 SubsystemTables level_props_shared_users_registrations();
-SubsystemTables level_overlays_shared_users_registrations();
 SubsystemTables scene_actors_shared_users_registrations();
 SubsystemTables emitters_shared_users_registrations();
-SubsystemTables backdrops_shared_users_registrations();
-SubsystemTables scene_effects_shared_users_registrations();
 SubsystemTables story_talkers_shared_users_registrations();
-SubsystemTables story_directors_shared_users_registrations();
 SubsystemTables story_cars_shared_users_registrations();
 SubsystemTables story_actors_shared_users_registrations();
 SubsystemTables scene_doubles_shared_users_registrations();
@@ -164,25 +156,17 @@ protected:
         &qwv2::cutscenes_registrations,
         &qwv2::executions_registrations,
         &qwv2::level_props_pieces_registrations,
-        &qwv2::level_overlays_registrations,
         &qwv2::scene_actors_figures_registrations,
         &qwv2::emitters_registrations,
-        &qwv2::backdrops_registrations,
-        &qwv2::scene_effects_registrations,
         &qwv2::story_talkers_registrations,
-        &qwv2::story_directors_registrations,
         &qwv2::story_cars_registrations,
         &qwv2::story_actors_registrations,
         &qwv2::cutscenes_shared_users_registrations,
         &qwv2::executions_shared_users_registrations,
         &qwv2::level_props_shared_users_registrations,
-        &qwv2::level_overlays_shared_users_registrations,
         &qwv2::scene_actors_shared_users_registrations,
         &qwv2::emitters_shared_users_registrations,
-        &qwv2::backdrops_shared_users_registrations,
-        &qwv2::scene_effects_shared_users_registrations,
         &qwv2::story_talkers_shared_users_registrations,
-        &qwv2::story_directors_shared_users_registrations,
         &qwv2::story_cars_shared_users_registrations,
         &qwv2::story_actors_shared_users_registrations,
         &qwv2::scene_doubles_shared_users_registrations,
