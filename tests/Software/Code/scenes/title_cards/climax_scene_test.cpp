@@ -17,9 +17,6 @@
 
 namespace qwv2 {
 SubsystemTables title_cards_registrations();
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
-SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
 }  // namespace qwv2
 
@@ -27,9 +24,8 @@ namespace climax_scene_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kClimaxSubsystems[] = {
-    &qwv2::title_cards_registrations, &qwv2::story_talkers_registrations, &qwv2::story_directors_registrations,
-    &qwv2::story_cars_registrations, &qwv2::story_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kClimaxSubsystems[] = {&qwv2::title_cards_registrations,
+                                                               &qwv2::story_actors_registrations};
 constexpr double kAnchorX = 440;
 constexpr double kAnchorY = 210;
 

@@ -18,8 +18,6 @@
 namespace qwv2 {
 SubsystemTables doors_props_walls_registrations();
 SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
 SubsystemTables level_props_shared_users_registrations();
 }  // namespace qwv2
 
@@ -30,8 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(), qwv2::doors_props_walls_registrations(),
-                           qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
-                           qwv2::scene_actors_figures_registrations()},
+                           qwv2::level_props_pieces_registrations()},
                           lay_out_doors));
         // The catalogue's collision lists of the doors.
         std::vector<int32_t> table;

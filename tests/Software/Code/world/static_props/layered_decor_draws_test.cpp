@@ -18,11 +18,8 @@ namespace qwv2 {
 SubsystemTables static_props_registrations();
 SubsystemTables level_props_registrations();
 SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
 SubsystemTables emitters_registrations();
 SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 SubsystemTables backdrops_shared_users_registrations();
 SubsystemTables emitters_shared_users_registrations();
 SubsystemTables level_props_shared_users_registrations();
@@ -154,13 +151,11 @@ class LayeredDecorDraws : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(
-            Start({qwv2::backdrops_shared_users_registrations(), qwv2::emitters_shared_users_registrations(),
-                   qwv2::level_props_shared_users_registrations(), qwv2::static_props_shared_users_registrations(),
-                   qwv2::static_props_registrations(), qwv2::level_props_registrations(),
-                   qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
-                   qwv2::scene_actors_figures_registrations(), qwv2::emitters_registrations(),
-                   qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start({qwv2::backdrops_shared_users_registrations(), qwv2::emitters_shared_users_registrations(),
+                           qwv2::level_props_shared_users_registrations(),
+                           qwv2::static_props_shared_users_registrations(), qwv2::static_props_registrations(),
+                           qwv2::level_props_registrations(), qwv2::level_props_pieces_registrations(),
+                           qwv2::emitters_registrations(), qwv2::backdrops_registrations()}));
     }
     void TearDown() override
     {
