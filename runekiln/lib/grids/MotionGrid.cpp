@@ -40,9 +40,8 @@ void MotionGrid::Reset(int32_t newId)
 void MotionGrid::FreeArrays()
 {
     std::vector<uint8_t>().swap(cells_);
-    std::vector<uint8_t>().swap(state_);
-    std::vector<int32_t>().swap(open_);
-    std::vector<int32_t>().swap(direction_);
+    std::vector<int32_t>().swap(marks_);
+    std::vector<uint8_t>().swap(direction_);
 }
 
 bool MotionGrid::Allocate(int32_t columns, int32_t rows)
@@ -58,9 +57,12 @@ bool MotionGrid::Allocate(int32_t columns, int32_t rows)
     vcells = std::max(rows, 0);
     const size_t n = static_cast<size_t>(count);
     cells_.assign(n, 0);
-    state_.assign(n, kUnexpanded);
-    open_.assign(n, 0);
-    direction_.assign(n, 0);
+    if (n == 0) return true;
+    // The border is set here and never written; each search sets the cells'
+    // places.
+    const size_t places = static_cast<size_t>(vcells + 2) * static_cast<size_t>(Stride()) + 1;
+    marks_.assign(places, kBlocked);
+    direction_.assign(places, 0);
     return true;
 }
 
@@ -107,7 +109,7 @@ void MotionGrid::SetCell(int32_t column, int32_t row, uint8_t value)
 uint8_t MotionGrid::Expanded(int32_t column, int32_t row) const
 {
     if (column < 0 || column >= hcells || row < 0 || row >= vcells) return 0;
-    return state_[static_cast<size_t>(row) * hcells + column] == kExpanded ? 1 : 0;
+    return marks_[static_cast<size_t>(Place(column, row))] == kExpanded ? 1 : 0;
 }
 
 void MotionGrid::ClearCells() { std::fill(cells_.begin(), cells_.end(), 0); }
@@ -153,51 +155,53 @@ bool MotionGrid::FindPath(Path& path, double xstart, double ystart, double xgoal
     goalColumn_ = goal % hcells;
     goalRow_ = goal / hcells;
 
-    // Every cell's state for this search: forbidden cells as they are, the
-    // others unexpanded; and no cell open. The parent directions need no
-    // clearing: the route only reads those of cells this search opened.
-    const int32_t columns = hcells;
-    const int32_t rows = vcells;
-    const uint8_t* const cells = cells_.data();
-    uint8_t* const state = state_.data();
-    for (size_t i = 0; i < cells_.size(); ++i) state[i] = cells[i] == 1 ? kForbidden : kUnexpanded;
-    std::fill(open_.begin(), open_.end(), 0);
-    openSet_.Clear();
-
     // Where every cost of this search fits in int32 and every distance to
     // the goal is exact as a float (all but huge grids and goals far outside
     // them), the costs are plain integer sums: the same numbers the
     // saturating float arithmetic gives there, in fewer instructions.
+    const int32_t columns = hcells;
+    const int32_t rows = vcells;
     const int64_t farthest = std::max(
         {std::abs(static_cast<int64_t>(goalColumn_) + 1), std::abs(static_cast<int64_t>(goalColumn_) - columns),
          std::abs(static_cast<int64_t>(goalRow_) + 1), std::abs(static_cast<int64_t>(goalRow_) - rows)});
     const bool exact = farthest < (int64_t{1} << 24) && 14 * cellCount + 10 * farthest + 14 < INT32_MAX;
-    const bool found = exact ? Search<true>(start) : Search<false>(start);
+
+    // Every cell's mark for this search: forbidden cells blocked, the
+    // others not open. The parent directions need no clearing: the route
+    // only reads those of cells this search opened.
+    const int32_t notOpen = exact ? kNotOpenExact : kNotOpen;
+    const uint8_t* cells = cells_.data();
+    for (int32_t r = 0; r < rows; ++r, cells += columns) {
+        int32_t* const marks = marks_.data() + Place(0, r);
+        for (int32_t c = 0; c < columns; ++c) marks[c] = cells[c] == 1 ? kBlocked : notOpen;
+    }
+    openSet_.Clear();
+    const int32_t startPlace = Place(start % columns, start / columns);
+    const bool found = exact ? Search<true>(startPlace) : Search<false>(startPlace);
     if (found) BuildRoute(path, start, xstart, ystart, xgoal, ygoal);
     return found;
 }
 
-// The search proper from the start cell, the arrays set up; true when it
-// expanded the goal cell. With kExact the costs are plain integer sums (see
-// FindPath), otherwise the distances are floats and sums stop at int32's
-// top.
+// The search proper from the start cell's place, the marks set up; true
+// when it expanded the goal cell. With kExact the costs are plain integer
+// sums (see FindPath) and an open place is marked with its cost so far:
+// between two entries for one cell the estimate is the same, so the costs
+// order them as the priorities would, and a priority is worked out only for
+// an entry that is made. Otherwise the distances are floats, sums stop at
+// int32's top and the marks are the priorities (two costs can saturate to
+// one priority).
 template <bool kExact>
 bool MotionGrid::Search(int32_t start)
 {
-    const int32_t columns = hcells;
-    const int32_t rows = vcells;
-    uint8_t* const state = state_.data();
-    int32_t* const open = open_.data();
-    int32_t* const direction = direction_.data();
+    const int32_t stride = Stride();
+    int32_t* const marks = marks_.data();
+    uint8_t* const direction = direction_.data();
+    // The goal's place; none (a place no search reaches) for a goal row
+    // below the grid.
+    const int32_t goal = goalRow_ < vcells ? Place(goalColumn_, goalRow_) : -1;
+    int32_t offset[8];
+    for (int32_t d = 0; d < 8; ++d) offset[d] = kDirections[d].dy * stride + kDirections[d].dx;
 
-    // The estimate from the distances along the two axes.
-    auto estimate = [](int32_t across, int32_t down, float acrossF, float downF) {
-        if constexpr (kExact) {
-            return (across >= down ? across : down) * 10;
-        } else {
-            return cost_estimate(acrossF, downF);
-        }
-    };
     auto add = [](int32_t a, int32_t b) {
         if constexpr (kExact) {
             return a + b;
@@ -205,69 +209,78 @@ bool MotionGrid::Search(int32_t start)
             return saturate(static_cast<int64_t>(a) + b);
         }
     };
+    // The column and row of a cell's place.
+    auto cell_of = [stride](int32_t place, int32_t& x, int32_t& y) {
+        y = place / stride - 1;
+        x = place - (y + 1) * stride - 1;
+    };
 
     uint32_t sequence = 0;
-    const int32_t firstPriority =
-        cost_estimate(axis_distance(goalColumn_, start % columns), axis_distance(goalRow_, start / columns));
+    int32_t startX, startY;
+    cell_of(start, startX, startY);
+    const int32_t firstPriority = cost_estimate(axis_distance(goalColumn_, startX), axis_distance(goalRow_, startY));
     openSet_.Push(SearchEntry::Make(start, 0, firstPriority, sequence++));
-    open[start] = firstPriority;
+    marks[start] = kExact ? 0 : firstPriority;
 
     while (!openSet_.Empty()) {
         const SearchEntry entry = openSet_.Pop();
         const int32_t here = entry.cell;
-        if (state[here] == kExpanded || open[here] != entry.Priority()) continue;
-        open[here] = 0;
-        state[here] = kExpanded;
-        const int32_t y = here / columns;
-        const int32_t x = here - y * columns;
-        if (x == goalColumn_ && y == goalRow_) return true;
+        // A stale entry (the cell expanded, or reached more cheaply since).
+        if (marks[here] != (kExact ? entry.level : entry.Priority())) continue;
+        marks[here] = kExpanded;
+        if (here == goal) return true;
+        // The neighbours whose entry takes over (not open yet, or open with
+        // a higher key), gathered in direction order without a branch per
+        // neighbour (whether a neighbour is free is as good as random on a
+        // cluttered grid), then opened in that order. Blocked and expanded
+        // marks are below every key.
+        int32_t taken[8];
+        int32_t takenKey[8];
+        int32_t count = 0;
+        int32_t x = 0, y = 0;
         // Distances to the goal along each axis from the columns x - 1 to
-        // x + 1 and the rows y - 1 to y + 1.
-        int32_t across[3] = {};
-        int32_t down[3] = {};
+        // x + 1 and the rows y - 1 to y + 1 (for the priorities of the
+        // saturating search).
         float acrossF[3] = {};
         float downF[3] = {};
-        for (int32_t i = 0; i < 3; ++i) {
-            if constexpr (kExact) {
-                across[i] = std::abs(goalColumn_ - (x + i - 1));
-                down[i] = std::abs(goalRow_ - (y + i - 1));
-            } else {
+        if constexpr (!kExact) {
+            cell_of(here, x, y);
+            for (int32_t i = 0; i < 3; ++i) {
                 acrossF[i] = axis_distance(goalColumn_, x + i - 1);
                 downF[i] = axis_distance(goalRow_, y + i - 1);
             }
         }
-        // The neighbours whose entry takes over (not open yet, or open at a
-        // higher priority), gathered in direction order without a branch
-        // per neighbour (whether a neighbour is free is as good as random
-        // on a cluttered grid), then opened in that order.
-        int32_t taken[8];
-        int32_t takenPriority[8];
-        int32_t takenLevel[8];
-        int32_t takenDirection[8];
-        int32_t count = 0;
-        const bool interior = x > 0 && y > 0 && x < columns - 1 && y < rows - 1;
         for (int32_t d = 0; d < 8; ++d) {
             const Direction& step = kDirections[d];
-            const bool inside = interior || (static_cast<uint32_t>(x + step.dx) < static_cast<uint32_t>(columns) &&
-                                             static_cast<uint32_t>(y + step.dy) < static_cast<uint32_t>(rows));
-            // A neighbour off the grid reads the cell itself, expanded.
-            const int32_t there = inside ? here + step.dy * columns + step.dx : here;
             const int32_t level = add(entry.level, step.cost);
-            const int32_t priority =
-                add(level, estimate(across[step.dx + 1], down[step.dy + 1], acrossF[step.dx + 1], downF[step.dy + 1]));
-            const int32_t wasOpen = open[there];
-            const bool takes = (state[there] == kUnexpanded) & ((wasOpen == 0) | (wasOpen > priority));
-            taken[count] = there;
-            takenPriority[count] = priority;
-            takenLevel[count] = level;
-            takenDirection[count] = (d + 4) % 8;
+            int32_t key = level;
+            if constexpr (!kExact) key = add(level, cost_estimate(acrossF[step.dx + 1], downF[step.dy + 1]));
+            const int32_t mark = marks[here + offset[d]];
+            bool takes = mark > key;
+            if constexpr (!kExact) takes |= mark == kNotOpen;
+            taken[count] = d;
+            if constexpr (!kExact) takenKey[count] = key;
             count += takes ? 1 : 0;
         }
+        if (count == 0) continue;
+        if constexpr (kExact) cell_of(here, x, y);
         for (int32_t i = 0; i < count; ++i) {
-            const int32_t there = taken[i];
-            open[there] = takenPriority[i];
-            direction[there] = takenDirection[i];
-            openSet_.Push(SearchEntry::Make(there, takenLevel[i], takenPriority[i], sequence++));
+            const int32_t d = taken[i];
+            const Direction& step = kDirections[d];
+            const int32_t there = here + offset[d];
+            const int32_t key = kExact ? entry.level + step.cost : takenKey[i];
+            marks[there] = key;
+            direction[there] = static_cast<uint8_t>((d + 4) & 7);
+            int32_t level = key;
+            int32_t priority = key;
+            if constexpr (kExact) {
+                const int32_t across = std::abs(goalColumn_ - (x + step.dx));
+                const int32_t down = std::abs(goalRow_ - (y + step.dy));
+                priority = key + (across >= down ? across : down) * 10;
+            } else {
+                level = add(entry.level, step.cost);
+            }
+            openSet_.Push(SearchEntry::Make(there, level, priority, sequence++));
         }
     }
     return false;
@@ -287,7 +300,7 @@ void MotionGrid::BuildRoute(Path& path, int32_t startCell, double xstart, double
         const int64_t cx = static_cast<int64_t>(column) * cellWidth + cellWidth / 2 + left;
         const int64_t cy = static_cast<int64_t>(row) * cellHeight + cellHeight / 2 + top;
         path.AddPoint(static_cast<double>(cx), static_cast<double>(cy), 1.0);
-        const Direction& step = kDirections[direction_[cell] & 7];
+        const Direction& step = kDirections[direction_[static_cast<size_t>(Place(column, row))] & 7];
         column += step.dx;
         row += step.dy;
     }

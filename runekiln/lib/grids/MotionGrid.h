@@ -23,8 +23,9 @@ class Path;
 
 class MotionGrid {
 public:
-    // Largest cell count a grid may have: the search keeps four bytes per
-    // cell in a scratch array whose size must fit in 32 bits.
+    // Largest cell count a grid may have: four bytes a cell fit in 32 bits.
+    // The search's places (the cells and a border round them, at most three
+    // times as many) are then numbered within int32.
     static constexpr int64_t kMaxCells = INT32_MAX / 4;
 
     // Step (dx, dy) and cost of the eight directions; y grows downward.
@@ -94,15 +95,29 @@ private:
     bool Search(int32_t start);
     void BuildRoute(Path& path, int32_t startCell, double xstart, double ystart, double xgoal, double ygoal) const;
 
-    // A cell's state in the last search: forbidden, not expanded, expanded.
-    static constexpr uint8_t kUnexpanded = 0;
-    static constexpr uint8_t kForbidden = 1;
-    static constexpr uint8_t kExpanded = 2;
+    // The search's scratch arrays hold the cells row by row with a border
+    // of places that are never free: a place before every row (which is
+    // also the place after the row above), a row of places above the first
+    // row and one below the last. So each of a cell's eight neighbours is a
+    // fixed offset away and none is off the arrays.
+    int32_t Stride() const { return hcells + 1; }
+    int32_t Place(int32_t column, int32_t row) const { return (row + 1) * Stride() + column + 1; }
+
+    // A place's mark in the last search: never free (a forbidden cell or
+    // the border), expanded, not open, or else open with this key: the cost
+    // so far where the costs are exact, otherwise the priority. Where the
+    // costs are exact a place not open is marked above every key, so one
+    // comparison tells whether a new entry takes over; the saturating
+    // search's priorities can reach int32's top, so there it is marked 0.
+    static constexpr int32_t kBlocked = -1;
+    static constexpr int32_t kExpanded = -2;
+    static constexpr int32_t kNotOpen = 0;
+    static constexpr int32_t kNotOpenExact = INT32_MAX;
 
     std::vector<uint8_t> cells_;
-    std::vector<uint8_t> state_;
-    std::vector<int32_t> open_;
-    std::vector<int32_t> direction_;
+    std::vector<int32_t> marks_;
+    // The direction back to the parent of every place this search opened.
+    std::vector<uint8_t> direction_;
     SearchQueue openSet_;
     int32_t goalColumn_ = 0;
     int32_t goalRow_ = 0;

@@ -236,18 +236,6 @@ GMLInstanceCore* InstanceManager::FindById(int32_t id) const
 
 // --- destroy queue -------------------------------------------------------------
 
-bool InstanceManager::IsQueuedForDestroy(const GMLInstance* instance) const
-{
-    return instance && instance->queuedForDestroy;
-}
-
-void InstanceManager::QueueForDestroy(GMLInstance* instance)
-{
-    if (!instance || instance->queuedForDestroy) return;
-    instance->queuedForDestroy = 1;
-    destroyQueue_.push_back(instance);
-}
-
 void InstanceManager::FreeDestroyed(GMLInstance* instance)
 {
     GMLInstanceCore* core = instance->core;
@@ -260,11 +248,16 @@ void InstanceManager::FreeDestroyed(GMLInstance* instance)
 
 void InstanceManager::FlushDestroyQueue()
 {
+    // The queue is taken whole before its records are freed (freeing one may
+    // queue more). The storage goes back to the queue afterwards, so the
+    // next step's destroys fill it without growing it again.
+    std::vector<GMLInstance*> queued;
     while (!destroyQueue_.empty()) {
-        std::vector<GMLInstance*> queued;
         queued.swap(destroyQueue_);
         for (GMLInstance* instance : queued) FreeDestroyed(instance);
+        queued.clear();
     }
+    if (queued.capacity() > destroyQueue_.capacity()) queued.swap(destroyQueue_);
 }
 
 void InstanceManager::FreeQueuedNow(const std::vector<GMLInstance*>& instances)

@@ -16,6 +16,7 @@
 
 #include "engine/system/TxSingleton.h"
 #include "runekiln/lib/events/HandlerScope.h"
+#include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/OrderedCoreList.h"
 
 namespace gml {
@@ -64,11 +65,16 @@ public:
     // their pool blocks within the same phase.
     void FreeQueuedNow(const std::vector<GMLInstance*>& instances);
     // Appends the record to the destroy queue (nothing when it is queued
-    // already).
-    void QueueForDestroy(GMLInstance* instance);
+    // already). Inline, as the mark test below: every destroy makes both.
+    void QueueForDestroy(GMLInstance* instance)
+    {
+        if (!instance || instance->queuedForDestroy) return;
+        instance->queuedForDestroy = 1;
+        destroyQueue_.push_back(instance);
+    }
     const std::vector<GMLInstance*>& DestroyQueue() const { return destroyQueue_; }
     // Constant time: the record carries the mark.
-    bool IsQueuedForDestroy(const GMLInstance* instance) const;
+    bool IsQueuedForDestroy(const GMLInstance* instance) const { return instance && instance->queuedForDestroy; }
 
     bool IsRoomChangePending() const;
     // Whether a room change is pending and a handler has run since the

@@ -107,10 +107,21 @@ void InstanceList::Remove(GMLInstance* instance)
     }
     items_[static_cast<size_t>(slot)] = nullptr;
     --live_;
-    if (live_ > 0 && slot == head_)
+    if (live_ == 0) {
+        Compact();
+        return;
+    }
+    if (slot == head_) {
         while (!items_[static_cast<size_t>(head_)]) ++head_;
+    } else if (slot == StorageSize() - 1 && iterators_.empty()) {
+        // The last item went and no walk holds a position: the empty places
+        // at the end go at once (the items before keep their records), so a
+        // crowd destroyed newest first is never walked over to compact it.
+        do items_.pop_back();
+        while (!items_.back());
+    }
     const int32_t empty = StorageSize() - live_;
-    if (live_ == 0 || (empty >= kCompactAfter && empty > live_)) Compact();
+    if (empty >= kCompactAfter && empty > live_) Compact();
 }
 
 void InstanceList::Compact()
@@ -228,11 +239,5 @@ ScopedInstanceWalk::ScopedInstanceWalk(InstanceList& list) : list_(list), positi
 }
 
 ScopedInstanceWalk::~ScopedInstanceWalk() { list_.UnregisterIterator(&position_); }
-
-InstanceList& all_instances_list()
-{
-    static InstanceList list;
-    return list;
-}
 
 }  // namespace gml

@@ -10,8 +10,9 @@
 // empty place behind instead of moving the later items down. The empty
 // places are squeezed out once they outnumber the items, and before any
 // access by position (At, Items); registered iterators are moved with their
-// items. So destroying every instance of a crowded room in one step costs
-// time in proportion to the instances, not to their square.
+// items. Empty places at the end go as soon as the last item does, unless
+// a walk is registered. So destroying every instance of a crowded room in
+// one step costs time in proportion to the instances, not to their square.
 #pragma once
 
 #include <cstddef>
@@ -140,7 +141,12 @@ private:
 // copy does not change when the list does.
 std::vector<GMLInstance*> copy_instance_range(const InstanceListIterator& first, const InstanceListIterator& last);
 
-// Every active instance, in creation order.
-InstanceList& all_instances_list();
+// Every active instance, in creation order. Inline: each create and
+// destroy reaches it.
+inline InstanceList& all_instances_list()
+{
+    static InstanceList list;
+    return list;
+}
 
 }  // namespace gml

@@ -207,6 +207,30 @@ TEST_F(InstanceManagerTest, FullPoolsRefuseCreationUntilInstancesAreFreed)
     EXPECT_NE(Create(4), nullptr);
 }
 
+// A flush frees every queued record and hands the queue's storage back to
+// it: the next step that destroys as many fills the queue without growing
+// it.
+TEST_F(InstanceManagerTest, AFlushFreesTheQueueAndKeepsItsStorageForTheNextStep)
+{
+    constexpr size_t kCrowd = 100;
+    const size_t free_before = instance_pool()->Available();
+    size_t grown = 0;
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        std::vector<GMLInstance*> crowd;
+        for (size_t i = 0; i < kCrowd; ++i) crowd.push_back(Create(4));
+        for (GMLInstance* instance : crowd) instance_destroy(instance);
+        ASSERT_EQ(Manager().DestroyQueue().size(), kCrowd);
+        if (step == 0) grown = Manager().DestroyQueue().capacity();
+        EXPECT_EQ(Manager().DestroyQueue().capacity(), grown) << "the queue grew again";
+        Manager().FlushDestroyQueue();
+        EXPECT_TRUE(Manager().DestroyQueue().empty());
+        EXPECT_EQ(Manager().DestroyQueue().capacity(), grown);
+        EXPECT_EQ(instance_pool()->Available(), free_before);
+        EXPECT_EQ(Manager().ByObject().Count(), 0);
+    }
+}
+
 TEST_F(InstanceManagerTest, FreeingChosenQueuedRecordsNowGivesTheirBlocksBackAndKeepsTheRestQueued)
 {
     GMLInstance* kept_live = Create(4);

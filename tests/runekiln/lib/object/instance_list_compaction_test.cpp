@@ -125,6 +125,9 @@ TEST_F(InstanceListCompaction, EveryListKeepsItsItemsInOrderAndTheirPlacesWhatev
                 ASSERT_EQ(seen.items, expected) << "list " << l << " after " << step << " destroyed";
                 ASSERT_TRUE(seen.oneBase) << "list " << l << " after " << step << " destroyed";
                 ASSERT_EQ(lists[l]->Count(), static_cast<int32_t>(expected.size()));
+                // No walk is registered, so no empty place is kept at the end.
+                const std::vector<GMLInstance*>& storage = lists[l]->Storage();
+                ASSERT_TRUE(storage.empty() || storage.back()) << "list " << l << " after " << step << " destroyed";
             }
         }
         for (InstanceList* list : lists) EXPECT_TRUE(list->Storage().empty()) << "an empty list keeps no places";
@@ -191,6 +194,42 @@ TEST_F(InstanceListCompaction, AWalkThatDestroysAsItGoesVisitsEachInstanceOnceIn
         std::vector<GMLInstance*> expected;
         for (int32_t i = 0; i < kCrowd; i += 1 + c.ahead) expected.push_back(crowd[i]);
         EXPECT_EQ(visited, expected);
+        EXPECT_TRUE(list.Empty());
+        Manager().FlushDestroyQueue();
+    }
+}
+
+// A walk keeps the end it started with when the items at the list's end
+// are destroyed under it: their places stay while it is registered, so
+// instances made afterwards lie past its end and are not visited.
+TEST_F(InstanceListCompaction, AWalkDoesNotVisitInstancesMadeAfterTheEndWasDestroyed)
+{
+    struct Case {
+        const char* name;
+        int32_t destroyed;  // from the end, while the walk stands on the first
+        int32_t made;
+    };
+    for (const Case& c : {Case{"the last one", 1, 1}, Case{"all but the first", 3, 4}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<GMLInstance*> crowd;
+        for (int32_t i = 0; i < 4; ++i) crowd.push_back(Create(3));
+        InstanceList& list = crowd[0]->object->instances;
+        std::vector<GMLInstance*> visited;
+        std::vector<GMLInstance*> made;
+        for (ScopedInstanceWalk walk(list); walk.HasMore(); walk.Advance()) {
+            GMLInstance* at = walk.Current();
+            if (!at) continue;
+            visited.push_back(at);
+            if (at != crowd[0]) continue;
+            for (int32_t i = 0; i < c.destroyed; ++i) instance_destroy(crowd[3 - i]);
+            for (int32_t i = 0; i < c.made; ++i) made.push_back(Create(3));
+        }
+        const std::vector<GMLInstance*> expected(crowd.begin(), crowd.end() - c.destroyed);
+        EXPECT_EQ(visited, expected);
+        std::vector<GMLInstance*> remaining = expected;
+        remaining.insert(remaining.end(), made.begin(), made.end());
+        EXPECT_EQ(list.Items(), remaining);
+        for (GMLInstance* instance : remaining) instance_destroy(instance);
         EXPECT_TRUE(list.Empty());
         Manager().FlushDestroyQueue();
     }
