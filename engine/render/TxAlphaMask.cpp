@@ -22,11 +22,17 @@ TxAlphaMask::TxAlphaMask(const uint8_t* rgba, int32_t width, int32_t height)
     height_ = height;
     words_ = (width + kWordBits - 1) / kWordBits;
     bits_.assign(static_cast<size_t>(words_) * static_cast<size_t>(height), 0);
+    opaque_.assign(bits_.size(), 0);
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* alpha = rgba + (static_cast<size_t>(y) * static_cast<size_t>(width)) * 4 + 3;
-        uint64_t* row = &bits_[static_cast<size_t>(y) * static_cast<size_t>(words_)];
-        for (int32_t x = 0; x < width; ++x, alpha += 4)
-            if (*alpha != 0) row[x / kWordBits] |= uint64_t{1} << (x % kWordBits);
+        const size_t first = static_cast<size_t>(y) * static_cast<size_t>(words_);
+        uint64_t* row = &bits_[first];
+        uint64_t* opaqueRow = &opaque_[first];
+        for (int32_t x = 0; x < width; ++x, alpha += 4) {
+            const uint64_t bit = uint64_t{1} << (x % kWordBits);
+            if (*alpha != 0) row[x / kWordBits] |= bit;
+            if (*alpha == 255) opaqueRow[x / kWordBits] |= bit;
+        }
     }
 }
 
@@ -68,4 +74,25 @@ TxAlphaMask::Box TxAlphaMask::VisibleBox(Box within) const
         found.bottom = y + 1;
     }
     return found.Empty() ? Box{} : found;
+}
+
+bool TxAlphaMask::AllOpaque(Box within) const
+{
+    within.left = std::max(within.left, 0);
+    within.top = std::max(within.top, 0);
+    within.right = std::min(within.right, width_);
+    within.bottom = std::min(within.bottom, height_);
+    if (within.Empty()) return false;
+    const int32_t firstWord = within.left / kWordBits;
+    const int32_t lastWord = (within.right - 1) / kWordBits;
+    for (int32_t y = within.top; y < within.bottom; ++y) {
+        const uint64_t* row = &opaque_[static_cast<size_t>(y) * static_cast<size_t>(words_)];
+        for (int32_t w = firstWord; w <= lastWord; ++w) {
+            uint64_t wanted = ~uint64_t{0};
+            if (w == firstWord) wanted &= BitsFrom(within.left - w * kWordBits);
+            if (w == lastWord) wanted &= BitsBelow(within.right - w * kWordBits);
+            if ((row[w] & wanted) != wanted) return false;
+        }
+    }
+    return true;
 }

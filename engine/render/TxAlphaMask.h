@@ -1,7 +1,8 @@
-// Which texels of a picture are not fully transparent (alpha above zero),
-// one bit a texel: made once when a texture's pixels are loaded, so that
-// what draws parts of the picture can leave out the parts where nothing
-// shows.
+// Which texels of a picture are not fully transparent (alpha above zero)
+// and which are fully opaque (alpha 255), one bit a texel each: made once
+// when a texture's pixels are loaded, so that what draws parts of the
+// picture can leave out the parts where nothing shows, and draw the parts
+// that hide what is under them without blending.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +31,14 @@ public:
     // The box around the visible texels of the box given (cut to the
     // picture); empty when it holds none.
     Box VisibleBox(Box within) const;
+    // Every texel of the box given (cut to the picture) is fully opaque;
+    // false when the box holds no texel of the picture.
+    bool AllOpaque(Box within) const;
 
 private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     int32_t words_ = 0;  // 64-bit words a row
     std::vector<uint64_t> bits_;
+    std::vector<uint64_t> opaque_;
 };

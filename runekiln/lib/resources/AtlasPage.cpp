@@ -48,6 +48,7 @@ void AtlasPage::TrimFrames(const TxAlphaMask& mask)
             frame.trimTop = part.top;
             frame.trimRight = part.right;
             frame.trimBottom = part.bottom;
+            frame.opaque = frame_opaque(mask, frame);
         }
 }
 

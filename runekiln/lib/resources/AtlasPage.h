@@ -44,6 +44,9 @@ struct AtlasFrame {
     int32_t trimTop = 0;
     int32_t trimRight = 0;
     int32_t trimBottom = 0;
+    // Every texel a clamped draw of the frame or of a part of it samples,
+    // filtered or not, is fully opaque (frame_opaque).
+    bool opaque = false;
 };
 
 struct AtlasEntry {
@@ -73,9 +76,9 @@ public:
     // was not read to its end in whole records.
     bool ReadMeta(platform::ByteReader& in);
 
-    // Gives every frame the part of it that shows, from the mask of the
-    // page's texels (when it has the page's size); frames it cannot tell
-    // stay whole.
+    // Gives every frame the part of it that shows, and notes the frames
+    // that are opaque, from the mask of the page's texels (when it has the
+    // page's size); frames it cannot tell stay whole and are not opaque.
     void TrimFrames(const TxAlphaMask& mask);
 
     // The entry at index, null outside the entries.

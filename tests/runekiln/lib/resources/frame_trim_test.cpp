@@ -132,3 +132,81 @@ TEST(FrameTrim, APageTrimsItsFramesFromAMaskOfItsSize)
 }
 
 }  // namespace
+
+// A page drawn in rows of characters by alpha: '#' 255, '+' 254, '.' 0.
+TxAlphaMask PageByAlpha(const std::vector<std::string>& rows)
+{
+    const auto width = static_cast<int32_t>(rows.front().size());
+    const auto height = static_cast<int32_t>(rows.size());
+    std::vector<uint8_t> rgba(static_cast<size_t>(width * height) * 4, 90);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            rgba[static_cast<size_t>(y * width + x) * 4 + 3] = c == '#' ? 255 : c == '+' ? 254 : 0;
+        }
+    return TxAlphaMask(rgba.data(), width, height);
+}
+
+// A frame is opaque when every texel a clamped sample of it reads is: its
+// own and the ring around it, where that lies on the page.
+TEST(FrameTrim, AFrameIsOpaqueWhenItsTexelsAndTheRingAroundThemAre)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> page;
+        uint32_t place[4];  // x, y, width, height on the 8 x 5 page
+        bool opaque;
+    };
+    const std::string full = "########";
+    const Case cases[] = {
+        {"all opaque", {full, full, full, full, full}, {2, 1, 4, 3}, true},
+        {"one texel of alpha 254 inside", {full, full, "####+###", full, full}, {2, 1, 4, 3}, false},
+        {"one transparent texel inside", {full, "###.####", full, full, full}, {2, 1, 4, 3}, false},
+        {"a translucent texel in the ring", {full, full, ".+######", full, full}, {2, 1, 4, 3}, false},
+        {"a translucent ring corner", {"+.######", full, full, full, full}, {1, 1, 4, 3}, false},
+        {"transparent texels two away", {"........", full, "..####..", full, "........"}, {3, 2, 2, 1}, true},
+        {"at the page's corner, the ring off the page", {full, full, full, "#####...", "........"}, {0, 0, 4, 3}, true},
+        {"at the page's far corner", {"........", "........", "....####", "....####", "....####"}, {5, 3, 3, 2}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TxAlphaMask page = PageByAlpha(c.page);
+        EXPECT_EQ(gml::frame_opaque(page, FrameAt(page, c.place[0], c.place[1], c.place[2], c.place[3])), c.opaque);
+    }
+}
+
+// Frames the mask cannot speak for are not opaque, however opaque the page.
+TEST(FrameTrim, AFrameOffThePageOrSampledElsewhereIsNotOpaque)
+{
+    const std::string full = "########";
+    const TxAlphaMask page = PageByAlpha({full, full, full, full});
+    gml::AtlasFrame inset = FrameAt(page, 1, 0, 4, 4);
+    inset.topV += 0.5f / 4.0f;
+    for (const gml::AtlasFrame& frame : {FrameAt(page, 6, 0, 4, 4), FrameAt(page, 1, 1, 0, 2), inset})
+        EXPECT_FALSE(gml::frame_opaque(page, frame));
+}
+
+// The page notes which of its frames are opaque as it trims them; a frame
+// that spans past the width of a 64-texel word is read across it.
+TEST(FrameTrim, APageNotesItsOpaqueFrames)
+{
+    const std::string wide(72, '#');
+    std::string holed = wide;
+    holed[69] = '+';
+    const TxAlphaMask mask = PageByAlpha({wide, wide, holed, wide});
+    const gml::AtlasFrame across = FrameAt(mask, 2, 0, 64, 4);
+    const gml::AtlasFrame holedFrame = FrameAt(mask, 68, 1, 3, 2);
+    const gml::AtlasFrame beside = FrameAt(mask, 66, 0, 1, 1);
+    const auto bytes = [](const gml::AtlasFrame& f) {
+        return rk_test::FrameBytes{f.width, f.height, f.x, f.y, f.leftU, f.topV, f.rightU, f.bottomV};
+    };
+    const rk_test::Bytes meta = rk_test::meta_bytes(72, 4, {{"A", {bytes(across), bytes(holedFrame), bytes(beside)}}});
+    platform::ByteReader in(meta.data.data(), meta.data.size());
+    gml::AtlasPage page;
+    ASSERT_TRUE(page.ReadMeta(in));
+    page.TrimFrames(mask);
+    const std::vector<gml::AtlasFrame>& frames = page.GetEntry(0)->frames;
+    EXPECT_TRUE(frames[0].opaque);
+    EXPECT_FALSE(frames[1].opaque) << "a texel of alpha 254 inside";
+    EXPECT_TRUE(frames[2].opaque) << "the translucent texel lies two texels away";
+}
