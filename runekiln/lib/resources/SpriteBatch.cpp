@@ -77,6 +77,12 @@ void convert_trimmed_sprite_entry(const SpriteBatchEntry& entry, SpriteVertex ou
     write_corners(entry, corners, out);
 }
 
+bool sprite_entry_opaque(const SpriteBatchEntry& entry)
+{
+    const float* w = entry.words;
+    return entry.opaqueTexels && w[3] == 1.0f && w[7] == 1.0f && w[11] == 1.0f && w[15] == 1.0f;
+}
+
 std::vector<uint16_t> build_quad_indices(uint32_t quads)
 {
     std::vector<uint16_t> indices;

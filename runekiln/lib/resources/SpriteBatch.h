@@ -17,6 +17,8 @@
 //   30-33 the part of the quad a draw needs (FrameTrim.h), as the share of
 //         its width or height cut off at the left, top, right and bottom;
 //         all zero for the whole quad
+// and apart from the words whether every texel the quad samples is fully
+// opaque (FrameTrim.h's frame_opaque, for the rectangle last given).
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,12 @@ namespace gml {
 struct SpriteBatchEntry {
     static constexpr int kCutLeft = 30;
     float words[34] = {};
+    bool opaqueTexels = false;
 };
+
+// The quad shows its texels as they are, alpha 1 everywhere: its texels
+// are opaque and its four corners' alphas are 1.
+bool sprite_entry_opaque(const SpriteBatchEntry& entry);
 
 // A flushed vertex: position, texture coordinate, colour (36 bytes).
 struct SpriteVertex {

@@ -356,6 +356,7 @@ void SpriteManager::SetBatchSpriteRect(const SpriteSlot& slot)
     w[29] = 0.0f;
     w[28] = GetCurrentDepth();
     std::fill(w + BatchEntry::kCutLeft, w + BatchEntry::kCutLeft + 4, 0.0f);
+    CurrentEntry().opaqueTexels = false;
 }
 
 bool SpriteManager::SetBatchBackgroundRect(int32_t background)
@@ -385,6 +386,7 @@ float* SpriteManager::BeginRectEntry(const TxPointer<TxTexture2d>& texture)
     w[29] = 0.0f;
     w[28] = GetCurrentDepth();
     std::fill(w + BatchEntry::kCutLeft, w + BatchEntry::kCutLeft + 4, 0.0f);
+    CurrentEntry().opaqueTexels = false;
     return w;
 }
 
@@ -408,6 +410,7 @@ bool SpriteManager::SetBatchTextureRect(const TxPointer<TxTexture2d>& texture)
 
 void SpriteManager::SetBatchUV(float left, float top, float width, float height)
 {
+    CurrentEntry().opaqueTexels = false;
     float* w = CurrentEntry().words;
     w[22] = left;
     w[23] = top;
@@ -456,6 +459,8 @@ void SpriteManager::SetBatchOrigin(float x, float y)
 
 void SpriteManager::SetBatchFrameUV(const SpriteSlot& slot, int32_t frame)
 {
+    // Only a rectangle of a frame known opaque is (SetBatchCuts).
+    CurrentEntry().opaqueTexels = false;
     float* w = CurrentEntry().words;
     if (!slot.page) {
         w[22] = 0.0f;
@@ -481,12 +486,16 @@ void SpriteManager::SetBatchCuts(const AtlasFrame& frame, float left, float top,
 {
     float* cut = CurrentEntry().words + BatchEntry::kCutLeft;
     std::fill(cut, cut + 4, 0.0f);
+    CurrentEntry().opaqueTexels = false;
     const float frameWidth = static_cast<float>(frame.width);
     const float frameHeight = static_cast<float>(frame.height);
     // Only a part within the frame: outside it the page holds other frames.
     if (!frame.trimmed || !(width > 0.0f) || !(height > 0.0f) || !(left >= 0.0f) || !(top >= 0.0f) ||
         !(left + width <= frameWidth) || !(top + height <= frameHeight))
         return;
+    // A part within an opaque frame samples only the frame's texels and
+    // the ring around it.
+    CurrentEntry().opaqueTexels = frame.opaque;
     // The trimmed part's edges as shares of the part drawn; a part with
     // nothing of it inside is cut to nothing.
     const auto shares = [](float low, float high, float from, float extent, float& cutLow, float& cutHigh) {
@@ -502,6 +511,7 @@ void SpriteManager::SetBatchCuts(const AtlasFrame& frame, float left, float top,
 void SpriteManager::SetBatchPartUV(const SpriteSlot& slot, int32_t frame, float left, float top, float width,
                                    float height)
 {
+    CurrentEntry().opaqueTexels = false;
     float* w = CurrentEntry().words;
     if (!slot.page) {
         const float sw = slot.record && slot.record->width > 0 ? static_cast<float>(slot.record->width) : 1.0f;
@@ -529,6 +539,7 @@ void SpriteManager::SetBatchPartUV(const SpriteSlot& slot, int32_t frame, float 
 void SpriteManager::SetBatchBackgroundPartUV(int32_t background, int32_t left, int32_t top, int32_t width,
                                              int32_t height)
 {
+    CurrentEntry().opaqueTexels = false;
     AtlasManager* atlases = AtlasManager::Instance();
     if (!atlases) return;
     std::lock_guard<std::recursive_mutex> atlasGuard(atlases->Lock());
@@ -544,6 +555,7 @@ void SpriteManager::SetBatchBackgroundPartUV(int32_t background, int32_t left, i
 
 void SpriteManager::SetBatchSurfacePartUV(int32_t surface, float left, float top, float width, float height)
 {
+    CurrentEntry().opaqueTexels = false;
     SurfaceTable* surfaces = SurfaceTable::Instance();
     TxPointer<TxTexture2d> texture = surfaces ? surfaces->GetSlotTarget(surface) : TxPointer<TxTexture2d>();
     const int32_t tw = GetLoadedTextureWidth(texture);
@@ -649,9 +661,16 @@ void SpriteManager::DrawBatch()
     // Into a surface each quad's bounds are accounted to it; into the window
     // (no target bound) there is nothing to account.
     SurfaceTable* surfaces = renderer->GetRequestedTarget() ? SurfaceTable::Instance() : nullptr;
+    // Under a blend that lets an opaque source replace the pixel, quads
+    // that show only opaque texels at alpha 1 give the same pixels (colour
+    // and alpha) with blending off, which spares a software rasteriser the
+    // target's read; fog's program and wrapped sampling are left blended.
+    bool opaque = renderer->GetBlendFlag() != 0 && renderer->OpaqueSourceReplaces() && fog_[3] <= 0.0f &&
+                  renderer->GetRepeat() == 0;
     std::vector<float>& bounds = drawnBounds_;
     bounds.clear();
     for (int32_t i = 0; i < n; ++i) {
+        opaque = opaque && sprite_entry_opaque(entries_[static_cast<size_t>(i)]);
         SpriteVertex corners[4];
         if (trims) convert_trimmed_sprite_entry(entries_[static_cast<size_t>(i)], corners);
         else convert_sprite_entry(entries_[static_cast<size_t>(i)], corners);
@@ -689,8 +708,10 @@ void SpriteManager::DrawBatch()
     const uint32_t indexCount = static_cast<uint32_t>(n) * 6;
     const TxPointer<TxIndexBuffer>& indices = GetQuadIndexBuffer(first + indexCount);
     if (surfaces != nullptr) surfaces->SettleDrawing();
+    if (opaque) renderer->SetBlendEnable(0);
     renderer->DrawIndexedStream(*vertices_, kTrianglePrimitive, TxPointer<TxStream>(batch.stream), vertexCount, indices,
                                 first, indexCount);
+    if (opaque) renderer->SetBlendEnable(1);
     renderer->List().AddCallback(this, &SpriteManager::ReturnStream, static_cast<uint32_t>(batch.poolIndex),
                                  static_cast<uint32_t>(batch.poolWord));
     if (surfaces != nullptr)

@@ -245,4 +245,70 @@ TEST_F(SpriteBatchRender, QuadsDrawnIntoASurfaceAreAccountedWithTheirBounds)
     EXPECT_EQ(found, (std::vector<std::vector<int32_t>>{{10, 0, 18, 8}, {38, 29, 51, 35}}));
 }
 
+// Quads marked opaque (their texels all opaque) at alpha 1 are drawn with
+// blending off where the blend lets an opaque source replace the pixel:
+// the same pixels without the target's read. A batch with one quad that
+// is not, any other blend, fog or wrapped sampling draws under the blend as
+// set; the blend is as it was after the flush.
+TEST_F(SpriteBatchRender, OpaqueQuadsAreDrawnWithBlendingOffWhereAnOpaqueSourceReplacesThePixel)
+{
+    constexpr uint32_t kAlpha = kTxBlendSourceAlpha, kInverseAlpha = kTxBlendInverseSourceAlpha;
+    struct Quad {
+        bool opaqueTexels;
+        float alpha;
+    };
+    const Quad opaque{true, 1.0f};
+    struct Case {
+        const char* what;
+        bool blend;
+        uint32_t source, destination;
+        bool fog, repeat;
+        std::vector<Quad> quads;
+        bool blendAtDraw;
+    };
+    const Case cases[] = {
+        {"opaque under normal blending", true, kAlpha, kInverseAlpha, false, false, {opaque, opaque}, false},
+        {"opaque under source-only blending", true, kTxBlendOne, kTxBlendZero, false, false, {opaque}, false},
+        {"one quad of translucent texels", true, kAlpha, kInverseAlpha, false, false, {opaque, {false, 1.0f}}, true},
+        {"one quad at alpha 0.99", true, kAlpha, kInverseAlpha, false, false, {{true, 0.99f}, opaque}, true},
+        {"additive", true, kAlpha, kTxBlendOne, false, false, {opaque}, true},
+        {"subtractive", true, kTxBlendZero, kTxBlendInverseSourceColour, false, false, {opaque}, true},
+        {"fog", true, kAlpha, kInverseAlpha, true, false, {opaque}, true},
+        {"wrapped sampling", true, kAlpha, kInverseAlpha, false, true, {opaque}, true},
+        {"blending already off", false, kAlpha, kInverseAlpha, false, false, {opaque}, false},
+    };
+    const std::vector<TxRenderCommand>& commands = renderer_->GetRenderList()->GetData().commands;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer_->SetBlendFactors(c.source, c.destination, c.source, c.destination);
+        renderer_->SetBlendEnable(c.blend ? 1 : 0);
+        gml::d3d_set_fog_exec(c.fog, gml::GMLColor(0.5, 0.5, 0.5), 0.0f, 1.0f);
+        renderer_->SetRepeat(c.repeat ? 1 : 0);
+        const size_t from = commands.size();
+        float x = 0.0f;
+        for (const Quad& q : c.quads) {
+            ASSERT_TRUE(sprites_->SetBatchSurfaceRect(surfaces_[0]));
+            sprites_->SetBatchPosition(x, 0.0f);
+            sprites_->SetBatchSize(8.0f, 8.0f);
+            sprites_->SetBatchColour(gml::GMLColor(0.5, 0.75, 1.0), q.alpha);
+            sprites_->CurrentEntry().opaqueTexels = q.opaqueTexels;
+            sprites_->CloseBatchEntry();
+            x += 10.0f;
+        }
+        sprites_->Flush();
+        bool on = c.blend;
+        std::vector<bool> atDraws;
+        for (size_t i = from; i < commands.size(); ++i) {
+            if (commands[i].type == kTxRenderBlendEnable) on = commands[i].w1 != 0;
+            if (commands[i].type == kTxRenderDrawIndexed) atDraws.push_back(on);
+        }
+        ASSERT_EQ(atDraws.size(), 1u) << "one draw for the batch";
+        EXPECT_EQ(atDraws[0], c.blendAtDraw);
+        EXPECT_EQ(on, c.blend) << "the blend recorded after the draw";
+        EXPECT_EQ(renderer_->GetBlendFlag(), c.blend ? 1 : 0);
+    }
+    gml::d3d_set_fog_exec(false, gml::GMLColor(0.0, 0.0, 0.0), 0.0f, 1.0f);
+    renderer_->SetRepeat(0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/AtlasPage.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/resources/SpriteBatch.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "tests/runekiln/lib/resources/atlas_bytes.h"
 
@@ -265,6 +267,85 @@ TEST_F(SpriteManagerTest, EntriesOfATrimmedFrameAreCutToItsPart)
         if (c.part) sprites->SetBatchPartUV(slot, 0, c.left, c.top, c.width, c.height);
         else sprites->SetBatchFrameUV(slot, 0);
         for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(w[gml::SpriteBatchEntry::kCutLeft + i], c.cuts[i]) << i;
+    }
+}
+
+// A 32 x 16 page opaque but for one texel of alpha 128 at (20, 5): frame
+// "o" (8 x 6 at 2, 2) is opaque, frame "h" (8 x 6 at 16, 2) is not. An
+// entry is opaque only while its rectangle is a part within an opaque
+// frame and its corners' alphas are 1; whatever rectangle is set after
+// takes the mark away.
+TEST_F(SpriteManagerTest, AnEntryIsOpaqueForARectangleWithinAnOpaqueFrameAtAlphaOne)
+{
+    constexpr int32_t kPageWidth = 32, kPageHeight = 16;
+    std::vector<uint8_t> rgba(kPageWidth * kPageHeight * 4, 255);
+    rgba[(5 * kPageWidth + 20) * 4 + 3] = 128;
+    const TxAlphaMask mask(rgba.data(), kPageWidth, kPageHeight);
+    const Bytes meta = rk_test::meta_bytes(kPageWidth, kPageHeight,
+                                           {{"o", {{8, 6, 2, 2, 2.0f / 32, 2.0f / 16, 10.0f / 32, 8.0f / 16}}},
+                                            {"h", {{8, 6, 16, 2, 16.0f / 32, 2.0f / 16, 24.0f / 32, 8.0f / 16}}}});
+    gml::AtlasPage trimmed, whole;
+    for (gml::AtlasPage* page : {&trimmed, &whole}) {
+        platform::ByteReader in(meta.data.data(), meta.data.size());
+        ASSERT_TRUE(page->ReadMeta(in));
+    }
+    trimmed.TrimFrames(mask);
+    ASSERT_TRUE(trimmed.GetEntry(0)->frames[0].opaque);
+    ASSERT_FALSE(trimmed.GetEntry(1)->frames[0].opaque);
+
+    using Write = std::function<void(const gml::SpriteSlot&)>;
+    const Write frameUV = [this](const gml::SpriteSlot& s) { sprites->SetBatchFrameUV(s, 0); };
+    const auto part = [this](float l, float t, float w, float h) {
+        return Write([this, l, t, w, h](const gml::SpriteSlot& s) { sprites->SetBatchPartUV(s, 0, l, t, w, h); });
+    };
+    struct Case {
+        const char* what;
+        gml::AtlasPage* page;
+        int32_t entry;
+        Write write;
+        float alphas[4];
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"the opaque frame", &trimmed, 0, frameUV, {1, 1, 1, 1}, true},
+        {"a part within it", &trimmed, 0, part(1, 2, 5, 4), {1, 1, 1, 1}, true},
+        {"a part reaching past it", &trimmed, 0, part(4, 0, 6, 6), {1, 1, 1, 1}, false},
+        {"one corner's alpha below 1", &trimmed, 0, frameUV, {1, 1, 0.99f, 1}, false},
+        {"the frame with a translucent texel", &trimmed, 1, frameUV, {1, 1, 1, 1}, false},
+        {"a page never trimmed", &whole, 0, frameUV, {1, 1, 1, 1}, false},
+        {"a rectangle set after the frame's",
+         &trimmed,
+         0,
+         [this](const gml::SpriteSlot& s) {
+             sprites->SetBatchFrameUV(s, 0);
+             sprites->SetBatchUV(0.0f, 0.0f, 1.0f, 1.0f);
+         },
+         {1, 1, 1, 1},
+         false},
+        {"a background's rectangle set after the frame's",
+         &trimmed,
+         0,
+         [this](const gml::SpriteSlot& s) {
+             sprites->SetBatchFrameUV(s, 0);
+             sprites->SetBatchBackgroundPartUV(0, 0, 0, 4, 4);
+         },
+         {1, 1, 1, 1},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::SpriteSlot slot;
+        slot.page = c.page;
+        slot.entry = c.entry;
+        // A mark left by an entry before is not kept.
+        sprites->CurrentEntry().opaqueTexels = true;
+        sprites->SetBatchSpriteRect(slot);
+        c.write(slot);
+        const gml::GMLColor white(1.0, 1.0, 1.0);
+        float* w = sprites->CurrentEntry().words;
+        sprites->SetBatchColour(white, 1.0f);
+        for (int corner = 0; corner < 4; ++corner) w[corner * 4 + 3] = c.alphas[corner];
+        EXPECT_EQ(gml::sprite_entry_opaque(sprites->CurrentEntry()), c.opaque);
     }
 }
 
