@@ -156,15 +156,27 @@ void PrimitiveRenderer::FillQuad(TxFrameBufferStream& stream, float x, float y, 
     PutColoured(stream, x, y + height, bottomLeft);
 }
 
-void PrimitiveRenderer::SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count)
+bool PrimitiveRenderer::ReplacesUnblended(std::initializer_list<float> alphas)
+{
+    for (const float alpha : alphas)
+        if (alpha != 1.0f) return false;
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    return renderer->GetBlendFlag() != 0 && renderer->OpaqueSourceReplaces();
+}
+
+void PrimitiveRenderer::SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count,
+                                             bool unblended)
 {
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    // What is batched was drawn with the blend as set: it goes first.
     RunekilnGraphics::FlushSpriteBatch();
     renderer->EnsureListRoom();
     batch.stream->Seek(0);
     renderer->SetShaderProgram(colouredProgram_);
     renderer->ApplyState();
+    if (unblended) renderer->SetBlendEnable(0);
     renderer->DrawStream(*coloured_, primitive, TxPointer<TxStream>(batch.stream), count);
+    if (unblended) renderer->SetBlendEnable(1);
     renderer->List().AddCallback(this, &PrimitiveRenderer::ReturnStream, static_cast<uint32_t>(batch.poolIndex),
                                  static_cast<uint32_t>(batch.poolWord));
 }
@@ -191,7 +203,7 @@ void PrimitiveRenderer::DrawLineWidth(float x1, float y1, float x2, float y2, fl
     PutColoured(s, x2, y2, c2);
     PutColoured(s, x1 + nx * width, y1 + ny * width, c1);
     PutColoured(s, x2 + nx * width, y2 + ny * width, c2);
-    SubmitColouredStream(batch, kTxPrimitiveTriangleStrip, 4);
+    SubmitColouredStream(batch, kTxPrimitiveTriangleStrip, 4, ReplacesUnblended({c1.alpha, c2.alpha}));
 }
 
 void PrimitiveRenderer::DrawRectangle(float x, float y, float width, float height, const PrimitiveColour& topLeft,
@@ -202,21 +214,8 @@ void PrimitiveRenderer::DrawRectangle(float x, float y, float width, float heigh
     if (!outline) {
         BatchStream batch = streams_->Acquire(kLineBytes);
         FillQuad(*batch.stream, x, y, width, height, topLeft, topRight, bottomRight, bottomLeft, false);
-        // Opaque corners under a blend in which an opaque source replaces
-        // the pixel give the same pixels with blending off, and a software
-        // renderer then need not read the target (a full-screen backdrop
-        // costs it a fraction less).
-        BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-        const bool opaque = topLeft.alpha == 1.0f && topRight.alpha == 1.0f && bottomRight.alpha == 1.0f &&
-                            bottomLeft.alpha == 1.0f && renderer->GetBlendFlag() != 0 &&
-                            renderer->OpaqueSourceReplaces();
-        if (opaque) {
-            // What is batched was drawn with blending: it goes first.
-            RunekilnGraphics::FlushSpriteBatch();
-            renderer->SetBlendEnable(0);
-        }
-        SubmitColouredStream(batch, kTxPrimitiveTriangleStrip, 4);
-        if (opaque) renderer->SetBlendEnable(1);
+        SubmitColouredStream(batch, kTxPrimitiveTriangleStrip, 4,
+                             ReplacesUnblended({topLeft.alpha, topRight.alpha, bottomRight.alpha, bottomLeft.alpha}));
         return;
     }
     BatchStream batch = streams_->Acquire(kOutlineBytes);
@@ -226,7 +225,7 @@ void PrimitiveRenderer::DrawRectangle(float x, float y, float width, float heigh
     FillQuad(s, x, y, 1.0f, height, topLeft, topLeft, bottomLeft, bottomLeft, true);
     FillQuad(s, x + width - 1.0f, y, 1.0f, height, topRight, topRight, bottomRight, bottomRight, true);
     FillQuad(s, x, y + height - 1.0f, width, 1.0f, bottomLeft, bottomLeft, bottomRight, bottomRight, true);
-    SubmitColouredStream(batch, kTxPrimitiveTriangleList, 24);
+    SubmitColouredStream(batch, kTxPrimitiveTriangleList, 24, false);
 }
 
 bool PrimitiveRenderer::FillTargetAsClear(const PrimitiveColour& colour)
@@ -255,7 +254,7 @@ void PrimitiveRenderer::DrawTriangle(float x1, float y1, float x2, float y2, flo
     PutColoured(s, x1, y1, c1);
     PutColoured(s, x2, y2, c2);
     PutColoured(s, x3, y3, c3);
-    SubmitColouredStream(batch, kTxPrimitiveTriangleList, 3);
+    SubmitColouredStream(batch, kTxPrimitiveTriangleList, 3, ReplacesUnblended({c1.alpha, c2.alpha, c3.alpha}));
 }
 
 void PrimitiveRenderer::DrawCircle(float x, float y, float radius, const PrimitiveColour& centre,
@@ -282,7 +281,10 @@ void PrimitiveRenderer::DrawEllipse(float x, float y, float radiusX, float radiu
     renderer->ApplyTarget();
     renderer->BindVertexBuffer(circleBuffer_);
     renderer->BindIndexBuffer(TxPointer<TxIndexBuffer>());
+    const bool unblended = ReplacesUnblended({centre.alpha, edge.alpha});
+    if (unblended) renderer->SetBlendEnable(0);
     renderer->List().DrawArrays(kTxPrimitiveTriangleFan, 0, kCircleVertices);
+    if (unblended) renderer->SetBlendEnable(1);
 }
 
 // --- textured primitives ---------------------------------------------------------------

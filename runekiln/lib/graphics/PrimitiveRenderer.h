@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/core/TxPointer.h"
@@ -115,7 +116,13 @@ private:
     void FillQuad(TxFrameBufferStream& stream, float x, float y, float width, float height,
                   const PrimitiveColour& topLeft, const PrimitiveColour& topRight, const PrimitiveColour& bottomRight,
                   const PrimitiveColour& bottomLeft, bool asTriangles);
-    void SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count);
+    // Opaque colours under a blend in which an opaque source replaces the
+    // pixel give the same pixels with blending off, and a software
+    // renderer then need not read the target: true when every alpha given
+    // is 1 and the blend is such a one (and on).
+    static bool ReplacesUnblended(std::initializer_list<float> alphas);
+    // Draws the stream; `unblended` with blending switched off for it.
+    void SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count, bool unblended);
     void BuildCircleBuffer();
 
     PrimitiveColour drawColour_{0.0f, 0.0f, 0.0f, 0.0f};

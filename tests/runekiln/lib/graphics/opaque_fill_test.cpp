@@ -10,6 +10,7 @@
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -89,6 +90,53 @@ TEST_F(OpaqueFill, OnlyOpaqueFillsUnderAReplacingBlendAreDrawnWithBlendingOff)
         EXPECT_EQ(recorded.after, c.blend);
         EXPECT_EQ(renderer_->GetBlendFlag(), c.blend ? 1 : 0);
     }
+}
+
+// Triangles, line bands and circles take the same road: all of their
+// colours opaque under a replacing blend, blending off for the draw.
+TEST_F(OpaqueFill, OpaqueTrianglesLinesAndCirclesAreDrawnWithBlendingOff)
+{
+    using Draw = std::function<void(float alpha)>;
+    gml::PrimitiveRenderer* primitives = gml::PrimitiveRenderer::Instance();
+    const auto colour = [](float alpha) { return gml::PrimitiveColour{0.2f, 0.4f, 0.6f, alpha}; };
+    const struct {
+        const char* what;
+        Draw draw;
+    } shapes[] = {
+        {"a triangle, its last corner at the alpha",
+         [&](float a) { primitives->DrawTriangle(0, 0, 30, 0, 0, 20, colour(1), colour(1), colour(a)); }},
+        {"a line band, its end at the alpha",
+         [&](float a) { primitives->DrawLineWidth(0, 0, 30, 10, 3, colour(1), colour(a)); }},
+        {"a circle, its rim at the alpha", [&](float a) { primitives->DrawCircle(16, 16, 10, colour(1), colour(a)); }},
+    };
+    const uint32_t normal[4] = {kTxBlendSourceAlpha, kTxBlendInverseSourceAlpha, kTxBlendSourceAlpha,
+                                kTxBlendInverseSourceAlpha};
+    const uint32_t additive[4] = {kTxBlendSourceAlpha, kTxBlendOne, kTxBlendSourceAlpha, kTxBlendOne};
+    struct Case {
+        const char* what;
+        const uint32_t* factors;
+        float alpha;
+        bool blendAtDraw;
+    };
+    const Case cases[] = {
+        {"opaque under normal blending", normal, 1.0f, false},
+        {"one colour translucent", normal, 0.5f, true},
+        {"one colour transparent", normal, 0.0f, true},
+        {"opaque under additive blending", additive, 1.0f, true},
+    };
+    for (const auto& shape : shapes)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << shape.what << ", " << c.what);
+            renderer_->SetBlendFactors(c.factors[0], c.factors[1], c.factors[2], c.factors[3]);
+            renderer_->SetBlendEnable(1);
+            const size_t from = renderer_->GetRenderList()->GetData().commands.size();
+            shape.draw(c.alpha);
+            const Recorded recorded = BlendSince(from, true);
+            ASSERT_EQ(recorded.atDraws.size(), 1u);
+            EXPECT_EQ(recorded.atDraws[0], c.blendAtDraw);
+            EXPECT_TRUE(recorded.after);
+            EXPECT_EQ(renderer_->GetBlendFlag(), 1);
+        }
 }
 
 }  // namespace
