@@ -8,11 +8,15 @@
 # instead, which runs the target once over each file or folder named on its
 # command line; CTest runs it over the target's seed corpus
 # (fuzz/corpus/<name>) and its saved inputs (fuzz/crashes/<name>) as a
-# regression test.
+# regression test. -DRK_FUZZ_REPLAY=OFF leaves those programs and tests out
+# of a build with the tests: scripts/test does so in its sanitizer build,
+# whose compiler and sanitizers the libFuzzer build shares, and whose
+# replays the fuzz stage runs.
 #
 # A target links the library its reader lives in (RK_FUZZ_LIBRARY_<name>,
 # default runekiln) and may include the test helpers under tests/.
 
+option(RK_FUZZ_REPLAY "Build the fuzz targets' replay programs and their regression tests with the tests" ON)
 set(RK_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)
 set(RK_FUZZ_LIBRARY_window_settings game_base)
 set(RK_FUZZ_LIBRARY_controls_file game_base)
@@ -43,8 +47,17 @@ macro(rk_fuzz_instrument)
 endmacro()
 
 function(rk_add_fuzz_targets)
+  if(NOT RK_FUZZ AND NOT RK_FUZZ_REPLAY)
+    return()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${RK_FUZZ_DIR}/*_fuzz.cpp)
   set(all "")
+  # The replay main is the same for every target: compiled once, its object
+  # goes into each program (compiled per program it was a twentieth of the
+  # Release build).
+  if(NOT RK_FUZZ)
+    add_library(rk_fuzz_replay_main OBJECT ${RK_FUZZ_DIR}/ReplayMain.cpp)
+  endif()
   foreach(src ${sources})
     get_filename_component(file ${src} NAME_WE)
     string(REGEX REPLACE "_fuzz$" "" name ${file})
@@ -56,7 +69,8 @@ function(rk_add_fuzz_targets)
       add_executable(fuzz_${name} ${src})
       target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     else()
-      add_executable(fuzz_${name} ${src} ${RK_FUZZ_DIR}/ReplayMain.cpp)
+      add_executable(fuzz_${name} ${src})
+      target_link_libraries(fuzz_${name} PRIVATE rk_fuzz_replay_main)
       set(inputs ${RK_FUZZ_DIR}/corpus/${name})
       if(IS_DIRECTORY ${RK_FUZZ_DIR}/crashes/${name})
         list(APPEND inputs ${RK_FUZZ_DIR}/crashes/${name})

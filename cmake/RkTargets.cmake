@@ -331,8 +331,14 @@ endfunction()
 # (run one alone with --gtest_filter=Suite.Case). The programs named after
 # PER_CASE are CTest tests case by case instead: their cases start the game
 # and last seconds each, and one by one they spread over the cores.
+# In a ThreadSanitizer build each file named after TSAN_ALONE (a path below
+# ROOT, "Software/Code/qwv2_test.cpp") leaves its folder's program and is a
+# program of its own, <program>_<file without _test>, case by case, with
+# GoogleTest alone: the file whose cases only start the program and watch
+# it is built without the rest of its folder (scripts/test's
+# ThreadSanitizer stage runs those cases only).
 function(rk_add_test_dirs root)
-  cmake_parse_arguments(ARG "" "PCH" "PER_CASE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "PER_CASE;TSAN_ALONE" ${ARGN})
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${root}/*_test.cpp)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${root}/support/*.cpp)
   set(dirs "")
@@ -346,6 +352,16 @@ function(rk_add_test_dirs root)
     string(REPLACE "/" "_" tname "test_${rel}")
     rk_test_library(${rel} lib)
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*_test.cpp)
+    # A file the ThreadSanitizer build keeps apart (see TSAN_ALONE).
+    set(alone "")
+    if(RK_TSAN)
+      foreach(a ${ARG_TSAN_ALONE})
+        if(${root}/${a} IN_LIST srcs)
+          list(REMOVE_ITEM srcs ${root}/${a})
+          list(APPEND alone ${root}/${a})
+        endif()
+      endforeach()
+    endif()
     add_executable(${tname} ${srcs} ${support})
     rk_test_settings(${tname} ${root})
     target_link_libraries(${tname} PRIVATE ${lib})
@@ -372,6 +388,14 @@ function(rk_add_test_dirs root)
       add_test(NAME ${tname} COMMAND ${tname})
       set_tests_properties(${tname} PROPERTIES TIMEOUT 1500 ENVIRONMENT ${content_cache})
     endif()
+    foreach(a ${alone})
+      get_filename_component(file ${a} NAME_WE)
+      string(REGEX REPLACE "_test$" "" file ${file})
+      add_executable(${tname}_${file} ${a})
+      rk_test_settings(${tname}_${file} ${root})
+      gtest_discover_tests(${tname}_${file} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                           PROPERTIES TIMEOUT ${case_timeout} ENVIRONMENT ${content_cache})
+    endforeach()
   endforeach()
 endfunction()
 

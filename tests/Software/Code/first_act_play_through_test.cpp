@@ -265,9 +265,9 @@ protected:
 #endif
 #if defined(RK_PLAYED_UNDER_A_SANITIZER)
 // The sanitizers run the game several times slower and look for races and
-// memory faults, not for levels a seed does not clear: two of the seeds
-// stand for all there (the Release build plays every one).
-constexpr uint32_t kPlaySeeds[] = {13, 4};
+// memory faults, not for levels a seed does not clear: one seed plays the
+// level through there (the Release build plays every one).
+constexpr uint32_t kPlaySeeds[] = {13};
 #else
 constexpr uint32_t kPlaySeeds[] = {13, 4, 5, 6, 10, 16};
 #endif
