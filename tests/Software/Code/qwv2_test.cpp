@@ -73,6 +73,13 @@ private:
     fs::path path_;
 };
 
+// The content tool makes a content while the test waits (one the cache does
+// not hold yet: the first run after a build or a change to the tool), or
+// waits on the lock of another test that makes it: about 15 s of one core,
+// over a minute on a loaded machine. The deadline is only for a tool that
+// hangs, below the case's own timeout so that its stacks are shown.
+constexpr std::chrono::seconds kContentLimit{240};
+
 // The content folder as scripts/run prepares it: the content tool's output
 // (with QWV2_DEMO_ROOM when a demo room is given).
 void PrepareContent(const fs::path& folder, const char* demoRoom = nullptr)
@@ -82,7 +89,7 @@ void PrepareContent(const fs::path& folder, const char* demoRoom = nullptr)
     if (demoRoom != nullptr) options.environment["QWV2_DEMO_ROOM"] = demoRoom;
     ProgramRun tool(options);
     ASSERT_TRUE(tool.Started());
-    ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
+    ASSERT_TRUE(tool.WaitForExit(kContentLimit)) << tool.Describe();
     ASSERT_TRUE(tool.ExitedWith(0)) << tool.Describe();
 }
 
@@ -242,7 +249,7 @@ void PrepareContentsWithRooms(const std::vector<std::pair<fs::path, std::string>
     }
     ProgramRun tool(options);
     ASSERT_TRUE(tool.Started());
-    ASSERT_TRUE(tool.WaitForExit()) << tool.Describe();
+    ASSERT_TRUE(tool.WaitForExit(kContentLimit)) << tool.Describe();
     ASSERT_TRUE(tool.ExitedWith(0)) << tool.Describe();
 }
 
