@@ -22,7 +22,6 @@
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/engine/input/PadTestSupport.h"
 #include "engine/input/TxKeyboardLayout.h"
-#include "Software/Code/world/backdrops/MenuDriftPieces.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
@@ -31,9 +30,6 @@ SubsystemTables base_registrations();
 SubsystemTables options_registrations();
 SubsystemTables pause_registrations();
 SubsystemTables options_controls_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace pausetest {
@@ -65,17 +61,14 @@ protected:
         options.audio = false;
         return options;
     }
-    // The pause screen's and the controls screen's handlers, the scene
-    // effects' drift pieces of the menus' backdrops and the application's
-    // input filters.
+    // The pause screen's and the controls screen's handlers and the
+    // application's input filters. The menus' backdrop figures are added by
+    // the worlds that open a menu with a backdrop.
     std::vector<qwv2::SubsystemTables> Registrations() override
     {
         return {Tables(),
                 qwv2::pause_registrations(),
                 qwv2::options_controls_registrations(),
-                qwv2::emitters_registrations(),
-                qwv2::backdrops_registrations(),
-                qwv2::scene_effects_registrations(),
                 {.name = "app filters", .inputFilters = qwv2::base_registrations().inputFilters}};
     }
 

@@ -4,6 +4,8 @@
 
 #include "tests/support/worlds/PauseWorld.h"
 
+#include "BackdropFigureLists.h"
+
 #include <vector>
 
 #include "Software/Code/menus/options/ControlsMenu.h"
@@ -18,6 +20,11 @@ protected:
         std::vector<int32_t> rooms = PauseWorld::Rooms();
         rooms.push_back(ToIndex(RoomId::rmMenuHome));
         return rooms;
+    }
+    // The pause world's lists with the backdrop figures'.
+    std::vector<qwv2::SubsystemTables> Registrations() override
+    {
+        return with_backdrop_figures(PauseWorld::Registrations());
     }
     void TearDown() override
     {

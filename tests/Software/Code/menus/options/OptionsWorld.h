@@ -8,6 +8,8 @@
 
 #include "tests/support/worlds/PauseWorld.h"
 
+#include "BackdropFigureLists.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,6 +34,11 @@ protected:
         return rooms;
     }
 
+    // The pause world's lists with the backdrop figures'.
+    std::vector<qwv2::SubsystemTables> Registrations() override
+    {
+        return with_backdrop_figures(PauseWorld::Registrations());
+    }
     void SetUp() override
     {
         PauseWorld::SetUp();
