@@ -5,7 +5,9 @@
 // update phases included), the event tables of the progress subsystem with the
 // game's input filters, sounds 107 and 115 loaded, and one controller placed
 // in a plain level room (Options). The controller's creation is left out: each
-// test gives the controller the values it needs.
+// test gives the controller the values it needs. The caller gives the event
+// lists: the tests that play the controller itself (its steps, keys, alarms,
+// room starts and draws) take PlayedControllerRoom, which adds its events.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -50,7 +52,6 @@
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
-SubsystemTables level_controller_registrations();
 SubsystemTables base_registrations();
 }  // namespace qwv2
 
@@ -67,9 +68,7 @@ protected:
     static constexpr double kControllerX = 64.0;
     static constexpr double kControllerY = 48.0;
 
-    // The progress and base subsystems' registrations (or the ones given)
-    // without the controller's create event.
-    ControllerRoom() : ControllerRoom(kSubsystems) {}
+    // The registrations given without the controller's create event.
     explicit ControllerRoom(std::span<const qwv2::SubsystemTablesFunction> subsystems) : lists_(subsystems)
     {
         events_.reserve(lists_.Lists().size());
@@ -207,8 +206,8 @@ protected:
         return text ? std::string(text->CStr()) : std::string("<not a string>");
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {&qwv2::level_controller_registrations,
-                                                                    &qwv2::base_registrations};
+    // The base subsystem's lists alone: a controller that only holds values.
+    static constexpr qwv2::SubsystemTablesFunction kBaseSubsystems[] = {&qwv2::base_registrations};
     const qwv2::GameRegistrationLists lists_;
     std::vector<std::vector<gml::EventRegistration>> events_;
     std::vector<gml::RegistrationList> tables_;

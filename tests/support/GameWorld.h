@@ -11,9 +11,10 @@
 // The presets stand on it, one for each kind of room a test plays in, and
 // run no registrations but the ones a test gives: LevelRoom.h (the game's
 // objects and the level's managers), ControllerRoom.h (the level room with
-// its game controller and the save-data store, on ProgressRoom.h),
-// SceneRoom.h (a scene room on the controller's level), MenuRoom.h (a screen
-// with its graphics, sounds and saves), ActionRoom.h (a level room played
+// its game controller and the save-data store, on ProgressRoom.h; with the
+// controller's own events in PlayedControllerRoom.h), SceneRoom.h (a scene
+// room on the controller's level), MenuRoom.h (a screen with its graphics,
+// sounds and saves), ActionRoom.h (a level room played
 // through the update phases and the collision pass, for the fights, props
 // and set pieces, without a test framework so that the benchmarks start it
 // too) and EditorRoom.h (the editor). The worlds several folders' tests

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
@@ -24,13 +24,14 @@ namespace exitworld {
 
 using namespace qwv2::catalogue;
 using controllertest::ControllerRoom;
+using controllertest::PlayedControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
 constexpr int32_t kExitZoneContactMask = 3739;
 constexpr int32_t kGateZoneSprite = 2;
 
-class SceneRoom : public ControllerRoom {
+class SceneRoom : public PlayedControllerRoom {
 protected:
     explicit SceneRoom(std::span<const qwv2::SubsystemTablesFunction> subsystems) : exitLists_(subsystems)
     {

@@ -26,6 +26,7 @@
 #include "runekiln/lib/state/GameState.h"
 
 namespace qwv2 {
+SubsystemTables level_controller_registrations();
 SubsystemTables hud_registrations();
 SubsystemTables main_menu_registrations();
 SubsystemTables unlocks_registrations();

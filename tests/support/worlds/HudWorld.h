@@ -1,6 +1,7 @@
 // A level for the HUD scripts: the game controller's world (the save-data
 // store, the game's objects with their parents, a sprite at every index,
-// one controller in a plain level room), the sine table, and the results
+// one controller in a plain level room; the HUD scripts draw through the
+// controller's values, not its events), the sine table, and the results
 // subsystem's events, so that a score pop-up counts itself into the combo,
 // and the HUD's own (the stand-alone HUD display).
 // The controller's panels start hidden, as its creation leaves them, and
@@ -84,8 +85,7 @@ protected:
     static bool Achieved(int n) { return qwv2::progress::progress_number(GlobalSlot::achievements, n) == 1; }
 
     static constexpr qwv2::SubsystemTablesFunction kHudSubsystems[] = {
-        &qwv2::level_controller_registrations, &qwv2::base_registrations, &qwv2::results_registrations,
-        &qwv2::hud_registrations};
+        &qwv2::base_registrations, &qwv2::results_registrations, &qwv2::hud_registrations};
 };
 
 }  // namespace hudtest

@@ -14,7 +14,7 @@
 
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/kit/characters/AnimationEndTable.h"
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"
 #include "runekiln/lib/collision/CollisionManager.h"
@@ -33,12 +33,13 @@ namespace playerobjectstest {
 
 using namespace qwv2::catalogue;
 using controllertest::ControllerRoom;
+using controllertest::PlayedControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
 constexpr int32_t kWallSprite = 0;
 
-class PlayerObjectsWorld : public ControllerRoom {
+class PlayerObjectsWorld : public PlayedControllerRoom {
 protected:
     PlayerObjectsWorld()
     {

@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 
 namespace controllertest {
 namespace {
 
 constexpr double kExitRoom = 7;
 
-class ControllerSharedSlots : public ControllerRoom {
+class ControllerSharedSlots : public PlayedControllerRoom {
 protected:
     static double Room() { return gml::room_global(); }
 };

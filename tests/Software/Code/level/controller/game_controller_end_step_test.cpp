@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/world/scene_effects/SceneCarBlast.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kTargetRoom = 7;
 
-class ControllerEndStep : public ControllerRoom {
+class ControllerEndStep : public PlayedControllerRoom {
 protected:
     // A request to go to kTargetRoom from full light.
     void RequestRoom()

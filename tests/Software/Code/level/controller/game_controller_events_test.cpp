@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
 namespace controllertest {
 namespace {
 
-class ControllerEvents : public ControllerRoom {
+class ControllerEvents : public PlayedControllerRoom {
 protected:
     // Back to a level in play: no body, no choice screen, no requests, no
     // flag file, no sound.

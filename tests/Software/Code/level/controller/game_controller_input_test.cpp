@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "tests/support/GameInputPath.h"
 
 namespace controllertest {
 namespace {
 
-class ControllerInput : public ControllerRoom {
+class ControllerInput : public PlayedControllerRoom {
 protected:
     void SetUp() override
     {

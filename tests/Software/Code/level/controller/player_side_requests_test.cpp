@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/kit/draw/StaticOverlay.h"
 
 namespace controllertest {
@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kRequestedRoom = 7;
 
-class PlayerSideRequests : public ControllerRoom {
+class PlayerSideRequests : public PlayedControllerRoom {
 protected:
     static double Room() { return gml::room_global(); }
     void SetTrack(VariableId variable, const char* track)

@@ -1,8 +1,10 @@
-// The pause test world with the main menu's room in its table, so that the
+// The menus' input world with the main menu's room in its table, so that the
 // closing fade of the options and controls menus can request it.
 #pragma once
 
-#include "tests/support/worlds/PauseWorld.h"
+#include "tests/support/worlds/MenuInputWorld.h"
+
+#include "BackdropFigureLists.h"
 
 #include <vector>
 
@@ -11,13 +13,18 @@
 
 namespace pausetest {
 
-class ControlsMenuWorld : public PauseWorld {
+class ControlsMenuWorld : public MenuInputWorld {
 protected:
     std::vector<int32_t> Rooms() override
     {
-        std::vector<int32_t> rooms = PauseWorld::Rooms();
+        std::vector<int32_t> rooms = MenuInputWorld::Rooms();
         rooms.push_back(ToIndex(RoomId::rmMenuHome));
         return rooms;
+    }
+    // The pause world's lists with the backdrop figures'.
+    std::vector<qwv2::SubsystemTables> Registrations() override
+    {
+        return with_backdrop_figures(MenuInputWorld::Registrations());
     }
     void TearDown() override
     {
@@ -25,7 +32,7 @@ protected:
                                 ObjectId::objOptionsSceneryMid, ObjectId::objOptionsSceneryFar,
                                 ObjectId::objOptionsFlyerA, ObjectId::objOptionsFlyerB, ObjectId::objOptionsDrifter})
             Clear(object);
-        PauseWorld::TearDown();
+        MenuInputWorld::TearDown();
     }
     static void Set(gml::GMLInstance* instance, VariableId variable, double value)
     {

@@ -1,4 +1,4 @@
-// The options screen's room beside the pause room's world (640 x 360, view
+// The options screen's room in the menus' input world (640 x 360, view
 // 0 the whole room, the options menu's events with those of the backdrop
 // figures and the controls menu as the game registers them, the game's
 // input filters, a "config:" mount for the window and controls files), and
@@ -6,7 +6,9 @@
 // device the list holds the desktop's size alone).
 #pragma once
 
-#include "tests/support/worlds/PauseWorld.h"
+#include "tests/support/worlds/MenuInputWorld.h"
+
+#include "BackdropFigureLists.h"
 
 #include <cstring>
 #include <string>
@@ -20,21 +22,26 @@ namespace optionstest {
 
 using namespace pausetest;
 
-class OptionsWorld : public PauseWorld {
+class OptionsWorld : public MenuInputWorld {
 protected:
     static constexpr double kOptionsWidth = kPauseWidth;
 
     std::vector<int32_t> Rooms() override
     {
-        std::vector<int32_t> rooms = PauseWorld::Rooms();
+        std::vector<int32_t> rooms = MenuInputWorld::Rooms();
         rooms.push_back(ToIndex(RoomId::rmMenuHome));
         rooms.push_back(ToIndex(RoomId::rmOptionsRoom));
         return rooms;
     }
 
+    // The pause world's lists with the backdrop figures'.
+    std::vector<qwv2::SubsystemTables> Registrations() override
+    {
+        return with_backdrop_figures(MenuInputWorld::Registrations());
+    }
     void SetUp() override
     {
-        PauseWorld::SetUp();
+        MenuInputWorld::SetUp();
         if (HasFatalFailure()) return;
         SetDesktop(1920, 1080);
         for (GlobalSlot setting :
@@ -51,7 +58,7 @@ protected:
               ObjectId::objOptionsSceneryNear, ObjectId::objOptionsSceneryMid, ObjectId::objOptionsSceneryFar,
               ObjectId::objOptionsFlyerA, ObjectId::objOptionsFlyerB, ObjectId::objOptionsDrifter})
             Clear(object);
-        PauseWorld::TearDown();
+        MenuInputWorld::TearDown();
         TxSetDesktopSize(0, 0);
         window_settings_forget();
     }

@@ -2,7 +2,7 @@
 // descriptions of the hidden rows until their achievement is held, and the
 // picture and weapon counts of rows 13 and 14 (only flags of exactly 1,
 // only the first 10 and 33 flags).
-#include "tests/support/worlds/PauseWorld.h"
+#include "tests/support/worlds/MenuInputWorld.h"
 
 #include <string>
 #include <vector>
@@ -12,11 +12,11 @@
 namespace pausetest {
 namespace {
 
-class AchievementListTable : public PauseWorld {
+class AchievementListTable : public MenuInputWorld {
 protected:
     void SetUp() override
     {
-        PauseWorld::SetUp();
+        MenuInputWorld::SetUp();
         if (HasFatalFailure()) return;
         holder_ = Create(ObjectId::objWall, 0, 0);
         ASSERT_NE(holder_, nullptr);
@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objWall);
-        PauseWorld::TearDown();
+        MenuInputWorld::TearDown();
     }
     // The flags as the save holds them: the first values given, every other
     // element up to the end left as it is.

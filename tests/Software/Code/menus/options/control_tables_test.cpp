@@ -2,7 +2,7 @@
 // labels every character shares, each character's own entries, the "-"
 // of the characters without entry 2, the preview sentinels, the single
 // element of the end-finish preview, and the movement letters.
-#include "tests/support/worlds/PauseWorld.h"
+#include "tests/support/worlds/MenuInputWorld.h"
 
 #include <set>
 #include <string>
@@ -14,11 +14,11 @@ namespace {
 
 using qwv2::controls::kNoPreview;
 
-class ControlTables : public PauseWorld {
+class ControlTables : public MenuInputWorld {
 protected:
     void SetUp() override
     {
-        PauseWorld::SetUp();
+        MenuInputWorld::SetUp();
         if (HasFatalFailure()) return;
         holder_ = Create(ObjectId::objWall, 0, 0);
         ASSERT_NE(holder_, nullptr);
@@ -26,7 +26,7 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objWall);
-        PauseWorld::TearDown();
+        MenuInputWorld::TearDown();
     }
     std::string Label(uint32_t character, uint32_t entry)
     {

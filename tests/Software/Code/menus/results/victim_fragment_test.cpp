@@ -17,6 +17,9 @@ using gml::script::set;
 
 class VictimFragment : public ControllerRoom {
 protected:
+    // The fragment reads the controller's values alone.
+    VictimFragment() : ControllerRoom(kBaseSubsystems) {}
+
     // The sine table too: the start along the throw reads it.
     gml::HeadlessOptions Options() override
     {

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -27,10 +27,11 @@ namespace cartest {
 
 using namespace qwv2::catalogue;
 using controllertest::ControllerRoom;
+using controllertest::PlayedControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
-class CarWorld : public ControllerRoom {
+class CarWorld : public PlayedControllerRoom {
 protected:
     CarWorld()
     {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -33,6 +33,7 @@ namespace scenestarttest {
 
 using namespace qwv2::catalogue;
 using controllertest::ControllerRoom;
+using controllertest::PlayedControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
@@ -49,7 +50,7 @@ public:
     std::vector<std::string> messages;
 };
 
-class SceneStartWorld : public ControllerRoom {
+class SceneStartWorld : public PlayedControllerRoom {
 protected:
     SceneStartWorld()
     {

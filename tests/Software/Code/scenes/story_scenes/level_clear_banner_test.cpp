@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
@@ -29,6 +29,7 @@ namespace {
 
 using namespace qwv2::catalogue;
 using controllertest::ControllerRoom;
+using controllertest::PlayedControllerRoom;
 using gml::script::Value;
 
 constexpr int kBannerLetters = 11;
@@ -66,7 +67,7 @@ public:
 
 int g_timerStops = 0;
 
-class LevelClearBanner : public ControllerRoom {
+class LevelClearBanner : public PlayedControllerRoom {
 protected:
     LevelClearBanner()
     {

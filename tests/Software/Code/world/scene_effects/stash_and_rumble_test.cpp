@@ -7,7 +7,7 @@
 // the special enemy was met).
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/world/scene_effects/EnemyStash.h"
 #include "Software/Code/world/scene_effects/RumbleAmbience.h"
 #include "Software/Code/world/doors_props_walls/SpeakingProp.h"
@@ -20,7 +20,7 @@ using gml::script::Builtin;
 using gml::script::get;
 using gml::script::set;
 
-class Stash : public ControllerRoom {
+class Stash : public PlayedControllerRoom {
 protected:
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
 };

@@ -10,6 +10,7 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace qwv2 {
+SubsystemTables level_controller_registrations();
 SubsystemTables static_props_registrations();
 }  // namespace qwv2
 

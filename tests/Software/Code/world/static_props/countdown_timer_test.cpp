@@ -8,7 +8,7 @@
 // and works without a countdown.
 #include <vector>
 
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/world/static_props/CountdownTimer.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
@@ -19,7 +19,7 @@ using gml::script::Builtin;
 using gml::script::get;
 using gml::script::set;
 
-class Countdown : public ControllerRoom {
+class Countdown : public PlayedControllerRoom {
 protected:
     gml::GMLInstance* MakeTimer()
     {

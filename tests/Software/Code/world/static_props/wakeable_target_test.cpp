@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/base/DrawRecording.h"
-#include "tests/support/ControllerRoom.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 
@@ -21,7 +21,7 @@ using gml::script::set;
 constexpr double kIntact = ToIndex(SpriteId::sprite_2716);
 constexpr double kHit = ToIndex(SpriteId::sprite_2717);
 
-class WakeableTarget : public ControllerRoom {
+class WakeableTarget : public PlayedControllerRoom {
 protected:
     // A target as the room places it: the still create run, the intact
     // sprite on frame 0.

@@ -1,0 +1,23 @@
+// The controller room with the game controller's own events registered
+// before the base subsystem's (all but its create event, which the room
+// leaves out), for the tests that play the controller: its key presses,
+// alarms, end steps, room starts and draws.
+#pragma once
+
+#include "tests/support/ControllerRoom.h"
+
+namespace qwv2 {
+SubsystemTables level_controller_registrations();
+}  // namespace qwv2
+
+namespace controllertest {
+
+class PlayedControllerRoom : public ControllerRoom {
+protected:
+    PlayedControllerRoom() : ControllerRoom(kPlayedSubsystems) {}
+
+    static constexpr qwv2::SubsystemTablesFunction kPlayedSubsystems[] = {&qwv2::level_controller_registrations,
+                                                                          &qwv2::base_registrations};
+};
+
+}  // namespace controllertest
