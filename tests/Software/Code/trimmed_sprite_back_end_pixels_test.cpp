@@ -5,16 +5,14 @@
 // without filtering, in every blend mode, shows the picture the same frame
 // shows drawn whole, within one in 255 a channel.
 #include "tests/Software/Code/ClearPassPixels.h"
+#include "tests/Software/Code/TwoSpritePages.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "engine/render/TxAlphaMask.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
-#include "runekiln/lib/resources/AtlasManager.h"
 #include "runekiln/lib/resources/AtlasPage.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 
@@ -58,35 +56,12 @@ protected:
     {
         ClearPassPixels::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        gml::AtlasManager* atlases = gml::AtlasManager::Instance();
-        atlases->InstallPages(2);
-        std::vector<int32_t> pages(static_cast<size_t>(qwv2::catalogue::kSpriteIdCount), -1);
-        pages[kTrimmedSprite] = 0;
-        pages[kWholeSprite] = 1;
-        const float pw = kPageWidth;
-        const rk_test::Bytes meta = rk_test::meta_bytes(
-            kPageWidth, kFrame,
-            {{"frames",
-              {{kFrame, kFrame, 0, 0, 0.0f, 0.0f, kFrame / pw, 1.0f},
-               {kFrame, kFrame, kFrame + 2, 0, (kFrame + 2) / pw, 0.0f, (2 * kFrame + 2) / pw, 1.0f}}}});
-        for (int32_t page = 0; page < 2; ++page) {
-            gml::AtlasPageSlot* slot = atlases->GetPage(page, false);
-            slot->page = std::make_unique<gml::AtlasPage>();
-            platform::ByteReader in(meta.data.data(), meta.data.size());
-            ASSERT_TRUE(slot->page->ReadMeta(in));
-            slot->page->texture = CreateTextureFromStream(
-                TxPointer<TxStream>(new TxMemoryStream(PageTexels(), kPageWidth * kFrame * 4, true)), 0, kPageWidth,
-                kFrame, 0);
-            ASSERT_TRUE(slot->page->texture->WaitUntilLoaded());
-            const std::shared_ptr<const TxAlphaMask> mask = slot->page->texture->TakeAlphaMask();
-            ASSERT_TRUE(mask) << "the load notes the texels that show";
-            if (page == 0) slot->page->TrimFrames(*mask);
-        }
-        const gml::AtlasFrame& trimmed = atlases->GetPage(0, false)->page->GetEntry(0)->frames[0];
+        twopages::install_two_sprite_pages(kFrame, PageTexels, kTrimmedSprite, kWholeSprite);
+        if (HasFatalFailure()) return;
+        const gml::AtlasFrame& trimmed = twopages::told_frames()[0];
         ASSERT_TRUE(trimmed.trimmed);
         EXPECT_EQ(trimmed.trimLeft, 2);
         EXPECT_EQ(trimmed.trimRight, 7);
-        atlases->InstallSpritePages(pages);
     }
 
     // Reads the picture drawn, and lets the surface read go (its slot is
