@@ -54,7 +54,7 @@ TUTORIAL_TOKENS = ((0, b"[WASD]"), (2, b"[SPACE]"), (3, b"[SHIFT]"), (4, b"[RMB]
 class PreparedContentTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.entries = dict(prepare.build_entries())
+        cls.entries = dict(prepare.demo_entries())
         cls.rooms = resource_tables.dump("rooms", cls.entries["GL/qwv2_rooms.bin"])
 
     def room_line(self, index):

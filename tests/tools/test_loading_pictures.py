@@ -106,7 +106,7 @@ class LoadingPicturesTest(unittest.TestCase):
         self.assertTrue(any(p != 0 for p in pixels[0]), "the frames are not empty")
 
     def test_the_content_archive_carries_them(self):
-        names = [name for name, _ in prepare.build_entries()]
+        names = [name for name, _ in prepare.demo_entries()]
         for name, _ in self.entries:
             self.assertEqual(names.count(name), 1, name)
 

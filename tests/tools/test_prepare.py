@@ -236,6 +236,28 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(os.path.isdir(os.path.join(cache, name)), kept)
 
+    def test_the_demo_entries_are_read_from_the_cache_and_made_there_once(self):
+        cache = os.path.join(self.folder.name, "cache")
+        # what the cache holds before, its entries read, builds made
+        cases = [("no cache variable", None, [("GL/table.bin", b"build 1")], 1),
+                 ("an empty cache", "", [("GL/table.bin", b"build 2")], 1),
+                 ("the content made before", "", [("GL/table.bin", b"build 2")], 0)]
+        for name, variable, entries, builds in cases:
+            with self.subTest(name):
+                if variable is None:
+                    os.environ.pop(prepare.CACHE_VARIABLE, None)
+                else:
+                    self.set_variable(prepare.CACHE_VARIABLE, cache)
+                before = self.builds
+                with contextlib.redirect_stdout(io.StringIO()):
+                    self.assertEqual([(n, bytes(d)) for n, d in prepare.demo_entries()], entries)
+                self.assertEqual(self.builds - before, builds)
+        # The folder that tests copy from holds the same archive.
+        made, _ = self.run_tool_into(self.out)
+        self.assertEqual(made, 0)
+        with open(os.path.join(self.out, prepare.ARCHIVE), "rb") as f:
+            self.assertEqual(f.read(), prepare.wad.build_wad([("GL/table.bin", b"build 2")]))
+
     def test_real_content_is_kept_whatever_the_inputs(self):
         os.makedirs(self.out)
         with open(os.path.join(self.out, prepare.ARCHIVE), "wb") as f:

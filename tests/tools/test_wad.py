@@ -53,6 +53,33 @@ class WadLayoutTest(unittest.TestCase):
                 blob = wad.build_wad(entries)
                 self.assertEqual(len(blob), data_start + sum(len(d) for _, d in entries))
 
+    def test_the_reader_gives_back_what_was_written(self):
+        # entries written, entries read back (names that are not UTF-8 stay
+        # bytes)
+        cases = [
+            ("empty archive", [], []),
+            ("duplicates keep order and own data", [("x", b"1"), ("x", b"22"), ("y", b"")],
+             [("x", b"1"), ("x", b"22"), ("y", b"")]),
+            ("utf-8 and long name", [("d\u00e9j\u00e0/" + "n" * 600, b"\xff" * 70000)],
+             [("d\u00e9j\u00e0/" + "n" * 600, b"\xff" * 70000)]),
+            ("a name that is not utf-8", [(b"a\xffb", b"q"), ("GL/t.bin", b"tt")],
+             [(b"a\xffb", b"q"), ("GL/t.bin", b"tt")]),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for label, entries, expected in cases:
+                with self.subTest(label):
+                    self.assertEqual(wad.parse_wad(wad.build_wad(entries)), expected)
+                    path = os.path.join(folder, "a.wad")
+                    wad.write_wad(path, entries)
+                    self.assertEqual(wad.read_wad(path), expected)
+
+    def test_the_reader_refuses_a_cut_directory(self):
+        blob = wad.build_wad([("GL/rooms.bin", b"x" * 40)])
+        for cut in (2, 10):
+            with self.subTest(cut=cut):
+                with self.assertRaises(struct.error):
+                    wad.parse_wad(blob[:cut])
+
 
 class StoreLayoutTest(unittest.TestCase):
     def test_sorted_records_and_terminator(self):

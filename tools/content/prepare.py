@@ -25,7 +25,8 @@ the demo level's playable character; their values are part of the stamp,
 so the content follows them.
 With QWV2_CONTENT_CACHE=FOLDER the content is made once per stamp into that
 folder and copied from there (the tests, which prepare many content folders
-from the same inputs, set it).
+from the same inputs, set it); demo_entries() reads the demo content's
+entries from there too.
 """
 import argparse
 import fcntl
@@ -203,11 +204,11 @@ def forget_unused(cache, stamp):
             shutil.rmtree(held, ignore_errors=True)
 
 
-def copy_from_cache(out, cache, stamp, demo_room, demo_character):
-    """Copies the content of these inputs from the cache folder, making it
-    there first when the cache does not hold it. One process makes it while
-    the others wait on the stamp's lock, so that tests started together
-    make each content once."""
+def cached_content(cache, stamp, demo_room, demo_character):
+    """The cache's folder of the content of these inputs, made there first
+    when the cache does not hold it. One process makes it while the others
+    wait on the stamp's lock, so that tests started together make each
+    content once."""
     held = os.path.join(cache, stamp)
     os.makedirs(held, exist_ok=True)
     with open(os.path.join(cache, stamp + ".lock"), "w", encoding="ascii") as lock:
@@ -218,6 +219,12 @@ def copy_from_cache(out, cache, stamp, demo_room, demo_character):
             make_content(held, stamp, demo_room, demo_character)
             forget_unused(cache, stamp)
         os.utime(os.path.join(held, MARKER))
+    return held
+
+
+def copy_from_cache(out, cache, stamp, demo_room, demo_character):
+    """Copies the content of these inputs from the cache folder."""
+    held = cached_content(cache, stamp, demo_room, demo_character)
     print("copying the content in %s from %s" % (out, held), flush=True)
     marker = os.path.join(out, MARKER)
     with open(marker, "w", encoding="ascii") as f:
@@ -227,6 +234,19 @@ def copy_from_cache(out, cache, stamp, demo_room, demo_character):
     with open(marker, "w", encoding="ascii") as f:
         f.write(marker_text(stamp))
     return 0
+
+
+def demo_entries():
+    """The demo content's archive entries as build_entries() makes them.
+    With QWV2_CONTENT_CACHE set they are read from the cache's archive of
+    the same inputs (made there first when missing), so that the tests that
+    only look into the content do not make it again."""
+    cache = os.environ.get(CACHE_VARIABLE)
+    if not cache:
+        return build_entries()
+    held = cached_content(cache, inputs_stamp(), None, None)
+    return wad.read_wad(os.path.join(held, ARCHIVE))
+
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -109,6 +109,30 @@ def _write(path, payload):
     os.replace(temporary, path)
 
 
+def parse_wad(blob):
+    """The (name, data) entries of a content archive's bytes, in the
+    directory's order; names that are UTF-8 come back as str."""
+    (count,) = struct.unpack_from("<i", blob, 0)
+    at = 4
+    directory = []
+    for _ in range(max(count, 0)):
+        (length,) = struct.unpack_from("<I", blob, at)
+        name = blob[at + 4:at + 4 + length]
+        size, offset = struct.unpack_from("<QQ", blob, at + 4 + length)
+        at += 4 + length + 16
+        try:
+            name = name.decode("utf-8")
+        except UnicodeDecodeError:
+            pass
+        directory.append((name, offset, size))
+    return [(name, blob[at + offset:at + offset + size]) for name, offset, size in directory]
+
+
+def read_wad(path):
+    with open(path, "rb") as handle:
+        return parse_wad(handle.read())
+
+
 def write_wad(path, entries):
     _write(path, build_wad(entries))
 

@@ -225,15 +225,16 @@ TEST_F(Program, RunsItsLoopOnBothBackEndsAndEndsCleanlyOnSigterm)
 }
 
 // Content folders as scripts/run prepares them, each with the rooms table of
-// the demo content whole, left out or cut to half its bytes (the content is
-// built once for all of them).
+// the demo content whole, left out or cut to half its bytes (the demo
+// content's entries come from the tests' content cache when it holds those
+// of the same inputs, and are made there once otherwise).
 void PrepareContentsWithRooms(const std::vector<std::pair<fs::path, std::string>>& folders)
 {
     const std::string script =
         "import sys\n"
         "sys.path.insert(0, sys.argv[1])\n"
         "from tools.content import prepare, wad\n"
-        "built = prepare.build_entries()\n"
+        "built = prepare.demo_entries()\n"
         "for folder, rooms in zip(sys.argv[2::2], sys.argv[3::2]):\n"
         "    entries = []\n"
         "    for name, data in built:\n"

@@ -279,9 +279,9 @@ TEST(D3DXCompileShader, TheContentProgramsCompile)
     const std::string script =
         "import os, sys\n"
         "sys.path.insert(0, sys.argv[1])\n"
-        "from tools.content import prepare\n"
+        "from tools.content import shaders\n"
         "os.makedirs(sys.argv[2], exist_ok=True)\n"
-        "for name, data in prepare.build_entries():\n"
+        "for name, data in shaders.build_entries():\n"
         "    base = name.split('/')[-1]\n"
         "    if name.startswith('Shaders/') and ('_d3d.vsh' in base or '_d3d.fsh' in base):\n"
         "        open(os.path.join(sys.argv[2], base), 'wb').write(data)\n";
