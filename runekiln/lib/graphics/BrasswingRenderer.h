@@ -173,6 +173,11 @@ public:
     // as it is: blending off, or factors set to normal blending or to
     // source-only. False while no factors have been set.
     bool OpaqueSourceReplaces() const;
+    // True when blending is on and a fully opaque source replaces the pixel:
+    // a draw whose every fragment is opaque then gives the same pixels, colour
+    // and alpha, with blending off, and a software rasteriser need not read
+    // the target.
+    bool OpaqueDrawNeedsNoBlend() const { return GetBlendFlag() != 0 && OpaqueSourceReplaces(); }
     // True when a transparent black source (0, 0, 0, 0) leaves the target's
     // pixel as it is: blending on, with destination factors of one minus
     // the source's alpha or colour, or one. False while no factors have

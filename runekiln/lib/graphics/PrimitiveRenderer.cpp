@@ -160,8 +160,7 @@ bool PrimitiveRenderer::ReplacesUnblended(std::initializer_list<float> alphas)
 {
     for (const float alpha : alphas)
         if (alpha != 1.0f) return false;
-    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-    return renderer->GetBlendFlag() != 0 && renderer->OpaqueSourceReplaces();
+    return BrasswingRenderer::Instance()->OpaqueDrawNeedsNoBlend();
 }
 
 void PrimitiveRenderer::SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count,

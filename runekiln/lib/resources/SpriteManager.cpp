@@ -665,8 +665,7 @@ void SpriteManager::DrawBatch()
     // that show only opaque texels at alpha 1 give the same pixels (colour
     // and alpha) with blending off, which spares a software rasteriser the
     // target's read; fog's program and wrapped sampling are left blended.
-    bool opaque = renderer->GetBlendFlag() != 0 && renderer->OpaqueSourceReplaces() && fog_[3] <= 0.0f &&
-                  renderer->GetRepeat() == 0;
+    bool opaque = renderer->OpaqueDrawNeedsNoBlend() && fog_[3] <= 0.0f && renderer->GetRepeat() == 0;
     std::vector<float>& bounds = drawnBounds_;
     bounds.clear();
     for (int32_t i = 0; i < n; ++i) {
