@@ -4,10 +4,14 @@
 // level jump).
 #include <gtest/gtest.h>
 
-#include "CreditsWorld.h"
+#include "tests/support/worlds/CreditsWorld.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables chapters_registrations();
+}  // namespace qwv2
 
 namespace creditstest {
 
@@ -15,6 +19,7 @@ namespace {
 
 class Backdrops : public CreditsWorld {
 protected:
+    qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
     void TearDown() override
     {
         for (ObjectId object : {ObjectId::objSweepColumn, ObjectId::objSweepColumnBackdrop,

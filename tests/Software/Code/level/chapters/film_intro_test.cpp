@@ -6,8 +6,12 @@
 
 #include <vector>
 
-#include "CreditsWorld.h"
+#include "tests/support/worlds/CreditsWorld.h"
 #include "runekiln/lib/script/ScriptKeys.h"
+
+namespace qwv2 {
+SubsystemTables chapters_registrations();
+}  // namespace qwv2
 
 namespace creditstest {
 
@@ -15,6 +19,7 @@ namespace {
 
 class FilmIntro : public CreditsWorld {
 protected:
+    qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
     void TearDown() override
     {
         Clear(ObjectId::objFilmIntro);

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "CreditsWorld.h"
+#include "tests/support/worlds/CreditsWorld.h"
+
+namespace qwv2 {
+SubsystemTables chapters_registrations();
+}  // namespace qwv2
 
 namespace creditstest {
 
@@ -14,6 +18,7 @@ namespace {
 
 class StudioCards : public CreditsWorld {
 protected:
+    qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
     void TearDown() override
     {
         Clear(ObjectId::objStudioCardsFade);

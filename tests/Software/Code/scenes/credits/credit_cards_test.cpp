@@ -6,8 +6,12 @@
 #include <set>
 #include <string>
 
-#include "CreditsWorld.h"
+#include "tests/support/worlds/CreditsWorld.h"
 #include "catalogue/Globals.h"
+
+namespace qwv2 {
+SubsystemTables credits_registrations();
+}  // namespace qwv2
 
 namespace creditstest {
 
@@ -26,6 +30,7 @@ struct CardRun {
 
 class CreditCards : public CreditsWorld {
 protected:
+    qwv2::SubsystemTables Tables() override { return qwv2::credits_registrations(); }
     static CardRun run_card(gml::GMLInstance* card, int limit)
     {
         CardRun run;

@@ -1,7 +1,9 @@
-// The credits' world: a MenuRoom with this folder's events and the
-// credits' (scenes/credits/), a room table of the card's room and the rooms
-// the credits leave for, and ticks as the loop runs them (the alarms counted
-// down before the step, the draw first).
+// The world of the cards and credit screens (the chapters' studio cards,
+// backdrops and film intro, the credits' cards and scroll): a MenuRoom with
+// the events its caller gives (Tables: the folder whose screens a test
+// plays), a room table of the card's room and the rooms the credits leave
+// for, and ticks as the loop runs them (the alarms counted down before the
+// step, the draw first).
 #pragma once
 
 #include "tests/support/MenuRoom.h"
@@ -13,11 +15,6 @@
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 
-namespace qwv2 {
-SubsystemTables chapters_registrations();
-SubsystemTables credits_registrations();
-}  // namespace qwv2
-
 namespace creditstest {
 
 using namespace choicetest;
@@ -28,8 +25,6 @@ constexpr double kCardsHeight = 360;
 
 class CreditsWorld : public MenuRoom {
 protected:
-    qwv2::SubsystemTables Tables() override { return qwv2::chapters_registrations(); }
-    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::credits_registrations()}; }
     std::vector<int32_t> Rooms() override
     {
         // The world's current room holds the card; room 271 follows it.

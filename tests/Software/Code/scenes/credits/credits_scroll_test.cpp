@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <string>
 
-#include "CreditsWorld.h"
+#include "tests/support/worlds/CreditsWorld.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
 #include "runekiln/lib/script/ScriptKeys.h"
+
+namespace qwv2 {
+SubsystemTables credits_registrations();
+}  // namespace qwv2
 
 namespace creditstest {
 
@@ -18,6 +22,7 @@ namespace {
 
 class CreditsScroll : public CreditsWorld {
 protected:
+    qwv2::SubsystemTables Tables() override { return qwv2::credits_registrations(); }
     void TearDown() override
     {
         Clear(ObjectId::objCreditsScroll);
