@@ -17,7 +17,6 @@
 
 namespace qwv2 {
 SubsystemTables results_registrations();
-SubsystemTables startup_registrations();
 SubsystemTables level_select_registrations();
 }  // namespace qwv2
 
@@ -35,8 +34,7 @@ protected:
     {
         static const std::vector<qwv2::EventEntry> events = [] {
             std::vector<qwv2::EventEntry> all;
-            for (auto tables :
-                 {qwv2::results_registrations, qwv2::level_select_registrations, qwv2::startup_registrations})
+            for (auto tables : {qwv2::results_registrations, qwv2::level_select_registrations})
                 for (const qwv2::EventEntry& entry : tables().events) all.push_back(entry);
             return all;
         }();

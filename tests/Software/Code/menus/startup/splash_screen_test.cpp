@@ -9,26 +9,49 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/worlds/ResultsWorld.h"
+#include "tests/support/MenuRoom.h"
 #include "Software/Code/menus/startup/SplashScreen.h"
+#include "Software/Code/base/Registration.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 #include "tests/support/HeardSounds.h"
 
-namespace resultstest {
+namespace qwv2 {
+SubsystemTables startup_registrations();
+}  // namespace qwv2
+
+namespace splashtest {
 
 namespace {
 
-class SplashScreen : public ResultsWorld {
+using namespace choicetest;
+
+constexpr double kScreenWidth = 480;
+constexpr double kScreenHeight = 270;
+
+// A screen of 480 x 270 with the startup screens' events and the mouse state
+// of the input manager.
+class SplashScreen : public MenuRoom {
 protected:
+    qwv2::SubsystemTables Tables() override { return qwv2::startup_registrations(); }
     // The world's room, then the room that follows it in the order.
     std::vector<int32_t> Rooms() override { return {kRoomIndex, ToIndex(RoomId::rmFirstLevelRoom)}; }
+    double Width() override { return kScreenWidth; }
+    double Height() override { return kScreenHeight; }
+    gml::HeadlessOptions Options() override
+    {
+        gml::HeadlessOptions options = MenuRoom::Options();
+        options.input = true;
+        return options;
+    }
     void SetUp() override
     {
-        ResultsWorld::SetUp();
+        MenuRoom::SetUp();
         if (HasFatalFailure()) return;
+        SetView(0, 0, kScreenWidth, kScreenHeight, 0);
         // The world's audio manager gives way to one with the splash sounds.
         gml::AudioManager::Destroy();
         ASSERT_NO_FATAL_FAILURE(sounds_.Load({136, 137, 138, 139, 140}));
@@ -44,7 +67,8 @@ protected:
         gml::RoomManager::Instance()->SetRoomRequest(-1);
         Clear(ObjectId::objSplashScreen);
         sounds_.Unload();
-        ResultsWorld::TearDown();
+        gml::InputManager::Instance()->SetMouseButtonState(0, 0);
+        MenuRoom::TearDown();
     }
     // One tick: the screen's draw, then every instance's alarms and steps,
     // then the frame's commands; the splash sounds that started in it.
@@ -182,4 +206,4 @@ TEST_F(SplashScreen, AnEarlyExitFadesOutFromTheAngleReached)
 
 }  // namespace
 
-}  // namespace resultstest
+}  // namespace splashtest
