@@ -13,6 +13,7 @@
 #include "Software/Code/world/animated_props/RainControllers.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/SharedUserLists.h"
 
@@ -40,7 +41,7 @@ void set_view()
 void IdleCyclePropsStep(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::animated_props_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::animated_props_registrations()}));
     for (int32_t i = 0; i < 300; ++i) {
         GMLInstance* prop =
             PropsRuntime::Put(kIdleFamilies[i % std::size(kIdleFamilies)], 8 + (i % 25) * 24, 8 + (i / 25) * 22);
@@ -56,7 +57,7 @@ BENCHMARK(IdleCyclePropsStep)->Unit(benchmark::kMicrosecond);
 void RainStepAndDraw(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::animated_props_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::animated_props_registrations()}));
     set_view();
     GMLInstance* controller = PropsRuntime::Put(ObjectId::objRainController, 0, 0);
     // 200 live drops that stay up for the whole run; a roof over the whole
@@ -86,7 +87,7 @@ BENCHMARK(RainStepAndDraw)->Unit(benchmark::kMicrosecond);
 void ProximityDoorStepWith60Enemies(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::animated_props_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::animated_props_registrations()}));
     GMLInstance* door = PropsRuntime::Put(ObjectId::objProximityDoor, 300, 200);
     PropsRuntime::Put(ObjectId::objPlayerParent, 100, 100);
     for (int32_t i = 0; i < 60; ++i)
@@ -99,7 +100,7 @@ BENCHMARK(ProximityDoorStepWith60Enemies)->Unit(benchmark::kMicrosecond);
 void SpinningRingDrawRecording(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::animated_props_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::animated_props_registrations()}));
     GMLInstance* ring = PropsRuntime::Put(ObjectId::objSpinningRing, 200, 150);
     script::set(ring, VariableId::spin_speed, 1.25);
     benchsupport::time_draw_recording(state, [ring] { spinning_ring_draw(ring, ring); });

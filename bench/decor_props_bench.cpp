@@ -14,6 +14,7 @@
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
 #include "Software/Code/kit/handlers/SelfDraw.h"
 #include "bench/support/DrawRecording.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/SharedUserLists.h"
 
@@ -43,7 +44,7 @@ constexpr DecorKind kDecorKinds[] = {
 void DecorPropDrawRecording(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists()}));
     std::vector<std::pair<GMLInstance*, DecorDraw>> props;
     for (int32_t i = 0; i < 500; ++i) {
         const DecorKind& kind = kDecorKinds[i % 10];

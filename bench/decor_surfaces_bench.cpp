@@ -13,6 +13,7 @@
 #include "Software/Code/world/doors_props_walls/SwayingBandsOverlay.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/SharedUserLists.h"
 
@@ -22,7 +23,7 @@ using namespace props_test;
 
 class DecorRoom : public PropsRuntime {
 public:
-    DecorRoom() { Start({worldsupport::shared_user_lists()}); }
+    DecorRoom() { Start(with_doors_props_walls({worldsupport::shared_user_lists()})); }
     ~DecorRoom() { Stop(); }
 
     // 200 hit particles spread over the room, a few of them over the strip.

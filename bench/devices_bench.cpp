@@ -10,6 +10,7 @@
 #include "Software/Code/world/devices/LargeDevices.h"
 #include "Software/Code/world/devices/SmallDevices.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/SharedUserLists.h"
 #include "tests/support/CatalogueObjects.h"
@@ -28,7 +29,7 @@ class DevicesBench : public PropsRuntime {
 public:
     DevicesBench()
     {
-        Start({worldsupport::shared_user_lists(), qwv2::devices_registrations()});
+        Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::devices_registrations()}));
         worldsupport::use_content_collision_lists();
     }
     ~DevicesBench() { Stop(); }

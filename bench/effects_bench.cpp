@@ -17,6 +17,7 @@
 #include "Software/Code/world/emitters/SwayingRosettes.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/events/EventLookup.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -80,7 +81,8 @@ size_t LiveEffects()
 void FiveHundredEffectsThroughAStep(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()});
+    room.Start(with_doors_props_walls(
+        {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
     KeepFiveHundred();
     for (auto _ : state) {
         PropsRuntime::Step();
@@ -96,7 +98,8 @@ BENCHMARK(FiveHundredEffectsThroughAStep)->Unit(benchmark::kMicrosecond);
 void FiveHundredEffectsDrawRecording(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()});
+    room.Start(with_doors_props_walls(
+        {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
     KeepFiveHundred();
     GMLInstance* layer = PropsRuntime::Put(ObjectId::objShotGlowLayer, 0, 0);
     struct Drawn {
@@ -126,7 +129,8 @@ void ThirtyRosettes(benchmark::State& state)
 {
     const bool inView = state.range(0) != 0;
     PropsRuntime room;
-    room.Start({qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()});
+    room.Start(with_doors_props_walls(
+        {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
     std::vector<GMLInstance*> rosettes;
     constexpr ObjectId kMembers[] = {ObjectId::objRosetteAqua, ObjectId::objRosetteOrange, ObjectId::objRosetteViolet,
                                      ObjectId::objRosetteVioletAlt};

@@ -16,6 +16,7 @@
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/SharedUserLists.h"
 
@@ -57,7 +58,7 @@ void PlaceSettledPieces()
 void FloorPaintingPassOver300Pieces(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::gore_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::gore_registrations()}));
     gml::RunekilnGraphics::Create(TxPointer<TxRenderContext>());
     script::Value width(1280), height(960), surface;
     gml::surface_create(surface.out(), width, height);
@@ -87,7 +88,7 @@ BENCHMARK(FloorPaintingPassOver300Pieces)->Unit(benchmark::kMicrosecond);
 void HundredCorpsesAtRestThroughAStep(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::gore_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::gore_registrations()}));
     std::vector<GMLInstance*> corpses;
     for (int32_t i = 0; i < 100; ++i) {
         GMLInstance* corpse = PropsRuntime::Put(ObjectId::objEnemyCorpse, 16 + (i % 20) * 30, 16 + (i / 20) * 60);
@@ -106,7 +107,7 @@ BENCHMARK(HundredCorpsesAtRestThroughAStep)->Unit(benchmark::kMicrosecond);
 void HitParticleBurstOf14(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::gore_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::gore_registrations()}));
     PropsRuntime::Put(ObjectId::objPlayerWithUseKey, 100, 100);
     GMLInstance* caller = PropsRuntime::Put(ObjectId::objEnemyCorpse, 200, 200);
     double burstSeconds = 0.0;
@@ -129,7 +130,7 @@ BENCHMARK(HitParticleBurstOf14)->Unit(benchmark::kMicrosecond);
 void FloorDecalControllerDrawRecording(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::gore_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::gore_registrations()}));
     GMLInstance* controller = PropsRuntime::Put(ObjectId::objFloorDecals, 0, 0);
     benchsupport::time_draw_recording(state, [controller] { objFloorDecals_Draw(controller, controller); });
     objFloorDecals_RoomEnd(controller, controller);

@@ -11,6 +11,7 @@
 
 #include "Software/Code/characters/enemy_fire/EnemyWeaponFire.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/SharedUserLists.h"
 
@@ -26,7 +27,7 @@ class ShootingRoom : public PropsRuntime {
 public:
     ShootingRoom()
     {
-        Start({worldsupport::shared_user_lists(), qwv2::weapons_registrations()});
+        Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::weapons_registrations()}));
         std::map<int32_t, std::vector<int32_t>> lists;
         for (const qwv2::catalogue::ObjectCollision& entry : qwv2::catalogue::kObjectCollisions)
             lists[ToIndex(entry.object)].push_back(ToIndex(entry.other));

@@ -11,6 +11,7 @@
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "Software/Code/world/doors_props_walls/Walls.h"
 #include "bench/support/DrawRecording.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/SharedUserLists.h"
 
@@ -20,7 +21,7 @@ using namespace props_test;
 
 class PropsRoom : public PropsRuntime {
 public:
-    PropsRoom() { Start({worldsupport::shared_user_lists()}); }
+    PropsRoom() { Start(with_doors_props_walls({worldsupport::shared_user_lists()})); }
     ~PropsRoom() { Stop(); }
 
     static void Clear(ObjectId object)

@@ -11,6 +11,7 @@
 #include "Software/Code/kit/handlers/ShimmerProps.h"
 #include "bench/support/DrawRecording.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "tests/support/SharedUserLists.h"
 
@@ -33,7 +34,7 @@ void set_view(double x, double y)
 void ShadowedPropDrawRecording(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists()}));
     std::vector<GMLInstance*> props;
     for (int32_t i = 0; i < 1000; ++i) {
         GMLInstance* prop = PropsRuntime::Put(ObjectId::objPathBlockerA, 8 + (i % 40) * 16, 8 + (i / 40) * 18);
@@ -51,7 +52,7 @@ BENCHMARK(ShadowedPropDrawRecording)->Unit(benchmark::kMicrosecond);
 void ShimmerPropDraws(benchmark::State& state, bool inView)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists(), qwv2::static_props_decor_registrations()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists(), qwv2::static_props_decor_registrations()}));
     set_view(inView ? 0 : 5000, inView ? 0 : 5000);
     std::vector<GMLInstance*> props;
     for (int32_t i = 0; i < 500; ++i) {
@@ -72,7 +73,7 @@ BENCHMARK_CAPTURE(ShimmerPropDraws, in_view, true)->Unit(benchmark::kMicrosecond
 void StillPropsStep(benchmark::State& state)
 {
     PropsRuntime room;
-    room.Start({worldsupport::shared_user_lists()});
+    room.Start(with_doors_props_walls({worldsupport::shared_user_lists()}));
     for (int32_t i = 0; i < 1000; ++i)
         PropsRuntime::Put(ObjectId::objEditorEnemyMarker, 8 + (i % 40) * 16, 8 + (i / 40) * 18);
     for (auto _ : state) PropsRuntime::Step();

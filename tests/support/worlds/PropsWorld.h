@@ -1,9 +1,10 @@
-// The action room (ActionRoom.h) configured for the walls, panes and effects
-// of the doors, props and walls subsystem, for the tests and the benchmarks
+// The action room (ActionRoom.h) configured for the props, walls, panes and
+// effects of the world's folders, for the tests and the benchmarks
 // (PropsRuntime), and as a test fixture that starts it before each test,
 // enters room 2 again after it and must get every instance back
-// (PropsRoomTest). It runs that subsystem's tables over every catalogued
-// object with its catalogue parent and
+// (PropsRoomTest). It runs the tables its caller gives (those of the doors,
+// props and walls subsystem come with DoorsPropsWallsLists.h) over every
+// catalogued object with its catalogue parent and
 // a collision shape, the sprite constants bound to their indexes (the
 // sprite-kind table reads them), the spread table built, and the sprites
 // below (every other sprite is 16 x 16 around its origin, one frame, but
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
@@ -38,11 +38,6 @@
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 #include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
-
-namespace qwv2 {
-SubsystemTables doors_props_walls_registrations();
-SubsystemTables doors_props_walls_shared_users_registrations();
-}  // namespace qwv2
 
 namespace props_test {
 
@@ -75,23 +70,23 @@ constexpr int32_t kPropsBackgroundCount = 8;
 
 class PropsRuntime : public worldsupport::ActionRoom {
 public:
-    // False when the runtime cannot be made. Other subsystems' tables join
-    // this one's when given; with files, the text-file handles and the save
-    // manager run too (over whatever file system the caller made).
-    bool Start(std::initializer_list<qwv2::SubsystemTables> more = {}, bool files = false)
+    // False when the runtime cannot be made. It runs the tables given and
+    // no others: the registrations and the lists of shared users of the
+    // folders whose objects the caller plays (those of the doors, props and
+    // walls subsystem come with with_doors_props_walls, in
+    // DoorsPropsWallsLists.h); without any, event tables without a handler.
+    // With files, the text-file handles and the save manager run too (over
+    // whatever file system the caller made).
+    bool Start(std::vector<qwv2::SubsystemTables> tables = {}, bool files = false)
     {
-        // The shared creates, draws and destroys of this subsystem's objects
-        // come with its list of shared users; a caller gives the lists of the
-        // other folders whose objects it runs.
-        worldsupport::ActionRoomSpec spec{
-            .name = "doors props walls test",
-            .tables = {qwv2::doors_props_walls_registrations(), qwv2::doors_props_walls_shared_users_registrations()},
-            .fill = FillTables,
-            .graphics = true,
-            .surfaces = true,
-            .files = files,
-            .boundSprites = kPropsSpriteCount};
-        spec.tables.insert(spec.tables.end(), more.begin(), more.end());
+        worldsupport::ActionRoomSpec spec{.name = "props test",
+                                          .tables = std::move(tables),
+                                          .emptyEventTables = true,
+                                          .fill = FillTables,
+                                          .graphics = true,
+                                          .surfaces = true,
+                                          .files = files,
+                                          .boundSprites = kPropsSpriteCount};
         return ActionRoom::Start(std::move(spec));
     }
 
@@ -179,7 +174,9 @@ public:
 
 class PropsRoomTest : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
+    // The tables the room runs (Start).
+    virtual std::vector<qwv2::SubsystemTables> Tables() { return {}; }
+    void SetUp() override { ASSERT_TRUE(Start(Tables())); }
     void TearDown() override
     {
         EnterRoom(2);

@@ -11,6 +11,7 @@
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -24,7 +25,7 @@ using namespace props_test;
 // The scene walkers' creates stand with the story cars' subsystem.
 class DecorFigures : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::story_cars_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start(with_doors_props_walls({qwv2::story_cars_registrations()}))); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
     static GMLInstance* Player(double x, double y, double active)

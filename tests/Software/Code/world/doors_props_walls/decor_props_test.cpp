@@ -31,6 +31,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -47,7 +48,10 @@ using Handler = void (*)(GMLInstance*, GMLInstance*);
 
 class DecorProps : public PropsRoomTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations()})); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::static_props_shared_users_registrations()})));
+    }
     // An instance without events of its own, showing `sprite`.
     static GMLInstance* Bare(double sprite, double x = 100, double y = 100)
     {

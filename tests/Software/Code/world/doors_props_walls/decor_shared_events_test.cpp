@@ -14,6 +14,7 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -31,9 +32,9 @@ class DecorSharedEvents : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(
-            Start({qwv2::animated_props_shared_users_registrations(), qwv2::emitters_shared_users_registrations(),
-                   qwv2::executions_shared_users_registrations(), qwv2::animated_props_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::animated_props_shared_users_registrations(), qwv2::emitters_shared_users_registrations(),
+             qwv2::executions_shared_users_registrations(), qwv2::animated_props_registrations()})));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
     static int32_t Alarm(GMLInstance* self) { return gml::instance_alarm_steps(self->alarms, 0); }

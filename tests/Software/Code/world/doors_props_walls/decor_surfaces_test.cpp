@@ -16,6 +16,7 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace {
@@ -25,6 +26,7 @@ using qwv2::catalogue::GlobalSlot;
 
 class DecorSurfaces : public PropsRoomTest {
 protected:
+    std::vector<qwv2::SubsystemTables> Tables() override { return with_doors_props_walls(); }
     static double Width(double surface)
     {
         script::Value id(surface), w;

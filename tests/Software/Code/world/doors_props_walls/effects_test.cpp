@@ -15,6 +15,7 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -32,7 +33,7 @@ class Effects : public PropsRoomTest {
 protected:
     // The hit particles of the devices' breakables stop by the alarm the
     // devices register for them.
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::devices_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start(with_doors_props_walls({qwv2::devices_registrations()}))); }
     static void Move(GMLInstance* i, double direction, double speed)
     {
         script::set(i, Builtin::direction, direction);

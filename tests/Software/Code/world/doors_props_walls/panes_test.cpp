@@ -10,6 +10,7 @@
 #include "Software/Code/world/doors_props_walls/Panes.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr double kChargePose = ToIndex(SpriteId::sprite_126);
 
 class Panes : public PropsRoomTest {
 protected:
+    std::vector<qwv2::SubsystemTables> Tables() override { return with_doors_props_walls(); }
     // The player character at (x, y) in the charge pose, walking towards
     // `heading` (as the walking step leaves walk_direction).
     static GMLInstance* Player(double x, double y, double heading, double sprite = kChargePose)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "Software/Code/base/Registration.h"
 #include "catalogue/Globals.h"
@@ -68,9 +69,9 @@ protected:
         TxFileSystem::Create<TestPlayFiles>();
         TxFileSystem::Instance()->RegisterMount(TxPointer<TxMount>(
             new TxPCStorageMount(TxString("savedata"), TxString(folder_.Path()), TxPointer<TxUser>())));
-        ASSERT_TRUE(Start(
-            {qwv2::level_props_shared_users_registrations(), qwv2::SubsystemTables{"test-play seats", kTestPlayEvents}},
-            true));
+        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::level_props_shared_users_registrations(),
+                                                  qwv2::SubsystemTables{"test-play seats", kTestPlayEvents}}),
+                          true));
         g_tilesAtCreate.clear();
         script::set_global(GlobalSlot::testplay_left, 32);
         script::set_global(GlobalSlot::testplay_top, 64);

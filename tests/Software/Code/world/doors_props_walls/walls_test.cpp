@@ -5,6 +5,7 @@
 
 #include "Software/Code/world/doors_props_walls/Walls.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace {
@@ -12,7 +13,10 @@ namespace {
 using namespace props_test;
 using qwv2::props::WallAxis;
 
-class Walls : public PropsRoomTest {};
+class Walls : public PropsRoomTest {
+protected:
+    std::vector<qwv2::SubsystemTables> Tables() override { return with_doors_props_walls(); }
+};
 
 TEST_F(Walls, SegmentsFollowTheMaskAndTheSpritesShape)
 {

@@ -18,6 +18,7 @@
 #include "platform/CRand.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -43,11 +44,12 @@ class Emitters : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::gore_shared_users_registrations(),
-                           qwv2::static_props_registrations(), qwv2::static_props_decor_registrations(),
-                           qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
-                           qwv2::scene_actors_figures_registrations(), qwv2::emitters_registrations(),
-                           qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::emitters_shared_users_registrations(), qwv2::gore_shared_users_registrations(),
+             qwv2::static_props_registrations(), qwv2::static_props_decor_registrations(),
+             qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
+             qwv2::scene_actors_figures_registrations(), qwv2::emitters_registrations(),
+             qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
         SetView(0, 0);
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }

@@ -5,6 +5,7 @@
 
 #include "Software/Code/world/emitters/GoreBurst.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -17,7 +18,7 @@ using namespace props_test;
 
 class GoreBurst : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::emitters_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start(with_doors_props_walls({qwv2::emitters_registrations()}))); }
     void TearDown() override { EXPECT_TRUE(Stop()); }
 };
 

@@ -30,6 +30,7 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/script/ScriptColours.h"
 #include "tests/support/HeardSounds.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -54,11 +55,11 @@ class ShortEffects : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::gore_shared_users_registrations(),
-                           qwv2::static_props_registrations(), qwv2::level_props_pieces_registrations(),
-                           qwv2::level_overlays_registrations(), qwv2::scene_actors_figures_registrations(),
-                           qwv2::emitters_registrations(), qwv2::backdrops_registrations(),
-                           qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::emitters_shared_users_registrations(), qwv2::gore_shared_users_registrations(),
+             qwv2::static_props_registrations(), qwv2::level_props_pieces_registrations(),
+             qwv2::level_overlays_registrations(), qwv2::scene_actors_figures_registrations(),
+             qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
@@ -469,8 +470,8 @@ class SceneCarBlast : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(
-            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
@@ -602,8 +603,8 @@ class ClickBurstPuff : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(
-            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
@@ -651,8 +652,8 @@ class PointSeeker : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(
-            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
@@ -702,8 +703,8 @@ class ScenePulses : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(
-            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "Software/Code/world/level_overlays/SpeedStreak.h"
 #include "Software/Code/world/level_props/TitleDrip.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -29,11 +30,11 @@ class FlungPieces : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(
-            Start({qwv2::level_overlays_shared_users_registrations(), qwv2::level_props_shared_users_registrations(),
-                   qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
-                   qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations(),
-                   qwv2::weapons_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::level_overlays_shared_users_registrations(), qwv2::level_props_shared_users_registrations(),
+             qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
+             qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations(),
+             qwv2::weapons_registrations()})));
     }
     void TearDown() override
     {

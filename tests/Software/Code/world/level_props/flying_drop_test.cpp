@@ -9,6 +9,7 @@
 #include "Software/Code/world/level_props/FlyingDrop.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -21,7 +22,7 @@ using namespace props_test;
 
 class FlyingDrop : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start({qwv2::level_props_pieces_registrations()})); }
+    void SetUp() override { ASSERT_TRUE(Start(with_doors_props_walls({qwv2::level_props_pieces_registrations()}))); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 

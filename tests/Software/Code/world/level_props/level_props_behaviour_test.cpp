@@ -9,6 +9,7 @@
 #include "Software/Code/world/level_props/PoseLinkProp.h"
 #include "runekiln/lib/alarms/AlarmTable.h"
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -25,8 +26,9 @@ class LevelPropsBehaviour : public PropsRoomTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(),
-                           qwv2::static_props_shared_users_registrations(), qwv2::level_props_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::level_props_shared_users_registrations(),
+                                                  qwv2::static_props_shared_users_registrations(),
+                                                  qwv2::level_props_registrations()})));
     }
     static int32_t Alarm(GMLInstance* self) { return self->alarms->GetAlarm(0)->GetSteps(); }
 };

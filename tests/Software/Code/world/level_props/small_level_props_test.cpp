@@ -6,6 +6,7 @@
 
 #include "Software/Code/world/level_props/FlashProp.h"
 #include "Software/Code/world/level_props/SmallLevelProps.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -21,7 +22,8 @@ class SmallLevelProps : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(), qwv2::level_props_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::level_props_shared_users_registrations(), qwv2::level_props_registrations()})));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
@@ -63,7 +65,8 @@ class FlashProp : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(), qwv2::level_props_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::level_props_shared_users_registrations(), qwv2::level_props_registrations()})));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };

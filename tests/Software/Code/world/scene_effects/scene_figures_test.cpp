@@ -18,6 +18,7 @@
 #include "Software/Code/world/scene_effects/WalkingFigures.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -39,8 +40,9 @@ class SceneFigures : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::level_props_shared_users_registrations(),
-                           qwv2::scene_effects_shared_users_registrations(), qwv2::scene_effects_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::level_props_shared_users_registrations(),
+                                                  qwv2::scene_effects_shared_users_registrations(),
+                                                  qwv2::scene_effects_registrations()})));
         script::set_global(GlobalSlot::objective_done, 0);
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }

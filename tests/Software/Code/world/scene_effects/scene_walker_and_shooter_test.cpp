@@ -20,6 +20,7 @@
 #include "Software/Code/world/scene_effects/SceneWalker.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/events/EventTables.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -39,9 +40,10 @@ class SceneActors : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::gore_shared_users_registrations(), qwv2::level_props_shared_users_registrations(),
-                           qwv2::scene_effects_registrations(), qwv2::cutscenes_registrations(),
-                           qwv2::scene_actors_figures_registrations()}));
+        ASSERT_TRUE(Start(
+            with_doors_props_walls({qwv2::gore_shared_users_registrations(),
+                                    qwv2::level_props_shared_users_registrations(), qwv2::scene_effects_registrations(),
+                                    qwv2::cutscenes_registrations(), qwv2::scene_actors_figures_registrations()})));
         script::set_global(GlobalSlot::objective_done, 0);
         script::set_global(GlobalSlot::screen_shake, 0);
     }

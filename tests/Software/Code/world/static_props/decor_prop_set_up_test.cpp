@@ -18,6 +18,7 @@
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -34,8 +35,9 @@ class DecorPropSetUp : public PropsRoomTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::backdrops_shared_users_registrations(), qwv2::level_props_shared_users_registrations(),
-                           qwv2::static_props_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::backdrops_shared_users_registrations(),
+                                                  qwv2::level_props_shared_users_registrations(),
+                                                  qwv2::static_props_registrations()})));
     }
 };
 

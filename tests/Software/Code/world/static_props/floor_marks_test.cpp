@@ -12,6 +12,7 @@
 #include "Software/Code/world/static_props/BloodSpurt.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -27,7 +28,8 @@ class FloorMarks : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations(), qwv2::static_props_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::static_props_shared_users_registrations(), qwv2::static_props_registrations()})));
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }
     static void ClearAll(std::initializer_list<ObjectId> objects)

@@ -12,6 +12,7 @@
 
 #include "Software/Code/base/DrawRecording.h"
 #include "runekiln/lib/events/EventLookup.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -151,11 +152,12 @@ class LayeredDecorDraws : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::backdrops_shared_users_registrations(), qwv2::emitters_shared_users_registrations(),
-                           qwv2::level_props_shared_users_registrations(),
-                           qwv2::static_props_shared_users_registrations(), qwv2::static_props_registrations(),
-                           qwv2::level_props_registrations(), qwv2::level_props_pieces_registrations(),
-                           qwv2::emitters_registrations(), qwv2::backdrops_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::backdrops_shared_users_registrations(), qwv2::emitters_shared_users_registrations(),
+             qwv2::level_props_shared_users_registrations(), qwv2::static_props_shared_users_registrations(),
+             qwv2::static_props_registrations(), qwv2::level_props_registrations(),
+             qwv2::level_props_pieces_registrations(), qwv2::emitters_registrations(),
+             qwv2::backdrops_registrations()})));
     }
     void TearDown() override
     {

@@ -12,6 +12,7 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
+#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -28,8 +29,8 @@ class SharedPropHandlers : public PropsRoomTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(
-            Start({qwv2::level_props_shared_users_registrations(), qwv2::static_props_shared_users_registrations()}));
+        ASSERT_TRUE(Start(with_doors_props_walls(
+            {qwv2::level_props_shared_users_registrations(), qwv2::static_props_shared_users_registrations()})));
     }
 };
 
