@@ -9,8 +9,9 @@
 // `random` is seeded through CSrand.
 //
 // A configuration (the shared worlds/AttackWorld.h, EnemyWorld.h,
-// PropsWorld.h, ShootWorld.h and SetPieceWorld.h, and a folder's own fixture)
-// derives from it, starts it with its spec and adds its own placing helpers.
+// PropsWorld.h, ShootRoom.h, with ShootWorld.h on it, and SetPieceWorld.h, and
+// a folder's own fixture) derives from it, starts it with its spec and adds
+// its own placing helpers.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/worlds/ShootWorld.h"
+#include "tests/support/worlds/ShootRoom.h"
 #include "Software/Code/kit/camera/ViewEdges.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -62,12 +62,12 @@ TEST(SegmentIntersection, CrossingsTouchesAndMisses)
     }
 }
 
-class ViewEdges : public ShootWorld {
+class ViewEdges : public ShootRoom {
 protected:
     // View 0 at (100, 50), 200 x 100.
     void SetUp() override
     {
-        ShootWorld::SetUp();
+        ShootRoom::SetUp();
         SetView(gml::kViewXView, 100);
         SetView(gml::kViewYView, 50);
         SetView(gml::kViewWView, 200);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/worlds/ShootWorld.h"
+#include "tests/support/worlds/ShootRoom.h"
 #include "Software/Code/kit/characters/PlayerReplacement.h"
 #include "engine/core/TxString.h"
 
@@ -38,11 +38,11 @@ void burst_create(GMLInstance* self, GMLInstance*)
     script::set(self, script::Builtin::image_angle, 7.0);
 }
 
-class PlayerReplacementTest : public ShootWorld {
+class PlayerReplacementTest : public ShootRoom {
 protected:
     void SetUp() override
     {
-        ShootWorld::SetUp();
+        ShootRoom::SetUp();
         static const gml::EventRegistration kEvents[] = {{kBurstObject, gml::kEventCreate, 0, burst_create}};
         gml::event_tables_clear();
         worldsupport::build_event_tables("player replacement test", kEvents);
@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         g_burstCaller = nullptr;
-        ShootWorld::TearDown();
+        ShootRoom::TearDown();
     }
 
     // The swap point: its collision shape is its mask's (sprite 37 is not

@@ -11,7 +11,7 @@
 
 #include "Software/Code/kit/gore/GlassBreak.h"
 #include "tests/support/HeardSounds.h"
-#include "tests/support/worlds/ShootWorld.h"
+#include "tests/support/worlds/ShootRoom.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/GMLObject.h"
@@ -31,11 +31,11 @@ constexpr int32_t kCrumb = 1179;
 constexpr int32_t kBreak1 = 0;
 constexpr int32_t kBreak2 = 1;
 
-class GlassBreakTest : public ShootWorld {
+class GlassBreakTest : public ShootRoom {
 protected:
     void SetUp() override
     {
-        ShootWorld::SetUp();
+        ShootRoom::SetUp();
         sounds_.Load({kBreak1, kBreak2});
         qwv2::shared::NamedResources named;
         named.objGlassShard = kShard;
@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         sounds_.Unload();
-        ShootWorld::TearDown();
+        ShootRoom::TearDown();
     }
 
     // A pane 32 px long along y (8 across) or along x, its corner at (x, y).
