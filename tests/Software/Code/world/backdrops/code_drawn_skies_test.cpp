@@ -1,6 +1,7 @@
 // The skies drawn in code and the transition overlays on the scene effects'
-// own tables: the shared create's half turn for each of its six users, each
-// sky's first frame (its phase and top colour) with the blend put back to
+// own tables (the shared create's half turn for each of its users stands with
+// the tests of the whole game, as its users span the folders): each sky's
+// first frame (its phase and top colour) with the blend put back to
 // normal, the scenery pieces' ground tint by the sky present, the menu
 // overlay's uncovering, flash and covering ways out, and the film overlay's
 // sweep, its pause cut short by a quit and its room change.
@@ -16,7 +17,6 @@
 
 namespace qwv2 {
 SubsystemTables backdrops_registrations();
-SubsystemTables scene_start_registrations();
 SubsystemTables chapters_registrations();
 }  // namespace qwv2
 
@@ -32,10 +32,8 @@ constexpr double kH = 360;
 class CodeDrawnSkies : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::backdrops_registrations(); }
-    std::vector<qwv2::SubsystemTables> MoreTables() override
-    {
-        return {qwv2::scene_start_registrations(), qwv2::chapters_registrations()};
-    }
+    // The chapters' table too: the second red sky's draw is registered there.
+    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::chapters_registrations()}; }
     std::vector<int32_t> Rooms() override
     {
         return {ToIndex(RoomId::rmMenuHome), ToIndex(RoomId::room_2), ToIndex(RoomId::rmFirstLevelEntryRoom)};
@@ -79,15 +77,6 @@ protected:
     }
     std::vector<ObjectId> made_;
 };
-
-TEST_F(CodeDrawnSkies, TheSharedCreateStartsEachUsersPhaseHalfATurnRound)
-{
-    for (ObjectId object : {ObjectId::objShimmerBackdrop, ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark,
-                            ObjectId::objDuskBackdrop, ObjectId::objSceneBackdropC, ObjectId::objRedPulseOverlay}) {
-        SCOPED_TRACE(ToIndex(object));
-        EXPECT_EQ(Own(Make(object), VariableId::base_angle), 180);
-    }
-}
 
 TEST_F(CodeDrawnSkies, EachSkysFirstFrameStartsFromItsOwnPhaseAndLeavesTheBlendNormal)
 {
