@@ -14,6 +14,7 @@
 
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/kit/characters/AnimationEndTable.h"
+#include "tests/support/LiveInstances.h"
 #include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "Software/Code/characters/weapons/PlayerBullet.h"
@@ -106,7 +107,7 @@ protected:
     static void SetVar(gml::GMLInstance* i, VariableId v, double value) { gml::script::set(i, v, value); }
     static double X(gml::GMLInstance* i) { return gml::script::get(i, Builtin::x); }
     static double Y(gml::GMLInstance* i) { return gml::script::get(i, Builtin::y); }
-    static bool Alive(gml::GMLInstance* i) { return i != nullptr && i->live && !i->queuedForDestroy; }
+    static bool Alive(gml::GMLInstance* i) { return worldsupport::is_live_instance(i); }
     static double ViewX() { return gml::room_array_number(gml::kViewXView, 0); }
     static double ViewY() { return gml::room_array_number(gml::kViewYView, 0); }
 
