@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "tests/support/LiveInstances.h"
 #include "tests/support/PlayedControllerRoom.h"
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -94,7 +95,7 @@ protected:
         SetB(i, Builtin::x, x);
         SetB(i, Builtin::y, y);
     }
-    static bool Alive(gml::GMLInstance* i) { return i != nullptr && i->live && !i->queuedForDestroy; }
+    static bool Alive(gml::GMLInstance* i) { return worldsupport::is_live_instance(i); }
     static size_t Count(ObjectId object) { return Instances(object).size(); }
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LiveInstances.h"
 #include "tests/support/PlayedControllerRoom.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -112,7 +113,7 @@ protected:
             gml::value_element_get(gml::script::slot(banner, VariableId::ready), static_cast<uint32_t>(letter)));
     }
     static double Var(gml::GMLInstance* banner, VariableId v) { return gml::script::get(banner, v); }
-    static bool Alive(gml::GMLInstance* i) { return i->live && !i->queuedForDestroy; }
+    static bool Alive(gml::GMLInstance* i) { return worldsupport::is_live_instance(i); }
     static bool SurfaceLive(double surface)
     {
         Value live;
