@@ -7,7 +7,6 @@
 // being no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_talkers/PassageCover.h"
 #include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "tests/support/SceneRoom.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"

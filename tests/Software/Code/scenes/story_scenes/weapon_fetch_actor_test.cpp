@@ -15,7 +15,6 @@
 #include <span>
 #include <vector>
 
-#include "Software/Code/world/doors_props_walls/ThrownPieces.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 #include "Software/Code/scenes/story_actors/SceneWeaponTaker.h"
