@@ -1,9 +1,12 @@
 // The player objects' level with what the playable characters meet in play:
-// the dialogue controller (with DismissDialogues(), dismissed by the player
-// as by a click as soon as its delay lets a press through), the finishers, the partner, the
-// tossed guns, and the game's own input path (keys and buttons through the
-// player's input filter); the sprites the scripted poses step through have
-// their frame counts and the sounds the characters play are loaded.
+// the dialogue controller dismissed by the player (DismissDialogues(), as by
+// a click as soon as its delay lets a press through) and the game's own input
+// path (keys and buttons through the player's input filter); the sprites the
+// scripted poses step through have their frame counts and the sounds the
+// characters play are loaded. The other folders whose objects a test plays
+// (the finishers, the partner, the tossed guns, the dialogue controller...)
+// are the registrations its fixture gives the world, so that a test program
+// links only the homes its own tests play.
 // Frame() is one step of the game: the input, then every instance's begin
 // step, alarms, step and end step; with CountSounds() the sounds played in
 // each step are added to heard_ (and stopped, so each play counts once).
@@ -12,39 +15,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "tests/support/worlds/PlayerObjectsWorld.h"
-#include "Software/Code/scenes/cutscenes/DialogueController.h"
-#include "Software/Code/world/level_props/DiscardedGun.h"
 #include "tests/support/GameInputPath.h"
-#include "Software/Code/scenes/story_actors/CompanionGunner.h"
 #include "runekiln/lib/instance/InstanceManager.h"
-
-namespace qwv2 {
-SubsystemTables cutscenes_registrations();
-SubsystemTables executions_registrations();
-SubsystemTables level_props_pieces_registrations();
-SubsystemTables scene_actors_figures_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_cars_registrations();
-SubsystemTables story_actors_registrations();
-SubsystemTables cutscenes_shared_users_registrations();
-SubsystemTables executions_shared_users_registrations();
-SubsystemTables level_props_shared_users_registrations();
-SubsystemTables scene_actors_shared_users_registrations();
-SubsystemTables emitters_shared_users_registrations();
-SubsystemTables story_talkers_shared_users_registrations();
-SubsystemTables story_cars_shared_users_registrations();
-SubsystemTables story_actors_shared_users_registrations();
-SubsystemTables scene_doubles_shared_users_registrations();
-SubsystemTables gore_shared_users_registrations();
-SubsystemTables static_props_shared_users_registrations();
-SubsystemTables animated_props_shared_users_registrations();
-SubsystemTables doors_props_walls_shared_users_registrations();
-SubsystemTables set_pieces_shared_users_registrations();
-}  // namespace qwv2
 
 namespace playerobjectstest {
 
@@ -61,7 +37,9 @@ constexpr SpriteFrames kCharacterSpriteFrames[] = {
 
 class CharacterWorld : public PlayerObjectsWorld {
 protected:
-    CharacterWorld()
+    // `homes`: the registrations of the other folders whose objects the
+    // test plays, besides the player objects'.
+    explicit CharacterWorld(std::span<const qwv2::SubsystemTablesFunction> homes = {}) : characterLists_(homes)
     {
         for (const gml::RegistrationList& list : characterLists_.Lists()) tables_.push_back(list);
     }
@@ -152,30 +130,7 @@ protected:
         gml::script::set(i, Builtin::image_index, frame);
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kCharacterSubsystems[] = {
-        &qwv2::cutscenes_registrations,
-        &qwv2::executions_registrations,
-        &qwv2::level_props_pieces_registrations,
-        &qwv2::scene_actors_figures_registrations,
-        &qwv2::emitters_registrations,
-        &qwv2::story_talkers_registrations,
-        &qwv2::story_cars_registrations,
-        &qwv2::story_actors_registrations,
-        &qwv2::cutscenes_shared_users_registrations,
-        &qwv2::executions_shared_users_registrations,
-        &qwv2::level_props_shared_users_registrations,
-        &qwv2::scene_actors_shared_users_registrations,
-        &qwv2::emitters_shared_users_registrations,
-        &qwv2::story_talkers_shared_users_registrations,
-        &qwv2::story_cars_shared_users_registrations,
-        &qwv2::story_actors_shared_users_registrations,
-        &qwv2::scene_doubles_shared_users_registrations,
-        &qwv2::gore_shared_users_registrations,
-        &qwv2::static_props_shared_users_registrations,
-        &qwv2::animated_props_shared_users_registrations,
-        &qwv2::doors_props_walls_shared_users_registrations,
-        &qwv2::set_pieces_shared_users_registrations};
-    const qwv2::GameRegistrationLists characterLists_{kCharacterSubsystems};
+    const qwv2::GameRegistrationLists characterLists_;
     inputpath::GameInputPath path_;
     padtest::PadInput* input_ = nullptr;
     std::vector<int32_t> heard_;

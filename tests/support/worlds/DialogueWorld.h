@@ -1,8 +1,9 @@
 // A story room for the dialogue controller, the talkers and the scene
 // spots: the level exits' world (SceneRoom: the game controller, 16 x 16
-// sprites from their centres, view 0 of 640 x 360) with the dialogue
-// subsystem's events and the still props' creates and shadowed draws
-// registered, a localisation table whose text n reads "TEXT n", and the
+// sprites from their centres, view 0 of 640 x 360) with the cutscenes'
+// events registered (a test that plays other homes' objects, the still
+// props, the doors, the emitters..., gives the world their lists with the
+// cutscenes' own), a localisation table whose text n reads "TEXT n", and the
 // dialogue's sounds loaded. Dialogues are started through dialogue_start
 // and end as the controller ends them; Press delivers the advance press.
 #pragma once
@@ -25,36 +26,20 @@
 
 namespace qwv2 {
 SubsystemTables cutscenes_registrations();
-SubsystemTables static_props_registrations();
-SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
-SubsystemTables interaction_points_registrations();
-SubsystemTables animated_props_registrations();
-SubsystemTables doors_props_walls_registrations();
-SubsystemTables emitters_registrations();
 }  // namespace qwv2
 
 namespace dialogueworld {
 
 using namespace exitworld;
 
-inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {&qwv2::cutscenes_registrations,
-                                                                        &qwv2::static_props_registrations,
-                                                                        &qwv2::level_props_pieces_registrations,
-                                                                        &qwv2::level_overlays_registrations,
-                                                                        &qwv2::scene_actors_figures_registrations,
-                                                                        &qwv2::interaction_points_registrations,
-                                                                        &qwv2::animated_props_registrations,
-                                                                        &qwv2::doors_props_walls_registrations,
-                                                                        &qwv2::emitters_registrations};
+inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {&qwv2::cutscenes_registrations};
 
 inline constexpr int kDialogueTextCount = 1600;
 
 class DialogueWorld : public SceneRoom {
 protected:
     DialogueWorld() : SceneRoom(kDialogueSubsystems) {}
-    // The dialogue subsystems and more.
+    // Other subsystems than the cutscenes' alone (theirs among them).
     explicit DialogueWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : SceneRoom(subsystems) {}
 
     void SetUp() override

@@ -1,5 +1,6 @@
-// The executions' level: the player objects' level with the characters'
-// neighbours (CharacterWorld) and the story scenes' tables, the execution sprites given the frames their
+// The executions' level: the characters' level (CharacterWorld) with the
+// executions' tables and those of the other homes the test plays (given by
+// its fixture), the execution sprites given the frames their
 // steps go through (the chooser-made executions' sprites 24, the victims'
 // bodies 26), and the sounds the executions play loaded. Presses come
 // as the global mouse events the input path sends; Frame() is one step of
@@ -8,13 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "platform/CRand.h"
 
 #include "tests/support/worlds/CharacterWorld.h"
-#include "Software/Code/scenes/story_scenes/Pursuer.h"
 
 namespace qwv2 {
-SubsystemTables story_scenes_registrations();
+SubsystemTables executions_registrations();
 }  // namespace qwv2
 
 namespace executionstest {
@@ -39,9 +41,11 @@ constexpr int32_t kVictimLength = 26;
 
 class ExecutionWorld : public CharacterWorld {
 protected:
-    ExecutionWorld()
+    // `homes`: the other folders whose objects the test plays.
+    explicit ExecutionWorld(std::span<const qwv2::SubsystemTablesFunction> homes = {})
+        : CharacterWorld(homes), executionLists_(kExecutionSubsystems)
     {
-        for (const gml::RegistrationList& list : sceneLists_.Lists()) tables_.push_back(list);
+        for (const gml::RegistrationList& list : executionLists_.Lists()) tables_.push_back(list);
     }
     gml::HeadlessOptions Options() override
     {
@@ -95,8 +99,8 @@ protected:
         return all.empty() ? nullptr : all[0];
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::story_scenes_registrations};
-    const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
+    static constexpr qwv2::SubsystemTablesFunction kExecutionSubsystems[] = {&qwv2::executions_registrations};
+    const qwv2::GameRegistrationLists executionLists_;
     double controller_kills_ = 0;
 };
 

@@ -1,16 +1,16 @@
 // A scene room for the story-scene controllers: the level exits' world
 // (SceneRoom: the level controller at full light, 16 x 16 sprites from
-// their centres, view 0 of 640 x 360) with the story scenes, the static
-// props (the actors' still create), the level objects (their shadowed draw)
-// and the title cards (the repeating sound's alarm) registered, the
-// content's collision event lists, the scenes' sprites that the runtime
-// animates given their frames (so their runs end where the game's do) and
-// the scenes' sounds loaded, so that a play can be heard. No dialogue
-// controller events are registered: a dialogue runs until the test ends it,
-// and the test fills its line and portrait. Two ways to step: UpdateStep
-// and UpdateSteps (the update phases alone), and Step, Steps, StepsUntil
-// and PlayUntil (the update followed by the collision pass, as the program
-// runs it, counting the dialogues started).
+// their centres, view 0 of 640 x 360) with the story scenes registered (a
+// test whose scene plays other homes' objects, the still props, the story
+// actors, the title cards..., gives the world those homes' lists with the
+// scenes' own), the content's collision event lists, the scenes' sprites
+// that the runtime animates given their frames (so their runs end where the
+// game's do) and the scenes' sounds loaded, so that a play can be heard. No
+// dialogue controller events are registered: a dialogue runs until the test
+// ends it, and the test fills its line and portrait. Two ways to step:
+// UpdateStep and UpdateSteps (the update phases alone), and Step, Steps,
+// StepsUntil and PlayUntil (the update followed by the collision pass, as
+// the program runs it, counting the dialogues started).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,43 +28,20 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace qwv2 {
-SubsystemTables static_props_registrations();
-SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
-SubsystemTables title_cards_registrations();
 SubsystemTables story_scenes_registrations();
-SubsystemTables story_actors_registrations();
-SubsystemTables story_scenes_shared_users_registrations();
-SubsystemTables static_props_shared_users_registrations();
-SubsystemTables level_props_shared_users_registrations();
-SubsystemTables level_overlays_shared_users_registrations();
-SubsystemTables scene_actors_shared_users_registrations();
-SubsystemTables story_actors_shared_users_registrations();
 }  // namespace qwv2
 
 namespace sceneworld {
 
 using namespace exitworld;
 
-inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::story_scenes_registrations,
-                                                                     &qwv2::static_props_registrations,
-                                                                     &qwv2::level_props_pieces_registrations,
-                                                                     &qwv2::level_overlays_registrations,
-                                                                     &qwv2::scene_actors_figures_registrations,
-                                                                     &qwv2::title_cards_registrations,
-                                                                     &qwv2::story_actors_registrations,
-                                                                     &qwv2::story_scenes_shared_users_registrations,
-                                                                     &qwv2::static_props_shared_users_registrations,
-                                                                     &qwv2::level_props_shared_users_registrations,
-                                                                     &qwv2::level_overlays_shared_users_registrations,
-                                                                     &qwv2::scene_actors_shared_users_registrations,
-                                                                     &qwv2::story_actors_shared_users_registrations};
+inline constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::story_scenes_registrations};
 
 class SceneWorld : public SceneRoom {
 protected:
     SceneWorld() : SceneRoom(kSceneSubsystems) {}
-    // A world with other subsystems than the scenes' own set.
+    // A world with other subsystems than the scenes' own (the scenes' among
+    // them where the test plays them).
     explicit SceneWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : SceneRoom(subsystems) {}
 
     // The scenes' sprites that the runtime animates have their frames, so

@@ -1,7 +1,9 @@
 // A story room for the conversation hosts, directors and talkers: the
 // dialogue world (the game controller, the real dialogue controller, texts
-// "TEXT n", view 0 of 640 x 360) with the story characters (their extras too) and the still
-// and level props registered (a title card placed here is inert). Rooms are chosen by their
+// "TEXT n", view 0 of 640 x 360) with the homes a test plays registered: its
+// fixture gives the story characters' lists (the talkers', directors',
+// cars', actors') and those of the still and level props it meets (a title
+// card placed here is inert). Rooms are chosen by their
 // dialogue content: RoomWithDialogues(n) is a room whose content holds the
 // numbers 0 to n - 1, so that the talkers' runs meet real pages; a room
 // without content lets the runner skip every number.
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "Software/Code/kit/characters/PlayerReach.h"
@@ -19,63 +22,20 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "tests/support/worlds/DialogueWorld.h"
 
-namespace qwv2 {
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
-SubsystemTables story_cars_registrations();
-SubsystemTables story_actors_registrations();
-SubsystemTables cutscenes_shared_users_registrations();
-SubsystemTables story_talkers_shared_users_registrations();
-SubsystemTables story_directors_shared_users_registrations();
-SubsystemTables story_cars_shared_users_registrations();
-SubsystemTables story_actors_shared_users_registrations();
-SubsystemTables static_props_shared_users_registrations();
-SubsystemTables level_props_shared_users_registrations();
-SubsystemTables level_overlays_shared_users_registrations();
-SubsystemTables scene_actors_shared_users_registrations();
-SubsystemTables animated_props_shared_users_registrations();
-SubsystemTables doors_props_walls_shared_users_registrations();
-SubsystemTables downed_enemies_shared_users_registrations();
-SubsystemTables gore_shared_users_registrations();
-SubsystemTables scene_doubles_shared_users_registrations();
-}  // namespace qwv2
-
 namespace talkworld {
 
 using namespace dialogueworld;
 namespace script = gml::script;
 
-inline constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
-    &qwv2::cutscenes_registrations,
-    &qwv2::story_talkers_registrations,
-    &qwv2::story_directors_registrations,
-    &qwv2::story_cars_registrations,
-    &qwv2::story_actors_registrations,
-    &qwv2::static_props_registrations,
-    &qwv2::level_props_pieces_registrations,
-    &qwv2::level_overlays_registrations,
-    &qwv2::scene_actors_figures_registrations,
-    &qwv2::cutscenes_shared_users_registrations,
-    &qwv2::story_talkers_shared_users_registrations,
-    &qwv2::story_directors_shared_users_registrations,
-    &qwv2::story_cars_shared_users_registrations,
-    &qwv2::story_actors_shared_users_registrations,
-    &qwv2::static_props_shared_users_registrations,
-    &qwv2::level_props_shared_users_registrations,
-    &qwv2::level_overlays_shared_users_registrations,
-    &qwv2::scene_actors_shared_users_registrations,
-    &qwv2::animated_props_shared_users_registrations,
-    &qwv2::doors_props_walls_shared_users_registrations,
-    &qwv2::downed_enemies_shared_users_registrations,
-    &qwv2::gore_shared_users_registrations,
-    &qwv2::scene_doubles_shared_users_registrations,
-};
-
 inline constexpr int32_t kRoomCount = 387;
 
 class TalkWorld : public DialogueWorld {
 protected:
-    TalkWorld() : DialogueWorld(kTalkSubsystems) {}
+    // `homes`: the lists of the story characters and props the test plays.
+    explicit TalkWorld(std::span<const qwv2::SubsystemTablesFunction> homes) : talkLists_(homes)
+    {
+        for (const gml::RegistrationList& list : talkLists_.Lists()) tables_.push_back(list);
+    }
 
     void SetUp() override
     {
@@ -164,6 +124,7 @@ protected:
         Flush();
     }
 
+    const qwv2::GameRegistrationLists talkLists_;
     int dialogues_ = 0;
     double lastShown_ = 0;
 };

@@ -16,11 +16,9 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::RoomId;
 using qwv2::catalogue::VariableId;
 
-constexpr int kCharacterEntries = 4;
+constexpr int kCharacterEntries = 4;  // the selectable characters (kit/choices/SelectableCharacters)
 constexpr double kCharacterAcceptDelay = 20;
 
-constexpr ObjectId kCharacterObjects[kCharacterEntries] = {ObjectId::objPlayerRoller, ObjectId::objPlayerSleeper,
-                                                           ObjectId::objPlayerWithPartner, ObjectId::objAkimboPlayer};
 constexpr const char* kCharacterNames[kCharacterEntries] = {"GNU", "LYN", "IBI", "ELK"};
 constexpr const char* kCharacterLines[kCharacterEntries] = {"ROLL DODGE", "KILLING PUNCHES, NO WEAPONS",
                                                             "CHAINSAW AND GUNS", "TWO MACHINE GUNS"};
@@ -35,19 +33,6 @@ bool character_choice_room()
 }
 
 }  // namespace
-
-namespace qwv2::front_end {
-
-std::span<const catalogue::ObjectId> character_select_characters() { return kCharacterObjects; }
-
-int character_select_entry_of(double object)
-{
-    for (int k = 0; k < kCharacterEntries; ++k)
-        if (object == catalogue::ToIndex(kCharacterObjects[k])) return k;
-    return -1;
-}
-
-}  // namespace qwv2::front_end
 
 void objCharacterSelect_Create(gml::GMLInstance* self, gml::GMLInstance*)
 {
@@ -70,7 +55,8 @@ void objCharacterSelect_LeftPress(gml::GMLInstance* self, gml::GMLInstance*)
     set(self, VariableId::trigger_mode, 0);
     with_object(ObjectId::objSceneOpeningActor,
                 [](gml::GMLInstance* actor) { set(actor, VariableId::trigger_mode, 1); });
-    const double chosen = qwv2::catalogue::ToIndex(kCharacterObjects[choice_entry(self, kCharacterEntries)]);
+    const double chosen = qwv2::catalogue::ToIndex(
+        qwv2::front_end::character_select_characters()[static_cast<size_t>(choice_entry(self, kCharacterEntries))]);
     // Without an actor the choice is still saved, so a restart keeps it; the
     // screen closes all the same.
     if (gml::GMLInstance* actor = choice_first(ObjectId::objSceneOpeningActor))

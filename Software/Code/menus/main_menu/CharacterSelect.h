@@ -5,22 +5,11 @@
 // into the screen's surface.
 #pragma once
 
-#include <span>
-
-#include "catalogue/Objects.h"
+#include "Software/Code/kit/choices/SelectableCharacters.h"
 
 namespace gml {
 class GMLInstance;
 }  // namespace gml
-
-namespace qwv2::front_end {
-
-// The object created for each entry, in entry order.
-std::span<const catalogue::ObjectId> character_select_characters();
-// The entry whose character is the object, or -1 when none is.
-int character_select_entry_of(double object);
-
-}  // namespace qwv2::front_end
 
 void objCharacterSelect_Create(gml::GMLInstance* self, gml::GMLInstance* other);
 void objCharacterSelect_Step(gml::GMLInstance* self, gml::GMLInstance* other);

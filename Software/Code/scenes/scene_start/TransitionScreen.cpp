@@ -6,7 +6,7 @@
 #include "Software/Code/state/music/HudMusic.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/kit/choices/RoomChoices.h"
-#include "Software/Code/scenes/title_cards/LevelTitleCard.h"
+#include "Software/Code/kit/draw/TitleCardParts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

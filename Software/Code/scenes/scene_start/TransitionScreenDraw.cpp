@@ -5,7 +5,7 @@
 // the fade, the grain and the vignette.
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/scenes/scene_start/TransitionScreen.h"
-#include "Software/Code/scenes/title_cards/LevelTitleCard.h"
+#include "Software/Code/kit/draw/TitleCardParts.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -4,7 +4,7 @@
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "Software/Code/kit/characters/PlayerExists.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
-#include "Software/Code/scenes/story_cars/CarPattern.h"
+#include "Software/Code/kit/characters/CarPattern.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

@@ -1,7 +1,7 @@
 #include "Software/Code/scenes/story_actors/SceneDropOffCar.h"
 
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
-#include "Software/Code/scenes/story_cars/CarPattern.h"
+#include "Software/Code/kit/characters/CarPattern.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

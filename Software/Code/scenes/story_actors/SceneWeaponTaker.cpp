@@ -2,8 +2,8 @@
 
 #include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
-#include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
-#include "Software/Code/scenes/story_scenes/WeaponFetchMoves.h"
+#include "Software/Code/kit/draw/SceneActorDraw.h"
+#include "Software/Code/kit/characters/WeaponFetchMoves.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"

@@ -4,9 +4,9 @@
 
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "Software/Code/kit/characters/CharacterChecks.h"
-#include "Software/Code/menus/main_menu/CharacterSelect.h"
+#include "Software/Code/kit/choices/SelectableCharacters.h"
 #include "Software/Code/kit/menus/ChoiceScreenShared.h"
-#include "Software/Code/scenes/story_cars/CarPattern.h"
+#include "Software/Code/kit/characters/CarPattern.h"
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"

@@ -2,7 +2,7 @@
 
 #include "Software/Code/base/InstanceEffects.h"
 #include "Software/Code/kit/camera/CameraScripts.h"
-#include "Software/Code/scenes/story_cars/CarPattern.h"
+#include "Software/Code/kit/characters/CarPattern.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/instance/GMLInstance.h"

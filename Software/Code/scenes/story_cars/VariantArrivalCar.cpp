@@ -3,7 +3,7 @@
 #include "Software/Code/kit/angles/RotatedOffset.h"
 #include "Software/Code/kit/characters/CharacterChecks.h"
 #include "Software/Code/menus/unlocks/StyleSelect.h"
-#include "Software/Code/scenes/story_cars/CarPattern.h"
+#include "Software/Code/kit/characters/CarPattern.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"

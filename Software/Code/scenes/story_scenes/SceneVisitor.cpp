@@ -3,7 +3,7 @@
 #include "Software/Code/characters/scene_doubles/SceneDoubleSupport.h"
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
-#include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
+#include "Software/Code/kit/draw/SceneActorDraw.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/ObjectVariables.h"

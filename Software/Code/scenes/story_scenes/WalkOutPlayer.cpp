@@ -5,7 +5,7 @@
 #include "Software/Code/state/LevelExitRequest.h"
 #include "Software/Code/state/tables/RoomCameraAngles.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
-#include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
+#include "Software/Code/kit/draw/SceneActorDraw.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"

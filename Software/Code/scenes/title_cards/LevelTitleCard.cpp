@@ -30,8 +30,6 @@ constexpr double kBeamSteps = 16;
 constexpr double kDripDelay = 40;
 constexpr double kDripStampSprite = 82;
 constexpr double kDripSmearSprite = 83;
-constexpr double kFarSkylineTurned = 3963;
-constexpr double kNearSkylineTurned = 3964;
 // The titles whose cards smear drips.
 constexpr const char* kDripTitles[] = {"EXECUTION", "LAST WISH", "LAST TAKE", "LOSSES", "HOSTILE BID", "RELEASE"};
 
@@ -159,15 +157,6 @@ void objLevelTitleCard_Create(gml::GMLInstance* self, gml::GMLInstance*)
     for (int i = 0; i < columns(120); ++i) create(120 * i, H - 52, ObjectId::objCardGroundTileNarrow);
     for (int i = 0; i < columns(240); ++i) create(240 * i, H - 52, ObjectId::objCardGroundTileWide);
     title_card_turn_skylines();
-}
-
-void title_card_turn_skylines()
-{
-    if (global_number(GlobalSlot::view_turn_mode) != 1) return;
-    with_object(ObjectId::objCardSkylineFar,
-                [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kFarSkylineTurned); });
-    with_object(ObjectId::objCardSkylineNear,
-                [](gml::GMLInstance* o) { set(o, Builtin::sprite_index, kNearSkylineTurned); });
 }
 
 void objLevelTitleCard_Step(gml::GMLInstance* self, gml::GMLInstance*)

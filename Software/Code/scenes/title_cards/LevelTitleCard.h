@@ -5,6 +5,7 @@
 // tables named no room).
 #pragma once
 
+#include "Software/Code/kit/draw/TitleCardParts.h"
 #include "catalogue/InstanceVariables.h"
 
 namespace gml {
@@ -50,30 +51,10 @@ void level_title_card_drips(gml::GMLInstance* self, double cap);
 
 // The draw's shared layers: the three drip smears; wave_phase's advance,
 // the camera's sway and the title surface with its outline; the fade in or
-// out with the room change at the end; the grain (a frame of sprite 61
-// tiled, subtracting) and the vignette (a circle from black to its rim
-// colour, subtracting).
+// out with the room change at the end. The grain, the vignette, the parts,
+// the boxes and the fade box are the kit's (TitleCardParts.h).
 void level_title_card_drip_smears(gml::GMLInstance* self);
 void level_title_card_sway_and_title(gml::GMLInstance* self);
 void level_title_card_fades(gml::GMLInstance* self);
-void title_card_grain(gml::GMLInstance* self, double frame);
-void title_card_vignette(double rim);
-// A part (left, top, width, height) of a sprite's frame drawn placed,
-// scaled and turned, with four corner colours (top-left, top-right,
-// bottom-right, bottom-left), and a filled rectangle with four.
-struct TitleCardPart {
-    double frame, left, top, width, height, x, y, xscale, yscale, angle;
-    double c1, c2, c3, c4, alpha;
-};
-void title_card_part(double sprite, const TitleCardPart& part);
-void title_card_box(double x1, double y1, double x2, double y2, double c1, double c2, double c3, double c4);
-// The part (0, 0, 160, 64) of a skyline piece's frame, placed, scaled,
-// turned and faded as the piece is; the corner colours are the caller's.
-TitleCardPart title_card_skyline_part(gml::GMLInstance* piece, double frame);
-// In the view-turned mode (1) every skyline piece takes its second look:
-// sprite 3963 for the far row, 3964 for the near row.
-void title_card_turn_skylines();
-// The wipe colours from fade_angle into tint_a and tint_b, and the wipe
-// rectangle over the camera grown by 20 pixels (subtracting).
+// The wipe colours from fade_angle into tint_a and tint_b.
 void title_card_fade_colours(gml::GMLInstance* self);
-void title_card_fade_box(double c1, double c2, double c3, double c4);

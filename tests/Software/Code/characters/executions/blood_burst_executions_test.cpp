@@ -9,10 +9,22 @@
 #include "tests/support/worlds/ExecutionWorld.h"
 #include "Software/Code/characters/executions/ExecutionSharedHandlers.h"
 
+namespace qwv2 {
+SubsystemTables scene_doubles_shared_users_registrations();
+SubsystemTables story_scenes_registrations();
+}  // namespace qwv2
+
 namespace executionstest {
 namespace {
 
-class BloodBurstExecutions : public ExecutionWorld {};
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kBloodBurstExecutionsHomes[] = {&qwv2::scene_doubles_shared_users_registrations,
+                                                                        &qwv2::story_scenes_registrations};
+
+class BloodBurstExecutions : public ExecutionWorld {
+protected:
+    BloodBurstExecutions() : ExecutionWorld(kBloodBurstExecutionsHomes) {}
+};
 
 TEST_F(BloodBurstExecutions, OneBurstOfFourToTenSpurtsWhateverTheSeed)
 {

@@ -7,10 +7,20 @@
 
 #include "tests/support/worlds/ExecutionWorld.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+}  // namespace qwv2
+
 namespace executionstest {
 namespace {
 
-class DeadBodies : public ExecutionWorld {};
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kDeadBodiesHomes[] = {&qwv2::cutscenes_registrations};
+
+class DeadBodies : public ExecutionWorld {
+protected:
+    DeadBodies() : ExecutionWorld(kDeadBodiesHomes) {}
+};
 
 TEST_F(DeadBodies, ABodyAtRestLaysOnePoolButNotInRoom56)
 {

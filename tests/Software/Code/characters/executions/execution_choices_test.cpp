@@ -14,11 +14,21 @@
 #include "Software/Code/characters/player_behaviour/CombatTables.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 
+namespace qwv2 {
+SubsystemTables emitters_registrations();
+SubsystemTables executions_shared_users_registrations();
+}  // namespace qwv2
+
 namespace executionstest {
 namespace {
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kExecutionChoicesHomes[] = {&qwv2::emitters_registrations,
+                                                                    &qwv2::executions_shared_users_registrations};
+
 class ExecutionChoices : public ExecutionWorld {
 protected:
+    ExecutionChoices() : ExecutionWorld(kExecutionChoicesHomes) {}
     // The game's start: every sprite constant bound to its own index, and
     // the sprite-keyed tables the Space action reads built over them.
     void SetUp() override

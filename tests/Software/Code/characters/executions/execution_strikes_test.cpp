@@ -8,11 +8,21 @@
 
 #include "tests/support/worlds/ExecutionWorld.h"
 
+namespace qwv2 {
+SubsystemTables emitters_registrations();
+SubsystemTables executions_shared_users_registrations();
+}  // namespace qwv2
+
 namespace executionstest {
 namespace {
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kExecutionStrikesHomes[] = {&qwv2::emitters_registrations,
+                                                                    &qwv2::executions_shared_users_registrations};
+
 class ExecutionStrikes : public ExecutionWorld {
 protected:
+    ExecutionStrikes() : ExecutionWorld(kExecutionStrikesHomes) {}
     // Steps until the object's first spurt appears (0 when none came) and
     // until it is gone.
     struct Timing {

@@ -10,6 +10,10 @@
 
 #include "tests/support/worlds/ExecutionWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_talkers_registrations();
+}  // namespace qwv2
+
 namespace executionstest {
 namespace {
 
@@ -17,8 +21,12 @@ constexpr double kPummelSwings = 2098;
 constexpr double kPummelInterlude = 3787;
 constexpr double kPummelVictim = 2105;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kPummelExecutionHomes[] = {&qwv2::story_talkers_registrations};
+
 class PummelExecution : public ExecutionWorld {
 protected:
+    PummelExecution() : ExecutionWorld(kPummelExecutionHomes) {}
     gml::GMLInstance* Pummel(double victim = kPummelVictim)
     {
         gml::GMLInstance* pummel = Execution(ObjectId::objPummelExecution, kPummelSwings, victim);

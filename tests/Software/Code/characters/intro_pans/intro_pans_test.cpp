@@ -7,11 +7,19 @@
 
 #include "tests/support/worlds/CharacterWorld.h"
 
+namespace qwv2 {
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kIntroPansHomes[] = {&qwv2::static_props_shared_users_registrations};
+
 class IntroPans : public CharacterWorld {
 protected:
+    IntroPans() : CharacterWorld(kIntroPansHomes) {}
     static double CameraLeft() { return gml::script::global_number(GlobalSlot::camera_left); }
     static double CameraTop() { return gml::script::global_number(GlobalSlot::camera_top); }
     static void Camera(double left, double top)

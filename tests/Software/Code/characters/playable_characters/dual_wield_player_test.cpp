@@ -8,13 +8,21 @@
 
 #include "tests/support/worlds/CharacterWorld.h"
 
+namespace qwv2 {
+SubsystemTables executions_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
 constexpr double kDualAttackPose = 126;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kDualWieldPlayerHomes[] = {&qwv2::executions_registrations};
+
 class DualWieldPlayer : public CharacterWorld {
 protected:
+    DualWieldPlayer() : CharacterWorld(kDualWieldPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

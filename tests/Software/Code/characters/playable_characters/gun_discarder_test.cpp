@@ -11,11 +11,22 @@
 #include "Software/Code/characters/player_behaviour/DiscardPieces.h"
 #include "Software/Code/characters/playable_characters/PlayerGunDiscarder.h"
 
+namespace qwv2 {
+SubsystemTables emitters_registrations();
+SubsystemTables executions_registrations();
+SubsystemTables level_props_pieces_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kGunDiscarderHomes[] = {
+    &qwv2::emitters_registrations, &qwv2::executions_registrations, &qwv2::level_props_pieces_registrations};
+
 class GunDiscarder : public CharacterWorld {
 protected:
+    GunDiscarder() : CharacterWorld(kGunDiscarderHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

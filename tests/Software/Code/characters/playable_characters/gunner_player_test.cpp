@@ -9,6 +9,10 @@
 #include "tests/support/worlds/CharacterWorld.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
@@ -16,8 +20,12 @@ using gml::script::exists;
 
 constexpr double kHolstered = 1.0;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kGunnerPlayerHomes[] = {&qwv2::cutscenes_registrations};
+
 class GunnerPlayer : public CharacterWorld {
 protected:
+    GunnerPlayer() : CharacterWorld(kGunnerPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

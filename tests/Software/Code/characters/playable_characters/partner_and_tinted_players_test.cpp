@@ -11,6 +11,13 @@
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+SubsystemTables emitters_registrations();
+SubsystemTables executions_registrations();
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
@@ -18,8 +25,14 @@ using gml::script::exists;
 
 constexpr double kPartnerAttackPose = 126;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kPartnerPlayerHomes[] = {
+    &qwv2::cutscenes_registrations, &qwv2::emitters_registrations, &qwv2::executions_registrations,
+    &qwv2::story_actors_registrations};
+
 class PartnerPlayer : public CharacterWorld {
 protected:
+    PartnerPlayer() : CharacterWorld(kPartnerPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();
@@ -159,6 +172,7 @@ TEST_F(PartnerPlayer, WithTheStickAimingTheBodyFacesFromThePartner)
 
 class TintedPlayer : public CharacterWorld {
 protected:
+    TintedPlayer() : CharacterWorld(kPartnerPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

@@ -7,13 +7,21 @@
 #include "Software/Code/state/files/TempSave.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 
+namespace qwv2 {
+SubsystemTables executions_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
 constexpr double kLyingSprite = 1806;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kRiserPlayerHomes[] = {&qwv2::executions_registrations};
+
 class RiserPlayer : public CharacterWorld {
 protected:
+    RiserPlayer() : CharacterWorld(kRiserPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

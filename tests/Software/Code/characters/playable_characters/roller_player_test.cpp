@@ -11,14 +11,24 @@
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+SubsystemTables scene_actors_figures_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
 constexpr double kRollerRoll = 1808;
 constexpr double kRollerStand = 392;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kRollerPlayerHomes[] = {&qwv2::cutscenes_registrations,
+                                                                &qwv2::scene_actors_figures_registrations};
+
 class RollerPlayer : public CharacterWorld {
 protected:
+    RollerPlayer() : CharacterWorld(kRollerPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

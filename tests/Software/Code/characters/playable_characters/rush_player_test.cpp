@@ -5,6 +5,10 @@
 
 #include "tests/support/worlds/CharacterWorld.h"
 
+namespace qwv2 {
+SubsystemTables executions_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
@@ -12,8 +16,12 @@ constexpr double kRushPose = 3869;
 constexpr double kRush = 3871;
 const int32_t kRightPress = gml::kMousePressedAnywhere + gml::script::kMbRight;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kRushPlayerHomes[] = {&qwv2::executions_registrations};
+
 class RushPlayer : public CharacterWorld {
 protected:
+    RushPlayer() : CharacterWorld(kRushPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

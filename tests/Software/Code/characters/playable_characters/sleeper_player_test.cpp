@@ -6,14 +6,24 @@
 #include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/characters/playable_characters/PlayerSleeper.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+SubsystemTables executions_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
 // A pose with a sweep kind (the charge pose).
 constexpr double kSleeperSweepPose = 126;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kSleeperPlayerHomes[] = {&qwv2::cutscenes_registrations,
+                                                                 &qwv2::executions_registrations};
+
 class SleeperPlayer : public CharacterWorld {
 protected:
+    SleeperPlayer() : CharacterWorld(kSleeperPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

@@ -7,14 +7,22 @@
 #include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/characters/player_behaviour/SharpTurn.h"
 
+namespace qwv2 {
+SubsystemTables animated_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
 constexpr double kTurnSprite = 1340;
 constexpr double kTurnRest = 1242;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kTurnerPlayerHomes[] = {&qwv2::animated_props_shared_users_registrations};
+
 class TurnerPlayer : public CharacterWorld {
 protected:
+    TurnerPlayer() : CharacterWorld(kTurnerPlayerHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

@@ -13,6 +13,10 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
@@ -21,8 +25,12 @@ using gml::script::exists;
 constexpr double kAkimboArmed = 1773, kAkimboSpread = 1837, kAkimboReload = 1827, kAkimboPutAway = 1775;
 constexpr double kDualArmed = 2433, kDualReload = 2435, kDualUnarmed = 2358;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kTwinGunPlayersHomes[] = {&qwv2::cutscenes_registrations};
+
 class TwinGunPlayers : public CharacterWorld {
 protected:
+    TwinGunPlayers() : CharacterWorld(kTwinGunPlayersHomes) {}
     void SetUp() override
     {
         CharacterWorld::SetUp();

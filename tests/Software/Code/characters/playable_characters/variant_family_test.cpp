@@ -8,13 +8,21 @@
 #include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/state/files/NativeSettings.h"
 
+namespace qwv2 {
+SubsystemTables executions_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
 constexpr double kVariantAttackPose = 126;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kVariantFamilyHomes[] = {&qwv2::executions_registrations};
+
 class VariantFamily : public CharacterWorld {
 protected:
+    VariantFamily() : CharacterWorld(kVariantFamilyHomes) {}
     static double PlayedNumber()
     {
         Value number;

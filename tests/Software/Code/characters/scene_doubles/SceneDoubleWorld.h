@@ -1,17 +1,15 @@
-// The characters' level with what the scene doubles meet: the static props'
-// tables (the still creates and the draws of the props they shove, turn,
-// fire from or remove), the frame counts of the sprites they step through
-// and sounds 16 and 69; EndDialogue() closes the running dialogue as a
-// click would.
+// The characters' level with what the scene doubles meet: the homes of the
+// objects a test plays beside them (the dialogue controller, the still props
+// they shove, turn, fire from or remove: given by its fixture), the frame
+// counts of the sprites they step through and sounds 16 and 69;
+// EndDialogue() closes the running dialogue as a click would.
 #pragma once
+
+#include <span>
 
 #include "tests/support/worlds/CharacterWorld.h"
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-
-namespace qwv2 {
-SubsystemTables static_props_registrations();
-}  // namespace qwv2
 
 namespace playerobjectstest {
 
@@ -23,10 +21,7 @@ constexpr SpriteFrames kSceneDoubleSpriteFrames[] = {
 
 class SceneDoubleWorld : public CharacterWorld {
 protected:
-    SceneDoubleWorld()
-    {
-        for (const gml::RegistrationList& list : sceneLists_.Lists()) tables_.push_back(list);
-    }
+    explicit SceneDoubleWorld(std::span<const qwv2::SubsystemTablesFunction> homes) : CharacterWorld(homes) {}
     gml::HeadlessOptions Options() override
     {
         gml::HeadlessOptions options = CharacterWorld::Options();
@@ -62,9 +57,6 @@ protected:
     static double ImageSpeed(gml::GMLInstance* i) { return gml::script::get(i, Builtin::image_speed); }
     static double Slot(gml::GMLInstance* i, int32_t builtin) { return gml::value_number(i->Slot(builtin)); }
     static gml::GMLInstance* First(ObjectId object) { return gml::script::first_instance(object); }
-
-    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::static_props_registrations};
-    const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
 };
 
 }  // namespace playerobjectstest

@@ -8,12 +8,22 @@
 
 #include "SceneDoubleWorld.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
 constexpr int32_t kRisingLeftPress = gml::kMousePressedAnywhere + gml::script::kMbLeft;
 
-using RisingSceneDoubles = SceneDoubleWorld;
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kRisingSceneDoublesHomes[] = {&qwv2::cutscenes_registrations};
+
+class RisingSceneDoubles : public SceneDoubleWorld {
+protected:
+    RisingSceneDoubles() : SceneDoubleWorld(kRisingSceneDoublesHomes) {}
+};
 
 TEST_F(RisingSceneDoubles, TheClickToRiseDoubleRisesAtTheFirstPressAfterTwoLoops)
 {

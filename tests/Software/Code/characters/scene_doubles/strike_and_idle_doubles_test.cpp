@@ -9,14 +9,29 @@
 #include "SceneDoubleWorld.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
+namespace qwv2 {
+SubsystemTables executions_registrations();
+SubsystemTables scene_actors_figures_registrations();
+SubsystemTables scene_doubles_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
 constexpr int32_t kStrikeLeftPress = gml::kMousePressedAnywhere + gml::script::kMbLeft;
 constexpr int32_t kStrikeRightPress = gml::kMousePressedAnywhere + gml::script::kMbRight;
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kStrikeSceneHomes[] = {
+    &qwv2::executions_registrations, &qwv2::scene_actors_figures_registrations,
+    &qwv2::scene_doubles_shared_users_registrations, &qwv2::static_props_shared_users_registrations,
+    &qwv2::story_actors_registrations};
+
 class StrikeScene : public SceneDoubleWorld {
 protected:
+    StrikeScene() : SceneDoubleWorld(kStrikeSceneHomes) {}
     void SetUp() override
     {
         SceneDoubleWorld::SetUp();
@@ -114,7 +129,10 @@ TEST_F(StrikeScene, ABulletSwitchesToTheDyingSpriteWhichRestsOnFrame15)
     EXPECT_NEAR(Index(striker_), 15.05, 1e-9) << "rests past frame 15";
 }
 
-using IdleAndPinnedDoubles = SceneDoubleWorld;
+class IdleAndPinnedDoubles : public SceneDoubleWorld {
+protected:
+    IdleAndPinnedDoubles() : SceneDoubleWorld(kStrikeSceneHomes) {}
+};
 
 TEST_F(IdleAndPinnedDoubles, TheIdleDoubleIsTintedPlaysAtOnceAndRestartsFromItsAlarm)
 {

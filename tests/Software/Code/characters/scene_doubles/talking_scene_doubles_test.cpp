@@ -8,10 +8,22 @@
 
 #include "SceneDoubleWorld.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
-using TalkingSceneDoubles = SceneDoubleWorld;
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kTalkingSceneDoublesHomes[] = {&qwv2::cutscenes_registrations,
+                                                                       &qwv2::static_props_shared_users_registrations};
+
+class TalkingSceneDoubles : public SceneDoubleWorld {
+protected:
+    TalkingSceneDoubles() : SceneDoubleWorld(kTalkingSceneDoublesHomes) {}
+};
 
 std::string GlobalText(GlobalSlot slot)
 {
@@ -156,6 +168,7 @@ TEST_F(TalkingSceneDoubles, TheEndingDoubleRewinds40StepsTalksTwiceAndAsksForRoo
 
 class GunmanScene : public SceneDoubleWorld {
 protected:
+    GunmanScene() : SceneDoubleWorld(kTalkingSceneDoublesHomes) {}
     void SetUp() override
     {
         SceneDoubleWorld::SetUp();

@@ -9,10 +9,24 @@
 #include "SceneDoubleWorld.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+SubsystemTables scene_doubles_shared_users_registrations();
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace playerobjectstest {
 namespace {
 
-using WalkingSceneDoubles = SceneDoubleWorld;
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kWalkingSceneDoublesHomes[] = {&qwv2::cutscenes_registrations,
+                                                                       &qwv2::scene_doubles_shared_users_registrations,
+                                                                       &qwv2::static_props_shared_users_registrations};
+
+class WalkingSceneDoubles : public SceneDoubleWorld {
+protected:
+    WalkingSceneDoubles() : SceneDoubleWorld(kWalkingSceneDoublesHomes) {}
+};
 
 TEST_F(WalkingSceneDoubles, TheWalkDownDoublePlaysElevenDialoguesOnePerClosedDialogue)
 {

@@ -9,13 +9,22 @@
 #include "Software/Code/scenes/cutscenes/BodyDragger.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+SubsystemTables level_props_pieces_registrations();
+}  // namespace qwv2
+
 namespace body_dragger_test {
 
 using namespace dialogueworld;
 namespace script = gml::script;
 
+constexpr qwv2::SubsystemTablesFunction kBodyDraggerSubsystems[] = {&qwv2::cutscenes_registrations,
+                                                                    &qwv2::level_props_pieces_registrations};
+
 class BodyDragger : public DialogueWorld {
 protected:
+    BodyDragger() : DialogueWorld(kBodyDraggerSubsystems) {}
     void SetUp() override
     {
         DialogueWorld::SetUp();

@@ -11,6 +11,13 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
+namespace qwv2 {
+SubsystemTables animated_props_registrations();
+SubsystemTables cutscenes_registrations();
+SubsystemTables doors_props_walls_registrations();
+SubsystemTables emitters_registrations();
+}  // namespace qwv2
+
 namespace scene_props_test {
 
 using namespace dialogueworld;
@@ -18,8 +25,13 @@ namespace script = gml::script;
 
 constexpr int kSceneDraws = 2000;
 
+constexpr qwv2::SubsystemTablesFunction kScenePropsSubsystems[] = {
+    &qwv2::animated_props_registrations, &qwv2::cutscenes_registrations, &qwv2::doors_props_walls_registrations,
+    &qwv2::emitters_registrations};
+
 class SceneProps : public DialogueWorld {
 protected:
+    SceneProps() : DialogueWorld(kScenePropsSubsystems) {}
     static int32_t Alarm(gml::GMLInstance* i, int32_t n) { return gml::instance_alarm_steps(i->alarms, n); }
     static std::vector<gml::GMLInstance*> All(ObjectId object)
     {

@@ -29,11 +29,6 @@ constexpr double kTargetX = 360, kTargetY = 340;
 // The dialogue subsystems and the story scenes, whose cleared exit leads on
 // from room 172.
 constexpr qwv2::SubsystemTablesFunction kTalkSceneSubsystems[] = {&qwv2::cutscenes_registrations,
-                                                                  &qwv2::static_props_registrations,
-                                                                  &qwv2::level_props_pieces_registrations,
-                                                                  &qwv2::level_overlays_registrations,
-                                                                  &qwv2::scene_actors_figures_registrations,
-                                                                  &qwv2::interaction_points_registrations,
                                                                   &qwv2::story_scenes_registrations};
 
 class TalkScene : public DialogueWorld {

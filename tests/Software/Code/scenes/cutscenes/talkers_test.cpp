@@ -11,13 +11,25 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
+namespace qwv2 {
+SubsystemTables cutscenes_registrations();
+SubsystemTables doors_props_walls_registrations();
+SubsystemTables interaction_points_registrations();
+SubsystemTables static_props_registrations();
+}  // namespace qwv2
+
 namespace talkers_test {
 
 using namespace dialogueworld;
 namespace script = gml::script;
 
+constexpr qwv2::SubsystemTablesFunction kTalkersSubsystems[] = {
+    &qwv2::cutscenes_registrations, &qwv2::doors_props_walls_registrations, &qwv2::interaction_points_registrations,
+    &qwv2::static_props_registrations};
+
 class Talkers : public DialogueWorld {
 protected:
+    Talkers() : DialogueWorld(kTalkersSubsystems) {}
     // Ticks, pressing through every dialogue shown, until the test holds
     // (at most `limit` ticks); the dialogue numbers started on the way,
     // read from the caller's counter as each controller appears.

@@ -9,6 +9,12 @@
 #include "tests/support/worlds/DialogueWorld.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
+namespace qwv2 {
+SubsystemTables animated_props_registrations();
+SubsystemTables cutscenes_registrations();
+SubsystemTables doors_props_walls_registrations();
+}  // namespace qwv2
+
 namespace visitor_scene_test {
 
 using namespace dialogueworld;
@@ -16,8 +22,12 @@ namespace script = gml::script;
 
 constexpr double kMarkX = 300, kMarkY = 300;
 
+constexpr qwv2::SubsystemTablesFunction kVisitorSceneSubsystems[] = {
+    &qwv2::animated_props_registrations, &qwv2::cutscenes_registrations, &qwv2::doors_props_walls_registrations};
+
 class VisitorScene : public DialogueWorld {
 protected:
+    VisitorScene() : DialogueWorld(kVisitorSceneSubsystems) {}
     void SetUp() override
     {
         DialogueWorld::SetUp();

@@ -1,8 +1,8 @@
 // A level for the cars and the exit vehicle: the level controller's world
 // (the save store and the checkpoint area, the game's objects with the
 // catalogue's parents, rooms, instances, collisions and alarms, the
-// progress and base tables) with the scene-start, chapter-table and results
-// tables added. Every sprite is 16 x 16 with its origin at its centre (the
+// progress and base tables) with the scene-start and chapter-table tables
+// added. Every sprite is 16 x 16 with its origin at its centre (the
 // exit vehicle's body 96 x 96); the cars show their own closed sprites,
 // every other object sprite 1; view 0
 // is 640 x 360 and sounds 4, 25, 93 and 94 are loaded.
@@ -21,7 +21,6 @@
 namespace qwv2 {
 SubsystemTables scene_start_registrations();
 SubsystemTables chapters_registrations();
-SubsystemTables results_registrations();
 }  // namespace qwv2
 
 namespace cartest {
@@ -111,8 +110,8 @@ protected:
         return -1;
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
-        &qwv2::scene_start_registrations, &qwv2::chapters_registrations, &qwv2::results_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::scene_start_registrations,
+                                                                         &qwv2::chapters_registrations};
     const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
 };
 

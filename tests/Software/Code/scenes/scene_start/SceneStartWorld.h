@@ -1,7 +1,7 @@
 // A level for the level music and scene-start controllers: the level
 // controller's world (its end step included, the game's objects with the
 // catalogue's parents, rooms, instances and alarms) with the scene-start
-// tables added, a room table of the rooms the controllers name (960 x 640
+// and the emitters' tables added (the ambient sprites make emitters), a room table of the rooms the controllers name (960 x 640
 // each, as the multi-room levels are), view 0 and the camera of 640 x 360,
 // and the messages that show_message hands to the application.
 #pragma once
@@ -23,10 +23,7 @@
 
 namespace qwv2 {
 SubsystemTables scene_start_registrations();
-SubsystemTables cutscenes_registrations();
 SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace scenestarttest {
@@ -144,9 +141,8 @@ protected:
     static void ClearPendingRoom() { gml::RoomManager::Instance()->SetRoomRequest(-1); }
     std::string ControllerText(VariableId variable) { return Text(gml::script::slot(controller_, variable)); }
 
-    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {
-        &qwv2::scene_start_registrations, &qwv2::cutscenes_registrations, &qwv2::emitters_registrations,
-        &qwv2::backdrops_registrations, &qwv2::scene_effects_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::scene_start_registrations,
+                                                                         &qwv2::emitters_registrations};
     const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
     rendertest::FakeBackEndScope backEnd_;
     MessageLog log_;

@@ -6,11 +6,22 @@
 // follow and the level exit opens.
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace pacing_shooter_scene_test {
 
 using namespace talkworld;
 
-class PacingShooter : public TalkWorld {};
+constexpr qwv2::SubsystemTablesFunction kPacingShooterHomes[] = {&qwv2::static_props_shared_users_registrations,
+                                                                 &qwv2::story_actors_registrations};
+
+class PacingShooter : public TalkWorld {
+protected:
+    PacingShooter() : TalkWorld(kPacingShooterHomes) {}
+};
 
 TEST_F(PacingShooter, ItTalksPacesFiresUpAndHandsTheLevelOn)
 {

@@ -6,12 +6,19 @@
 #include "Software/Code/scenes/story_actors/RouteWalkerScene.h"
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace route_walker_scene_test {
 
 using namespace talkworld;
 
+constexpr qwv2::SubsystemTablesFunction kRouteWalkerHomes[] = {&qwv2::story_actors_registrations};
+
 class RouteWalker : public TalkWorld {
 protected:
+    RouteWalker() : TalkWorld(kRouteWalkerHomes) {}
     static gml::GMLInstance* Walker(double x, double y)
     {
         gml::GMLInstance* w = Put(ObjectId::objSceneRouteWalker, x, y);

@@ -6,12 +6,19 @@
 // holds the player for dialogue 0 and hands it back when it closes.
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace scene_ally_gunner_test {
 
 using namespace talkworld;
 
+constexpr qwv2::SubsystemTablesFunction kAllyHomes[] = {&qwv2::story_actors_registrations};
+
 class Ally : public TalkWorld {
 protected:
+    Ally() : TalkWorld(kAllyHomes) {}
     static gml::GMLInstance* AllyAt(double x, double y)
     {
         gml::GMLInstance* a = Put(ObjectId::objSceneAllyGunner, x, y);

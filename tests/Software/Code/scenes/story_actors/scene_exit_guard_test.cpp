@@ -6,11 +6,20 @@
 // the frame rises 0.15 a step to 6 during the last three and falls to 0.
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace scene_exit_guard_test {
 
 using namespace talkworld;
 
-class ExitGuard : public TalkWorld {};
+constexpr qwv2::SubsystemTablesFunction kExitGuardHomes[] = {&qwv2::story_actors_registrations};
+
+class ExitGuard : public TalkWorld {
+protected:
+    ExitGuard() : TalkWorld(kExitGuardHomes) {}
+};
 
 TEST_F(ExitGuard, ItsSetShowsOnlyWhenARoomStartsWithTheExitOpen)
 {

@@ -7,14 +7,23 @@
 #include "Software/Code/scenes/dialogue/SceneDialogueService.h"
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables animated_props_shared_users_registrations();
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace scene_gunmen_test {
 
 using namespace talkworld;
 
 constexpr int32_t kGunmenRoom = 58;
 
+constexpr qwv2::SubsystemTablesFunction kGunmenHomes[] = {&qwv2::animated_props_shared_users_registrations,
+                                                          &qwv2::story_actors_registrations};
+
 class Gunmen : public TalkWorld {
 protected:
+    Gunmen() : TalkWorld(kGunmenHomes) {}
     void SetUp() override
     {
         TalkWorld::SetUp();

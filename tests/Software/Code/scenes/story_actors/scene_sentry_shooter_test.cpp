@@ -13,6 +13,10 @@
 #include "tests/support/worlds/ShootWorld.h"
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace scene_sentry_shooter_test {
 
 using qwv2::catalogue::GlobalSlot;
@@ -117,8 +121,11 @@ TEST_F(SentryGuard, AWallAtTheMuzzleGivesAnImpactEffectAndNoBullet)
     EXPECT_EQ(Var(sentry, VariableId::attack_delay), 20);
 }
 
+constexpr qwv2::SubsystemTablesFunction kSentryTalkHomes[] = {&qwv2::story_actors_registrations};
+
 class SentryTalk : public talkworld::TalkWorld {
 protected:
+    SentryTalk() : talkworld::TalkWorld(kSentryTalkHomes) {}
     using Builtin = gml::script::Builtin;
 };
 namespace script = gml::script;

@@ -14,9 +14,6 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
-SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
 }  // namespace qwv2
 
@@ -24,9 +21,7 @@ namespace scene_weapon_taker_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kTakerSubsystems[] = {
-    &qwv2::story_talkers_registrations, &qwv2::story_directors_registrations, &qwv2::story_cars_registrations,
-    &qwv2::story_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kTakerSubsystems[] = {&qwv2::story_actors_registrations};
 
 class WeaponTaker : public SceneRoom {
 protected:

@@ -6,12 +6,21 @@
 // The actors a step needs, when missing, make it wait: one row each.
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables downed_enemies_shared_users_registrations();
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace shooting_scene_test {
 
 using namespace talkworld;
 
+constexpr qwv2::SubsystemTablesFunction kShootingSceneHomes[] = {&qwv2::downed_enemies_shared_users_registrations,
+                                                                 &qwv2::story_actors_registrations};
+
 class ShootingScene : public TalkWorld {
 public:
+    ShootingScene() : TalkWorld(kShootingSceneHomes) {}
     // For the case table's steps.
     using TalkWorld::AnswerUntil;
 

@@ -22,8 +22,6 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace qwv2 {
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
 SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
 }  // namespace qwv2
@@ -33,9 +31,8 @@ namespace scene_cars_test {
 using namespace exitworld;
 namespace script = gml::script;
 
-constexpr qwv2::SubsystemTablesFunction kCarSubsystems[] = {
-    &qwv2::story_talkers_registrations, &qwv2::story_directors_registrations, &qwv2::story_cars_registrations,
-    &qwv2::story_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kCarSubsystems[] = {&qwv2::story_cars_registrations,
+                                                            &qwv2::story_actors_registrations};
 constexpr int32_t kEngineSound = ToIndex(SoundId::sndSceneCue);
 constexpr int32_t kShutSound = ToIndex(SoundId::sound_93);
 constexpr int32_t kOpenSound = ToIndex(SoundId::sound_94);

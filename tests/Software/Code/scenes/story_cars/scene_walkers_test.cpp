@@ -18,10 +18,7 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
 SubsystemTables story_cars_registrations();
-SubsystemTables story_actors_registrations();
 }  // namespace qwv2
 
 namespace scene_walkers_test {
@@ -29,9 +26,7 @@ namespace scene_walkers_test {
 using namespace exitworld;
 namespace script = gml::script;
 
-constexpr qwv2::SubsystemTablesFunction kWalkerSubsystems[] = {
-    &qwv2::story_talkers_registrations, &qwv2::story_directors_registrations, &qwv2::story_cars_registrations,
-    &qwv2::story_actors_registrations};
+constexpr qwv2::SubsystemTablesFunction kWalkerSubsystems[] = {&qwv2::story_cars_registrations};
 
 class SceneWalkers : public SceneRoom {
 protected:

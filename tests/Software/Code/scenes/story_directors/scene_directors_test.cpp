@@ -12,12 +12,27 @@
 
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables static_props_registrations();
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables story_actors_registrations();
+SubsystemTables story_cars_registrations();
+SubsystemTables story_directors_registrations();
+SubsystemTables story_talkers_registrations();
+}  // namespace qwv2
+
 namespace scene_directors_test {
 
 using namespace talkworld;
 
+constexpr qwv2::SubsystemTablesFunction kDirectorsHomes[] = {
+    &qwv2::static_props_registrations,    &qwv2::static_props_shared_users_registrations,
+    &qwv2::story_actors_registrations,    &qwv2::story_cars_registrations,
+    &qwv2::story_directors_registrations, &qwv2::story_talkers_registrations};
+
 class Directors : public TalkWorld {
 protected:
+    Directors() : TalkWorld(kDirectorsHomes) {}
     // The red-pulse room's actors: the victim at (300, 200), the shooter,
     // the armed figure, the struck figure and the device.
     gml::GMLInstance* PutRedPulseScene()

@@ -17,7 +17,15 @@
 #include "Software/Code/scenes/title_cards/AmbushScene.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
-#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
+#include "tests/support/worlds/SceneWorld.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables static_props_registrations();
+SubsystemTables scene_actors_figures_registrations();
+SubsystemTables title_cards_registrations();
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
 
 namespace ambush_scene_test {
 
@@ -29,9 +37,13 @@ constexpr double kDoorX = 640, kDoorY = 320;
 constexpr double kDoorwayX = 657, kDoorwayY = 330;
 constexpr double kSceneX = 600, kSceneY = 240;
 
+constexpr qwv2::SubsystemTablesFunction kAmbushSceneSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::static_props_registrations, &qwv2::scene_actors_figures_registrations,
+    &qwv2::title_cards_registrations, &qwv2::static_props_shared_users_registrations};
+
 class AmbushScene : public SceneWorld {
 protected:
-    AmbushScene() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
+    AmbushScene() : SceneWorld(kAmbushSceneSubsystems) {}
     gml::HeadlessOptions Options() override { return WithEveryRoom(SceneWorld::Options()); }
 
     void SetUp() override

@@ -8,7 +8,7 @@
 // gone. Without a player nothing but its own walk-in wait happens.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace apparition_scene_test {
 
@@ -16,7 +16,6 @@ using namespace sceneworld;
 
 class ApparitionScene : public SceneWorld {
 protected:
-    ApparitionScene() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
     static double Scale(gml::GMLInstance* i) { return gml::script::get(i, Builtin::image_xscale); }
     static size_t Count(ObjectId object) { return Instances(object).size(); }
 };

@@ -9,15 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/story_scenes/PlayerFreeze.h"
-#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
+#include "tests/support/worlds/SceneWorld.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
 SubsystemTables story_scenes_registrations();
-SubsystemTables level_props_shared_users_registrations();
 SubsystemTables scene_effects_shared_users_registrations();
 SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
@@ -28,9 +25,13 @@ using namespace sceneworld;
 
 constexpr double kPlainSprite = 12;
 
+constexpr qwv2::SubsystemTablesFunction kCharacterSwapSceneSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::static_props_shared_users_registrations,
+    &qwv2::scene_effects_shared_users_registrations};
+
 class CharacterSwapScene : public SceneWorld {
 protected:
-    CharacterSwapScene() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
+    CharacterSwapScene() : SceneWorld(kCharacterSwapSceneSubsystems) {}
     gml::GMLInstance* PutScene() { return Put(ObjectId::objCharacterSwapScene, 40, 40); }
     static gml::GMLInstance* PutActor(ObjectId actor, double x, double y)
     {
@@ -232,14 +233,9 @@ TEST_F(CharacterSwapScene, MissingActorsAndPlayerAreNoFault)
 // The room's trigger (object 263) with its own step: it moves the scene on
 // from state 9 alone, when the player touches its outline moved 8 pixels up
 // at x 216 or more.
-constexpr qwv2::SubsystemTablesFunction kSwapTriggerSubsystems[] = {&qwv2::story_scenes_registrations,
-                                                                    &qwv2::static_props_registrations,
-                                                                    &qwv2::emitters_registrations,
-                                                                    &qwv2::backdrops_registrations,
-                                                                    &qwv2::scene_effects_registrations,
-                                                                    &qwv2::level_props_shared_users_registrations,
-                                                                    &qwv2::scene_effects_shared_users_registrations,
-                                                                    &qwv2::static_props_shared_users_registrations};
+constexpr qwv2::SubsystemTablesFunction kSwapTriggerSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::scene_effects_registrations,
+    &qwv2::scene_effects_shared_users_registrations, &qwv2::static_props_shared_users_registrations};
 
 class CharacterSwapTrigger : public SceneWorld {
 protected:

@@ -14,6 +14,11 @@
 #include "tests/support/worlds/SceneWorld.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace conversation_scene_player_test {
 
 using namespace sceneworld;
@@ -23,8 +28,12 @@ void conversation_test_present() { g_conversationHold.push_back("present"); }
 void conversation_test_sleep(int ms) { g_conversationHold.push_back("sleep " + std::to_string(ms)); }
 constexpr qwv2::story::SceneHoldHooks kConversationHooks{&conversation_test_present, &conversation_test_sleep};
 
+constexpr qwv2::SubsystemTablesFunction kConversationScenePlayerSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::static_props_shared_users_registrations};
+
 class ConversationScenePlayer : public SceneWorld {
 protected:
+    ConversationScenePlayer() : SceneWorld(kConversationScenePlayerSubsystems) {}
     void SetUp() override
     {
         SceneWorld::SetUp();

@@ -13,6 +13,11 @@
 #include "runekiln/lib/resources/RoomBuiltins.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables static_props_shared_users_registrations();
+}  // namespace qwv2
+
 namespace conversation_scenes_test {
 
 using namespace sceneworld;
@@ -21,8 +26,12 @@ constexpr int32_t kGlobalLeftHeld = gml::kMouseHeldAnywhere + gml::script::kMbLe
 constexpr int32_t kGlobalRightHeld = gml::kMouseHeldAnywhere + gml::script::kMbRight;
 constexpr double kPlainSprite = 12;
 
+constexpr qwv2::SubsystemTablesFunction kConversationScenesSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::static_props_shared_users_registrations};
+
 class ConversationScenes : public SceneWorld {
 protected:
+    ConversationScenes() : SceneWorld(kConversationScenesSubsystems) {}
     static std::string GlobalText(GlobalSlot slot) { return Text(gml::script::global(slot)); }
     static double Frame(gml::GMLInstance* i) { return gml::script::get(i, Builtin::image_index); }
     static double Sprite(gml::GMLInstance* i) { return gml::script::get(i, Builtin::sprite_index); }

@@ -8,7 +8,7 @@
 // steps after the request instead of 12.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace doorway_conversation_scene_test {
 
@@ -16,7 +16,6 @@ using namespace sceneworld;
 
 class DoorwayConversation : public SceneWorld {
 protected:
-    DoorwayConversation() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
     gml::GMLInstance* PutScene(double y)
     {
         gml::GMLInstance* scene = Put(ObjectId::objDoorwayConversationScene, 320, y);

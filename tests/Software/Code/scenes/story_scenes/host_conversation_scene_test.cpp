@@ -9,9 +9,11 @@
 // finish on the host that the collision makes.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
+#include "tests/support/worlds/SceneWorld.h"
 
 namespace qwv2 {
+SubsystemTables static_props_registrations();
+SubsystemTables static_props_shared_users_registrations();
 SubsystemTables animated_props_registrations();
 SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
@@ -20,9 +22,13 @@ namespace host_conversation_scene_test {
 
 using namespace sceneworld;
 
+constexpr qwv2::SubsystemTablesFunction kHostConversationSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::static_props_registrations,
+    &qwv2::static_props_shared_users_registrations};
+
 class HostConversation : public SceneWorld {
 protected:
-    HostConversation() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
+    HostConversation() : SceneWorld(kHostConversationSubsystems) {}
     gml::GMLInstance* PutHost()
     {
         gml::GMLInstance* host = Put(ObjectId::objHostConversationScene, 200, 200);

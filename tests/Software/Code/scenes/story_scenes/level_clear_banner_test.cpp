@@ -22,7 +22,6 @@
 
 namespace qwv2 {
 SubsystemTables story_scenes_registrations();
-SubsystemTables results_registrations();
 }  // namespace qwv2
 
 namespace bannertest {
@@ -125,8 +124,7 @@ protected:
         return gml::value_number(gml::value_element_get(gml::script::global(GlobalSlot::achievements), n));
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kBannerSubsystems[] = {&qwv2::story_scenes_registrations,
-                                                                          &qwv2::results_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kBannerSubsystems[] = {&qwv2::story_scenes_registrations};
     const qwv2::GameRegistrationLists bannerLists_{kBannerSubsystems};
 };
 

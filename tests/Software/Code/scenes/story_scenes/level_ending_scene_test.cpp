@@ -10,13 +10,22 @@
 
 #include "tests/support/worlds/SceneWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
+
 namespace level_ending_scene_test {
 
 using namespace sceneworld;
 using gml::script::play_sound;
 
+constexpr qwv2::SubsystemTablesFunction kLevelEndingSubsystems[] = {&qwv2::story_scenes_registrations,
+                                                                    &qwv2::story_actors_registrations};
+
 class LevelEnding : public SceneWorld {
 protected:
+    LevelEnding() : SceneWorld(kLevelEndingSubsystems) {}
     static double ViewX() { return gml::room_array_number(gml::kViewXView, 0); }
 };
 

@@ -10,18 +10,13 @@
 
 namespace qwv2 {
 SubsystemTables story_scenes_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace level_exit_triggers_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::emitters_registrations, &qwv2::backdrops_registrations,
-    &qwv2::scene_effects_registrations};
+constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {&qwv2::story_scenes_registrations};
 
 class LevelExitTriggers : public SceneRoom {
 protected:

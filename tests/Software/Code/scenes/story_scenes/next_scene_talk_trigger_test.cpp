@@ -13,7 +13,6 @@
 #include "runekiln/lib/resources/RoomManager.h"
 
 namespace qwv2 {
-SubsystemTables interaction_points_registrations();
 SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
@@ -21,8 +20,7 @@ namespace next_scene_talk_trigger_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {&qwv2::story_scenes_registrations,
-                                                                &qwv2::interaction_points_registrations};
+constexpr qwv2::SubsystemTablesFunction kTriggerSubsystems[] = {&qwv2::story_scenes_registrations};
 constexpr double kTriggerX = 300;
 constexpr double kTriggerY = 200;
 

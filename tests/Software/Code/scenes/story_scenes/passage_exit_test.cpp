@@ -7,7 +7,6 @@
 // being no fault.
 #include <gtest/gtest.h>
 
-#include "Software/Code/scenes/story_talkers/PassageCover.h"
 #include "Software/Code/kit/handlers/CreateWaveZero.h"
 #include "tests/support/SceneRoom.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -15,19 +14,13 @@
 
 namespace qwv2 {
 SubsystemTables story_scenes_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
-SubsystemTables animated_props_registrations();
 }  // namespace qwv2
 
 namespace passage_exit_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kPassageSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::emitters_registrations, &qwv2::backdrops_registrations,
-    &qwv2::scene_effects_registrations, &qwv2::animated_props_registrations};
+constexpr qwv2::SubsystemTablesFunction kPassageSubsystems[] = {&qwv2::story_scenes_registrations};
 
 constexpr double kPassageX = 200;
 constexpr double kPassageY = 200;

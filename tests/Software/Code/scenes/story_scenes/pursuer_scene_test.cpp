@@ -10,7 +10,14 @@
 
 #include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/state/files/TempSave.h"
-#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
+#include "tests/support/worlds/SceneWorld.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables static_props_registrations();
+SubsystemTables story_actors_registrations();
+SubsystemTables scene_doubles_shared_users_registrations();
+}  // namespace qwv2
 
 namespace pursuer_scene_test {
 
@@ -19,9 +26,13 @@ using namespace sceneworld;
 // A pose of the player that counts as armed from its third frame on.
 constexpr double kArmedPose = 3870;
 
+constexpr qwv2::SubsystemTablesFunction kPursuerSceneSubsystems[] = {
+    &qwv2::story_scenes_registrations, &qwv2::static_props_registrations, &qwv2::story_actors_registrations,
+    &qwv2::scene_doubles_shared_users_registrations};
+
 class PursuerScene : public SceneWorld {
 protected:
-    PursuerScene() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
+    PursuerScene() : SceneWorld(kPursuerSceneSubsystems) {}
     gml::GMLInstance* PutPursuer(double x, double y, gml::GMLInstance* door)
     {
         gml::GMLInstance* pursuer = Put(ObjectId::objPursuer, x, y);

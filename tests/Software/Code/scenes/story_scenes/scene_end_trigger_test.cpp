@@ -8,7 +8,12 @@
 // step from a countdown of 0.
 #include <gtest/gtest.h>
 
-#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
+#include "tests/support/worlds/SceneWorld.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables title_cards_registrations();
+}  // namespace qwv2
 
 namespace scene_end_trigger_test {
 
@@ -16,9 +21,12 @@ using namespace sceneworld;
 
 constexpr double kTriggerX = 420, kTriggerY = 420;
 
+constexpr qwv2::SubsystemTablesFunction kSceneEndTriggerSubsystems[] = {&qwv2::story_scenes_registrations,
+                                                                        &qwv2::title_cards_registrations};
+
 class SceneEndTrigger : public SceneWorld {
 protected:
-    SceneEndTrigger() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
+    SceneEndTrigger() : SceneWorld(kSceneEndTriggerSubsystems) {}
     gml::HeadlessOptions Options() override { return WithEveryRoom(SceneWorld::Options()); }
 
     static gml::GMLInstance* Trigger() { return Put(ObjectId::objSceneEndTrigger, kTriggerX, kTriggerY); }

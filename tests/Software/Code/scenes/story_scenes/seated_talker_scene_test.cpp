@@ -12,15 +12,23 @@
 
 #include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/Software/Code/scenes/story_scenes/StoryRoomSubsystems.h"
+#include "tests/support/worlds/SceneWorld.h"
+
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables story_actors_registrations();
+}  // namespace qwv2
 
 namespace seated_talker_scene_test {
 
 using namespace sceneworld;
 
+constexpr qwv2::SubsystemTablesFunction kSeatedTalkerSceneSubsystems[] = {&qwv2::story_scenes_registrations,
+                                                                          &qwv2::story_actors_registrations};
+
 class SeatedTalkerScene : public SceneWorld {
 protected:
-    SeatedTalkerScene() : SceneWorld(story_scenes_test::kStoryRoomSubsystems) {}
+    SeatedTalkerScene() : SceneWorld(kSeatedTalkerSceneSubsystems) {}
     gml::GMLInstance* PutTalker()
     {
         gml::GMLInstance* talker = Put(ObjectId::objSeatedTalker, 320, 300);

@@ -16,8 +16,6 @@
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables interaction_points_registrations();
-SubsystemTables animated_props_registrations();
 SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
@@ -25,8 +23,7 @@ namespace talk_sequence_npcs_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
-    &qwv2::story_scenes_registrations, &qwv2::interaction_points_registrations, &qwv2::animated_props_registrations};
+constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {&qwv2::story_scenes_registrations};
 constexpr double kNpcX = 300;
 constexpr double kNpcY = 200;
 

@@ -15,7 +15,6 @@
 #include <span>
 #include <vector>
 
-#include "Software/Code/world/doors_props_walls/ThrownPieces.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 #include "Software/Code/scenes/story_actors/SceneWeaponTaker.h"
@@ -29,9 +28,6 @@
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
-SubsystemTables story_cars_registrations();
 SubsystemTables story_actors_registrations();
 SubsystemTables static_props_registrations();
 SubsystemTables doors_props_walls_registrations();
@@ -224,8 +220,7 @@ TEST_F(WeaponFetch, MissingWeaponCompanionOrPlayerAreNoFault)
 // --- the whole scene ----------------------------------------------------------
 
 constexpr qwv2::SubsystemTablesFunction kFetchSceneSubsystems[] = {
-    &qwv2::story_scenes_registrations,     &qwv2::story_talkers_registrations, &qwv2::story_directors_registrations,
-    &qwv2::story_cars_registrations,       &qwv2::story_actors_registrations,  &qwv2::static_props_registrations,
+    &qwv2::story_scenes_registrations, &qwv2::story_actors_registrations, &qwv2::static_props_registrations,
     &qwv2::doors_props_walls_registrations};
 
 // A room of 1280 x 640 with its motion grid, the actor and its companion at

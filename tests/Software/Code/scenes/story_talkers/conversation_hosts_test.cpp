@@ -11,11 +11,22 @@
 
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_directors_registrations();
+SubsystemTables story_talkers_registrations();
+}  // namespace qwv2
+
 namespace conversation_hosts_test {
 
 using namespace talkworld;
 
-class Hosts : public TalkWorld {};
+constexpr qwv2::SubsystemTablesFunction kHostsHomes[] = {&qwv2::story_directors_registrations,
+                                                         &qwv2::story_talkers_registrations};
+
+class Hosts : public TalkWorld {
+protected:
+    Hosts() : TalkWorld(kHostsHomes) {}
+};
 
 TEST_F(Hosts, TheHostHandsControlBackOnceAfterItsTenthDialogue)
 {

@@ -11,6 +11,10 @@
 
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_talkers_registrations();
+}  // namespace qwv2
+
 namespace conversation_runner_test {
 
 using namespace talkworld;
@@ -54,7 +58,12 @@ constexpr BoundCase kBounds[] = {
     {"gate band on y + 16", ObjectId::objGateKeeperTalker, 600, 200, 300, 216, false},
 };
 
-class Runner : public TalkWorld {};
+constexpr qwv2::SubsystemTablesFunction kRunnerHomes[] = {&qwv2::story_talkers_registrations};
+
+class Runner : public TalkWorld {
+protected:
+    Runner() : TalkWorld(kRunnerHomes) {}
+};
 
 TEST_F(Runner, APlayerOnABoundStaysOutsideEveryTalkersRectangle)
 {

@@ -11,14 +11,25 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables scene_actors_figures_registrations();
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables story_talkers_registrations();
+}  // namespace qwv2
+
 namespace scene_caller_lead_test {
 
 using namespace talkworld;
 
 constexpr double kPlaceX = 480, kPlaceY = 0;
 
+constexpr qwv2::SubsystemTablesFunction kSceneCallerHomes[] = {&qwv2::scene_actors_figures_registrations,
+                                                               &qwv2::static_props_shared_users_registrations,
+                                                               &qwv2::story_talkers_registrations};
+
 class SceneCaller : public TalkWorld {
 protected:
+    SceneCaller() : TalkWorld(kSceneCallerHomes) {}
     static gml::GMLInstance* Lead() { return Put(ObjectId::objSceneCallerLead, kPlaceX, kPlaceY); }
     static gml::GMLInstance* Partner(double x, double y) { return Put(ObjectId::objPathWalkerPartner, x, y); }
     static gml::GMLInstance* Resident(double x, double y) { return Put(ObjectId::objWalkOutPlayer, x, y); }

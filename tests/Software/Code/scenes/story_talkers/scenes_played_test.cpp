@@ -9,14 +9,33 @@
 
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables static_props_registrations();
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables story_actors_registrations();
+SubsystemTables story_cars_registrations();
+SubsystemTables story_directors_registrations();
+SubsystemTables story_talkers_registrations();
+}  // namespace qwv2
+
 namespace scenes_played_test {
 
 using namespace talkworld;
 
 struct PlayedScene;
 
+constexpr qwv2::SubsystemTablesFunction kScenesPlayedHomes[] = {&qwv2::level_props_pieces_registrations,
+                                                                &qwv2::static_props_registrations,
+                                                                &qwv2::static_props_shared_users_registrations,
+                                                                &qwv2::story_actors_registrations,
+                                                                &qwv2::story_cars_registrations,
+                                                                &qwv2::story_directors_registrations,
+                                                                &qwv2::story_talkers_registrations};
+
 class ScenesPlayed : public TalkWorld, public testing::WithParamInterface<const PlayedScene*> {
 public:
+    ScenesPlayed() : TalkWorld(kScenesPlayedHomes) {}
     // The scenes' rows place their instances through these.
     using controllertest::ControllerRoom::DestroyAll;
     using controllertest::ControllerRoom::Instances;

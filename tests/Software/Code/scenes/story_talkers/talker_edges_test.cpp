@@ -13,11 +13,31 @@
 #include "Software/Code/base/DrawRecording.h"
 #include "tests/support/worlds/TalkWorld.h"
 
+namespace qwv2 {
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables scene_actors_figures_registrations();
+SubsystemTables static_props_registrations();
+SubsystemTables static_props_shared_users_registrations();
+SubsystemTables story_cars_registrations();
+SubsystemTables story_cars_shared_users_registrations();
+SubsystemTables story_directors_registrations();
+SubsystemTables story_talkers_registrations();
+}  // namespace qwv2
+
 namespace talker_edges_test {
 
 using namespace talkworld;
 
-class Edges : public TalkWorld {};
+constexpr qwv2::SubsystemTablesFunction kEdgesHomes[] = {
+    &qwv2::level_props_pieces_registrations, &qwv2::scene_actors_figures_registrations,
+    &qwv2::static_props_registrations,       &qwv2::static_props_shared_users_registrations,
+    &qwv2::story_cars_registrations,         &qwv2::story_cars_shared_users_registrations,
+    &qwv2::story_directors_registrations,    &qwv2::story_talkers_registrations};
+
+class Edges : public TalkWorld {
+protected:
+    Edges() : TalkWorld(kEdgesHomes) {}
+};
 
 TEST_F(Edges, TheGateKeeperGesturesAtTheLastDialoguesSecondLineAndRunsItsFrameBack)
 {

@@ -10,9 +10,6 @@
 
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 SubsystemTables doors_props_walls_registrations();
 }  // namespace qwv2
 
@@ -20,9 +17,8 @@ namespace blast_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kBlastSubsystems[] = {
-    &qwv2::interaction_points_registrations, &qwv2::emitters_registrations, &qwv2::backdrops_registrations,
-    &qwv2::scene_effects_registrations, &qwv2::doors_props_walls_registrations};
+constexpr qwv2::SubsystemTablesFunction kBlastSubsystems[] = {&qwv2::interaction_points_registrations,
+                                                              &qwv2::doors_props_walls_registrations};
 constexpr double kX = 100;
 constexpr double kY = 100;
 // The blast's centre.

@@ -21,8 +21,8 @@ namespace conversation_partners_test {
 
 using namespace sceneworld;
 
-constexpr qwv2::SubsystemTablesFunction kPartnerSubsystems[] = {
-    &qwv2::interaction_points_registrations, &qwv2::story_scenes_registrations, &qwv2::static_props_registrations};
+constexpr qwv2::SubsystemTablesFunction kPartnerSubsystems[] = {&qwv2::interaction_points_registrations,
+                                                                &qwv2::story_scenes_registrations};
 constexpr double kX = 300, kY = 150;
 constexpr double kPlain = 12;
 

@@ -14,18 +14,14 @@
 namespace qwv2 {
 SubsystemTables interaction_points_registrations();
 SubsystemTables static_props_registrations();
-SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
 }  // namespace qwv2
 
 namespace pickups_test {
 
 using namespace exitworld;
 
-constexpr qwv2::SubsystemTablesFunction kPickupSubsystems[] = {
-    &qwv2::interaction_points_registrations, &qwv2::static_props_registrations, &qwv2::level_props_pieces_registrations,
-    &qwv2::level_overlays_registrations, &qwv2::scene_actors_figures_registrations};
+constexpr qwv2::SubsystemTablesFunction kPickupSubsystems[] = {&qwv2::interaction_points_registrations,
+                                                               &qwv2::static_props_registrations};
 constexpr double kX = 200;
 constexpr double kY = 150;
 constexpr int32_t kLeftPress = gml::kMousePressedAnywhere;

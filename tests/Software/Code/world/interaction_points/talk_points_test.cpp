@@ -13,10 +13,6 @@ namespace qwv2 {
 SubsystemTables interaction_points_registrations();
 SubsystemTables static_props_registrations();
 SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
@@ -25,10 +21,8 @@ namespace talk_points_test {
 using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kTalkSubsystems[] = {
-    &qwv2::interaction_points_registrations, &qwv2::static_props_registrations,
-    &qwv2::emitters_registrations,           &qwv2::backdrops_registrations,
-    &qwv2::scene_effects_registrations,      &qwv2::level_props_pieces_registrations,
-    &qwv2::level_overlays_registrations,     &qwv2::scene_actors_figures_registrations};
+    &qwv2::interaction_points_registrations, &qwv2::static_props_registrations, &qwv2::scene_effects_registrations,
+    &qwv2::level_props_pieces_registrations};
 constexpr double kX = 200;
 constexpr double kY = 150;
 

@@ -13,8 +13,6 @@
 namespace qwv2 {
 SubsystemTables level_props_pieces_registrations();
 SubsystemTables static_props_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
 SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
@@ -23,8 +21,7 @@ namespace level_exits_test {
 using namespace exitworld;
 
 constexpr qwv2::SubsystemTablesFunction kExitSubsystems[] = {
-    &qwv2::level_props_pieces_registrations, &qwv2::static_props_registrations, &qwv2::emitters_registrations,
-    &qwv2::backdrops_registrations, &qwv2::scene_effects_registrations};
+    &qwv2::level_props_pieces_registrations, &qwv2::static_props_registrations, &qwv2::scene_effects_registrations};
 
 class LevelExits : public SceneRoom {
 protected:

@@ -13,7 +13,6 @@
 #include "Software/Code/world/level_props/ScriptedUseSpot.h"
 
 namespace qwv2 {
-SubsystemTables interaction_points_registrations();
 SubsystemTables story_scenes_registrations();
 SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
@@ -23,8 +22,8 @@ namespace scripted_use_spot_test {
 using namespace sceneworld;
 
 constexpr qwv2::SubsystemTablesFunction kUseSpotSubsystems[] = {
-    &qwv2::interaction_points_registrations, &qwv2::level_props_pieces_registrations, &qwv2::story_scenes_registrations,
-    &qwv2::static_props_registrations, &qwv2::static_props_shared_users_registrations};
+    &qwv2::level_props_pieces_registrations, &qwv2::story_scenes_registrations, &qwv2::static_props_registrations,
+    &qwv2::static_props_shared_users_registrations};
 constexpr double kX = 300, kY = 150;
 constexpr double kUsePose = ToIndex(SpriteId::sprite_1382);
 constexpr double kAfterUse = ToIndex(SpriteId::sprPreviewInspector);

@@ -8,11 +8,21 @@
 
 #include "tests/support/worlds/ExecutionWorld.h"
 
+namespace qwv2 {
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables scene_actors_figures_registrations();
+}  // namespace qwv2
+
 namespace executionstest {
 namespace {
 
+// The other homes whose objects these tests play.
+constexpr qwv2::SubsystemTablesFunction kWoundedCrawlersHomes[] = {&qwv2::level_props_pieces_registrations,
+                                                                   &qwv2::scene_actors_figures_registrations};
+
 class WoundedCrawlers : public ExecutionWorld {
 protected:
+    WoundedCrawlers() : ExecutionWorld(kWoundedCrawlersHomes) {}
     void TapSpace()
     {
         KeyDown(SDL_SCANCODE_SPACE);

@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/story_scenes/SceneActorDraw.h"
+#include "Software/Code/kit/draw/SceneActorDraw.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/story_scenes/WeaponFetchMoves.h"
+#include "Software/Code/kit/characters/WeaponFetchMoves.h"
 
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"

@@ -2,6 +2,7 @@
 // the shared one (the two idle poses of the enemies included), starting or
 // restarting the frames leaves the current frame where it is, and a held
 // frame stays as placed.
+// The owners are of many homes, so the cases run in the whole game's program.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,7 +28,7 @@ SubsystemTables scene_actors_registrations();
 SubsystemTables scene_actors_figures_registrations();
 }  // namespace qwv2
 
-namespace storyscenestest {
+namespace animationspeedtest {
 namespace {
 
 using namespace qwv2::catalogue;
@@ -118,4 +119,4 @@ TEST_F(AnimationSpeedHandlers, AHeldFrameStaysAsPlacedWithTheWaveAtZero)
 }
 
 }  // namespace
-}  // namespace storyscenestest
+}  // namespace animationspeedtest

@@ -1,4 +1,4 @@
-#include "Software/Code/scenes/story_cars/CarPattern.h"
+#include "Software/Code/kit/characters/CarPattern.h"
 
 #include <vector>
 
