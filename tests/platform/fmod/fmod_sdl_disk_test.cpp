@@ -52,6 +52,11 @@ Recording Record(const std::string& folder, const std::string& file, bool stream
     std::string raw = folder + "/" + file + ".raw";
     filetest::EnvOverride driver("SDL_AUDIODRIVER", std::string("disk"));
     filetest::EnvOverride output("SDL_DISKAUDIOFILE", raw);
+    // The disk device writes its buffers back to back instead of at the
+    // pace of a sound card (it sleeps a buffer's length between writes by
+    // default): the recording is the same, and the streams never starve
+    // on it, since the mixer waits for their decoder on a disk device.
+    filetest::EnvOverride pace("SDL_DISKAUDIODELAY", std::string("0"));
     FMOD::SetOutputFactory(nullptr);
     FMOD::System* system = nullptr;
     EXPECT_EQ(FMOD_System_Create(&system), FMOD::kOk);
@@ -73,7 +78,7 @@ Recording Record(const std::string& folder, const std::string& file, bool stream
     if (sound != nullptr) {
         FMOD::Channel* channel = nullptr;
         EXPECT_EQ(system->playSound(FMOD::kChannelFree, sound, false, &channel), FMOD::kOk);
-        // The device plays in real time: wait (60 s at most) for the end.
+        // Wait (60 s at most) for the end.
         auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         bool playing = true;
         while (channel->isPlaying(&playing) == FMOD::kOk && std::chrono::steady_clock::now() < limit) {

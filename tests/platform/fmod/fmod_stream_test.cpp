@@ -307,29 +307,21 @@ TEST_F(FmodTest, AsynchronousReadsFeedTheStreamAndAreCancelledOnRelease)
     MemoryFiles::Get().Put("async.ogg", Ogg(Sine(441.0, 44100, 441000, 2), 44100, 2));
     FMOD::Sound* sound = nullptr;
     ASSERT_EQ(system_->createStream("async.ogg", FMOD::kModeCreateStream, nullptr, &sound), FMOD::kOk);
-    Play(sound);
+    FMOD::Channel* channel = Play(sound);
     std::vector<float> out = Pull(44100);
     EXPECT_EQ(SoundStart(out, 1e-3f) < 100, true);
     EXPECT_NEAR(MeasuredFrequency(out, 100, 44000, 44100), 441.0, 0.5);
 
     // The next request is held in the reader's hands; release then cancels
-    // and waits for it before the file is closed.
+    // and waits for it before the file is closed. A seek far ahead makes the
+    // decoder ask for a block it does not hold, whether or not its ring is
+    // full; nothing is pulled meanwhile, since a pull would wait for the
+    // held decoder.
     {
         std::lock_guard<std::mutex> guard(reader.lock);
         reader.hold = true;
     }
-    // The decoder reads on to fill its ring behind what is played. Where it
-    // stands in the file when the hold begins depends on how far it had got,
-    // so play on until its next request has come in: a request is made at
-    // the latest once the decoder needs the file's next block, well before
-    // the ring is played out.
-    bool requested = false;
-    for (uint32_t played = 0; !requested && played < 441000; played += 4096) {
-        Pull(4096);
-        std::lock_guard<std::mutex> guard(reader.lock);
-        requested = reader.serving != nullptr || !reader.requests.empty();
-    }
-    ASSERT_TRUE(requested);
+    ASSERT_EQ(channel->setPosition(8000, FMOD::kTimeUnitMs), FMOD::kOk);
     {
         std::unique_lock<std::mutex> guard(reader.lock);
         ASSERT_TRUE(
