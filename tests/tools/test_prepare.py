@@ -12,7 +12,7 @@ import time
 import unittest
 from unittest import mock
 
-from tools.content import fonts, prepare
+from tools.content import content_set, fonts, prepare, wad
 
 
 class PrepareWhenInputsChangeTest(unittest.TestCase):
@@ -276,6 +276,91 @@ class PrepareWhenInputsChangeTest(unittest.TestCase):
         self.assertTrue(any(path.startswith(os.path.join(tool, "shaders") + os.sep) for path in files))
         self.assertIn(fonts.UNIFONT, files)
         self.assertFalse([path for path in files if "__pycache__" in path or path.endswith(".pyc")])
+
+
+class DescribedTablesCacheTest(unittest.TestCase):
+    """content_set.py build with the cache: the tables of a description of
+    the tool's folder are made once per stamp of the inputs and read from the
+    cache after; other descriptions are made every time. The tables are a
+    stand-in that counts its builds; the tool's folder is the test's own."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        self.tool = os.path.join(self.folder.name, "tool")
+        os.makedirs(self.tool)
+        self.input = os.path.join(self.tool, "demo.json")
+        self.other = os.path.join(self.folder.name, "elsewhere.json")
+        for path in (self.input, self.other):
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("{}")
+        self.cache = os.path.join(self.folder.name, "cache")
+        self.builds = 0
+        patch = mock.patch.dict(os.environ)
+        patch.start()
+        self.addCleanup(patch.stop)
+        for name in ("QWV2_DEMO_ROOM", "QWV2_DEMO_CHARACTER", prepare.CACHE_VARIABLE):
+            os.environ.pop(name, None)
+
+        def build_tables(description, demo_room=None):
+            self.builds += 1
+            return [("GL/qwv2_rooms.bin", b"build %d room %s" % (self.builds, str(demo_room).encode())),
+                    ("GL/qwv2_config.bin", b"config")]
+
+        for target, name, stand_in in ((content_set, "build_tables", build_tables),
+                                       (prepare, "input_files", lambda: [self.input]),
+                                       (prepare, "TOOL_DIR", self.tool)):
+            patch = mock.patch.object(target, name, stand_in)
+            patch.start()
+            self.addCleanup(patch.stop)
+
+    def build(self, description, out):
+        said = io.StringIO()
+        with contextlib.redirect_stdout(said):
+            self.assertEqual(content_set.main(["build", "--json", description, "--out", out,
+                                               "--archive", out + ".wad"]), 0)
+        with open(os.path.join(out, "GL", "qwv2_rooms.bin"), "rb") as f:
+            rooms = f.read()
+        return rooms, said.getvalue()
+
+    def change_input(self):
+        with open(self.input, "w", encoding="utf-8") as f:
+            f.write('{"rooms": []}')
+
+    def cut_cached_short(self):
+        for name in os.listdir(self.cache):
+            if os.path.isdir(os.path.join(self.cache, name)):
+                with open(os.path.join(self.cache, name, prepare.MARKER), "w", encoding="ascii") as f:
+                    f.write(prepare.TABLES + "\n")
+
+    def test_the_tables_are_made_once_per_stamp_and_read_from_the_cache(self):
+        def cache_on():
+            os.environ[prepare.CACHE_VARIABLE] = self.cache
+
+        # name, what happens before, the description, the rooms table written, what the run says first
+        cases = [
+            ("no cache", lambda: None, self.input, b"build 1 room None", ""),
+            ("a first run with the cache", cache_on, self.input, b"build 2 room None", "preparing the content in "),
+            ("the same inputs", lambda: None, self.input, b"build 2 room None", ""),
+            ("a description outside the tool's folder", lambda: None, self.other, b"build 3 room None", ""),
+            ("an input changed", self.change_input, self.input, b"build 4 room None", "preparing the content in "),
+            ("a demo room chosen", lambda: os.environ.update(QWV2_DEMO_ROOM="179"), self.input,
+             b"build 5 room 179", "preparing the content in "),
+            ("the same demo room", lambda: None, self.input, b"build 5 room 179", ""),
+            ("the cached tables cut short", self.cut_cached_short, self.input, b"build 6 room 179",
+             "preparing the content in "),
+        ]
+        for number, (name, before, description, rooms, says) in enumerate(cases):
+            with self.subTest(name):
+                before()
+                out = os.path.join(self.folder.name, "out%d" % number)
+                written, said = self.build(description, out)
+                self.assertEqual(written, rooms)
+                self.assertTrue(said.startswith(says), said)
+                # The archive holds the folder's tables as wad.py wad --dir writes them.
+                with open(out + ".wad", "rb") as f:
+                    self.assertEqual(f.read(), wad.build_wad(wad.entries_from_folder(out)))
+        self.assertEqual(len([n for n in os.listdir(self.cache) if os.path.isdir(os.path.join(self.cache, n))]), 3)
 
 
 if __name__ == "__main__":

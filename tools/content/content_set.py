@@ -83,7 +83,9 @@ the game runs the creation code of the generated rooms ("generated_keys"
 in catalogue/creation_code.json).
 
 Command line:
-    content_set.py build --json FILE --out FOLDER    writes the tables as files
+    content_set.py build --json FILE --out FOLDER [--archive FILE]...
+                                                     writes the tables as files
+                                                     (and archives of them)
     content_set.py dump KIND FILE                    prints a table file
 """
 import argparse
@@ -95,7 +97,7 @@ if __package__ in (None, ""):
     sys.path.insert(0, os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 
 from tools.content import (catalogue_tool, collision_tables, config_table, creation_code_keys,  # noqa: E402
-                           input_mappings, resource_tables, room_maps)
+                           input_mappings, resource_tables, room_maps, wad)
 
 APPLICATION = "qwv2"
 DEMO_ROOM_VARIABLE = "QWV2_DEMO_ROOM"
@@ -415,12 +417,29 @@ def build_tables(description, catalogue=None, demo_room=None):
     return entries
 
 
+def described_tables(path, demo_room, demo_character):
+    """build_tables of the description file. With QWV2_CONTENT_CACHE set, a
+    description of this tool's folder has its tables made once per stamp of
+    the tool's inputs (prepare.py) and read from the cache after."""
+    def build():
+        return build_tables(with_demo_character(load(path), demo_character), demo_room=demo_room)
+
+    from tools.content import prepare
+    cache = os.environ.get(prepare.CACHE_VARIABLE)
+    inside = os.path.commonpath([os.path.abspath(path), prepare.TOOL_DIR]) == prepare.TOOL_DIR
+    if not cache or not inside:
+        return build()
+    return prepare.cached_tables(cache, path, demo_room, demo_character, build)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = parser.add_subparsers(dest="command", required=True)
     b = sub.add_parser("build", help="write the tables of a description")
     b.add_argument("--json", required=True)
     b.add_argument("--out", required=True)
+    b.add_argument("--archive", action="append", default=[],
+                   help="a data archive of the written folder, as wad.py wad --dir FOLDER writes it (repeatable)")
     d = sub.add_parser("dump", help="print a table file")
     d.add_argument("kind", choices=resource_tables.KINDS)
     d.add_argument("file")
@@ -428,8 +447,7 @@ def main(argv=None):
     if args.command == "dump":
         return resource_tables.main(["dump", args.kind, args.file])
     try:
-        description = with_demo_character(load(args.json), demo_character_from())
-        entries = build_tables(description, demo_room=demo_room_from())
+        entries = described_tables(args.json, demo_room_from(), demo_character_from())
     except resource_tables.TableError as error:
         print("%s: %s" % (args.json, error), file=sys.stderr)
         return 1
@@ -438,6 +456,8 @@ def main(argv=None):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(data)
+    for archive in args.archive:
+        wad.write_wad(archive, wad.entries_from_folder(args.out))
     return 0
 
 

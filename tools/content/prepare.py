@@ -204,22 +204,69 @@ def forget_unused(cache, stamp):
             shutil.rmtree(held, ignore_errors=True)
 
 
-def cached_content(cache, stamp, demo_room, demo_character):
-    """The cache's folder of the content of these inputs, made there first
-    when the cache does not hold it. One process makes it while the others
-    wait on the stamp's lock, so that tests started together make each
-    content once."""
-    held = os.path.join(cache, stamp)
+def cached(cache, key, reason, make):
+    """The cache's folder of the key, made there first (make(folder)) when
+    reason(folder) says why it must be. One process makes it while the
+    others wait on the key's lock, so that tests started together make each
+    once."""
+    held = os.path.join(cache, key)
     os.makedirs(held, exist_ok=True)
-    with open(os.path.join(cache, stamp + ".lock"), "w", encoding="ascii") as lock:
+    with open(os.path.join(cache, key + ".lock"), "w", encoding="ascii") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        reason = reason_to_prepare(held, stamp)
-        if reason is not None:
-            print("preparing the content in %s (%s)" % (held, reason), flush=True)
-            make_content(held, stamp, demo_room, demo_character)
-            forget_unused(cache, stamp)
+        why = reason(held)
+        if why is not None:
+            print("preparing the content in %s (%s)" % (held, why), flush=True)
+            make(held)
+            forget_unused(cache, key)
         os.utime(os.path.join(held, MARKER))
     return held
+
+
+def cached_content(cache, stamp, demo_room, demo_character):
+    """The cache's folder of the content of these inputs."""
+    return cached(cache, stamp, lambda held: reason_to_prepare(held, stamp),
+                  lambda held: make_content(held, stamp, demo_room, demo_character))
+
+
+# The archive of a description's tables in its cache folder.
+TABLES = "tables.wad"
+
+
+def tables_key(description, demo_room=None, demo_character=None):
+    """The cache's name for the tables of a description of this tool's
+    folder: the inputs' stamp and the description's place among them."""
+    digest = hashlib.sha256()
+    for text in (inputs_stamp(demo_room=demo_room, demo_character=demo_character),
+                 "tables of " + os.path.relpath(os.path.abspath(description), TOOL_DIR)):
+        digest.update(text.encode("utf-8") + b"\0")
+    return digest.hexdigest()
+
+
+def cached_tables(cache, description, demo_room, demo_character, build):
+    """The (name, bytes) tables of a description of this tool's folder
+    (content_set.py build), from the cache's archive of them; build() makes
+    them there first when the cache does not hold them. The tests that run
+    the game's application on the demo description each write its tables."""
+    key = tables_key(description, demo_room, demo_character)
+    done = TABLES + "\ninputs " + key + "\n"
+
+    def reason(held):
+        try:
+            with open(os.path.join(held, MARKER), encoding="ascii", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            return "none was made there yet"
+        return None if text == done and os.path.exists(os.path.join(held, TABLES)) else "it is not whole"
+
+    def make(held):
+        marker = os.path.join(held, MARKER)
+        with open(marker, "w", encoding="ascii") as f:
+            f.write(TABLES + "\n")
+        wad.write_wad(os.path.join(held, TABLES), build())
+        with open(marker, "w", encoding="ascii") as f:
+            f.write(done)
+
+    return wad.read_wad(os.path.join(cached(cache, key, reason, make), TABLES))
 
 
 def copy_from_cache(out, cache, stamp, demo_room, demo_character):

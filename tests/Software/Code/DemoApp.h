@@ -72,16 +72,25 @@ enum class Marker { Kept, Removed };
 
 // The tables of the description (a JSON file) as the program finds them, the
 // rooms table whole, left out or cut to half its bytes; without the content
-// tool's marker, the archive is as other content would be.
+// tool's marker, the archive is as other content would be. The content tool
+// writes the archives of whole tables itself, in the same run (with
+// QWV2_CONTENT_CACHE set it reads the tables of a description of its own
+// folder from the cache: the tests that open the demo do so case by case).
 inline void write_content(const filetest::TempFolder& folder, const std::string& description, RoomsTable rooms,
                           Marker marker = Marker::Kept)
 {
     const std::string tables = folder / "tables";
+    const std::string archives[] = {folder / "Content/qwv2_data_desktop.wad", folder / "qwv2_data_desktop.wad"};
+    const bool whole = rooms == RoomsTable::Whole && marker == Marker::Kept;
+    filetest::MakeDirectory(folder / "Content");
     // Appended, not added: GCC 12 at -O3 takes the sum for an oversized copy.
     std::string build = quoted(RK_PYTHON);
     build.append(" ").append(quoted(content_tool_file("content_set.py"))).append(" build --json ");
     build.append(quoted(description)).append(" --out ").append(quoted(tables));
+    if (whole)
+        for (const std::string& archive : archives) build.append(" --archive ").append(quoted(archive));
     ASSERT_TRUE(run(build));
+    if (whole) return;
     const std::string roomsFile = tables + "/GL/qwv2_rooms.bin";
     if (rooms == RoomsTable::Missing) std::remove(roomsFile.c_str());
     if (rooms == RoomsTable::Truncated) {
@@ -93,8 +102,7 @@ inline void write_content(const filetest::TempFolder& folder, const std::string&
         markerFile.append(qwv2::catalogue::kGeneratedContentMarker);
         ASSERT_EQ(std::remove(markerFile.c_str()), 0);
     }
-    filetest::MakeDirectory(folder / "Content");
-    for (const std::string& archive : {folder / "Content/qwv2_data_desktop.wad", folder / "qwv2_data_desktop.wad"})
+    for (const std::string& archive : archives)
         ASSERT_TRUE(run(quoted(RK_PYTHON) + " " + quoted(content_tool_file("wad.py")) + " wad --out " +
                         quoted(archive) + " --dir " + quoted(tables)));
 }
