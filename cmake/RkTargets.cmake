@@ -415,5 +415,5 @@ function(rk_test_settings target root)
   target_include_directories(${target} PRIVATE ${root})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                             RK_PYTHON="${Python3_EXECUTABLE}")
+                             RK_PYTHON="${RK_PYTHON_PROGRAM}")
 endfunction()
