@@ -9,14 +9,20 @@
 # command line; CTest runs it over the target's seed corpus
 # (fuzz/corpus/<name>) and its saved inputs (fuzz/crashes/<name>) as a
 # regression test. -DRK_FUZZ_REPLAY=OFF leaves those programs and tests out
-# of a build with the tests: scripts/test does so in its sanitizer build,
-# whose compiler and sanitizers the libFuzzer build shares, and whose
-# replays the fuzz stage runs.
+# of a build with the tests. -DRK_FUZZ_PROGRAMS=ON (Clang, with RK_SANITIZE)
+# makes each a libFuzzer program over the build's own libraries instead,
+# which are not instrumented for libFuzzer's coverage: programs that replay
+# inputs as those of the libFuzzer build do, without building the libraries
+# a second time. scripts/test's sanitizer build has both (it shares the
+# libFuzzer build's compiler and sanitizers), and its fuzz stage replays
+# the inputs with those programs; scripts/fuzz fuzzes with the libFuzzer
+# build's.
 #
 # A target links the library its reader lives in (RK_FUZZ_LIBRARY_<name>,
 # default runekiln) and may include the test helpers under tests/.
 
 option(RK_FUZZ_REPLAY "Build the fuzz targets' replay programs and their regression tests with the tests" ON)
+option(RK_FUZZ_PROGRAMS "Build the fuzz targets as libFuzzer programs over the sanitizer build's libraries" OFF)
 set(RK_FUZZ_DIR ${CMAKE_SOURCE_DIR}/fuzz)
 set(RK_FUZZ_LIBRARY_window_settings game_base)
 set(RK_FUZZ_LIBRARY_controls_file game_base)
@@ -44,10 +50,13 @@ macro(rk_fuzz_instrument)
                         -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=address,undefined)
   endif()
+  if(RK_FUZZ_PROGRAMS AND NOT (RK_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+    message(FATAL_ERROR "RK_FUZZ_PROGRAMS needs Clang and RK_SANITIZE (the libFuzzer build's compiler and sanitizers)")
+  endif()
 endmacro()
 
 function(rk_add_fuzz_targets)
-  if(NOT RK_FUZZ AND NOT RK_FUZZ_REPLAY)
+  if(NOT RK_FUZZ AND NOT RK_FUZZ_REPLAY AND NOT RK_FUZZ_PROGRAMS)
     return()
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${RK_FUZZ_DIR}/*_fuzz.cpp)
@@ -55,7 +64,11 @@ function(rk_add_fuzz_targets)
   # The replay main is the same for every target: compiled once, its object
   # goes into each program (compiled per program it was a twentieth of the
   # Release build).
-  if(NOT RK_FUZZ)
+  set(libfuzzer OFF)
+  if(RK_FUZZ OR RK_FUZZ_PROGRAMS)
+    set(libfuzzer ON)
+  endif()
+  if(NOT libfuzzer)
     add_library(rk_fuzz_replay_main OBJECT ${RK_FUZZ_DIR}/ReplayMain.cpp)
   endif()
   foreach(src ${sources})
@@ -65,7 +78,7 @@ function(rk_add_fuzz_targets)
     if(DEFINED RK_FUZZ_LIBRARY_${name})
       set(lib ${RK_FUZZ_LIBRARY_${name}})
     endif()
-    if(RK_FUZZ)
+    if(libfuzzer)
       add_executable(fuzz_${name} ${src})
       target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     else()
