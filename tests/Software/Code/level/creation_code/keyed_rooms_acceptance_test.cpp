@@ -167,8 +167,9 @@ TEST_F(KeyedRooms, EveryKeyShowsItsBodysEffectInEveryMode)
             ASSERT_TRUE(Enter(room)) << "room " << room << " finishes its change";
             ASSERT_EQ(gml::script::current_room(), room);
             for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+                if (ToIndex(key.room) != room) continue;
                 const BodyEffects* row = effects_of(body_name(key.body));
-                if (ToIndex(key.room) != room || !row) continue;  // other blocks have tables of their own
+                if (!row) continue;  // other blocks have tables of their own
                 check_key(room, key.instanceId, *row, mode);
                 ++checked;
             }

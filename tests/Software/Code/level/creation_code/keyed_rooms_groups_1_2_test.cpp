@@ -472,8 +472,9 @@ TEST_F(GroupsKeyedRooms, EveryKeyShowsItsBodysEffectInEveryMode)
             ASSERT_TRUE(EnterGroupsRoom(room)) << "room " << room << " finishes its change";
             ASSERT_EQ(gml::script::current_room(), room);
             for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+                if (ToIndex(key.room) != room) continue;
                 const GroupRow* row = group_row(body_name(key.body));
-                if (ToIndex(key.room) != room || !row) continue;  // other blocks have tables of their own
+                if (!row) continue;  // other blocks have tables of their own
                 check_key(room, key.instanceId, row->row, mode);
                 check_extras(room, key.instanceId, *row, mode);
                 ++checked;

@@ -256,8 +256,9 @@ TEST_F(KeyedRoomsGroupsWorld, EveryKeyShowsItsBodysEffectInEveryMode)
             ASSERT_TRUE(Enter(room)) << "room " << room << " finishes its change";
             ASSERT_EQ(gml::value_number(&gml::room_height_global()), keyed_room_height(room));
             for (const InstanceCodeKey& key : kInstanceCodeKeys) {
+                if (ToIndex(key.room) != room) continue;
                 const BodyEffects* row = groups_effects_of(body_name(key.body));
-                if (ToIndex(key.room) != room || !row) continue;
+                if (!row) continue;
                 check_key(room, key.instanceId, *row, mode);
                 ++checked;
             }
