@@ -369,7 +369,7 @@ function(rk_add_test_dirs root)
       rk_test_game_includes(${root} ${d} ${tname})
     endif()
     rk_unity(${tname})
-    if(ARG_PCH)
+    if(ARG_PCH AND NOT (RK_SANITIZE AND tname IN_LIST RK_TESTS_OPTIMISED))
       rk_use_pch(${tname} ${ARG_PCH})
     endif()
     # The tests that prepare content folders copy them from one cache (see
@@ -406,8 +406,18 @@ endfunction()
 # and at -O1 in the optimised configurations (the code under test keeps -O3
 # in Release, -O2 under ThreadSanitizer). Those objects are most of each
 # build, and -O3 took more than twice as long to compile them as -O1.
+# The programs of RK_TESTS_OPTIMISED keep the code under test's -O1 under
+# the sanitizers too, without the precompiled header (made at -O0): most of
+# their time goes to a reference of the tests' own that the code under test
+# is compared with (the route search's differential test took 33 s without
+# optimisation, 7 s with it, and its object about 8 s more to compile; a
+# program that gains less than it costs to compile stays without).
+set(RK_TESTS_OPTIMISED test_runekiln_lib_grids)
+
 function(rk_test_settings target root)
-  if(RK_SANITIZE)
+  if(RK_SANITIZE AND target IN_LIST RK_TESTS_OPTIMISED)
+    # The configuration's own -O1 stands.
+  elseif(RK_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
   else()
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
