@@ -53,15 +53,20 @@ public:
     padtest::PadInput* input = nullptr;
 
 private:
-    // The mappings as the content tool writes them for the game.
+    // The mappings as the content tool writes them for the game: written
+    // once per test program (its cases open the path one after another).
     static void ReadMappings()
     {
-        filetest::TempFolder folder;
-        const std::string out = folder / "qwv2_input_mappings.bin";
-        const std::string command = std::string("'") + RK_PYTHON + "' '" + RK_SOURCE_DIR +
-                                    "/tools/content/input_mappings.py' build --out '" + out + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        const std::string bytes = filetest::ReadFile(out).value_or("");
+        static std::string bytes;
+        if (bytes.empty()) {
+            filetest::TempFolder folder;
+            const std::string out = folder / "qwv2_input_mappings.bin";
+            const std::string command = std::string("'") + RK_PYTHON + "' '" + RK_SOURCE_DIR +
+                                        "/tools/content/input_mappings.py' build --out '" + out + "'";
+            ASSERT_EQ(std::system(command.c_str()), 0);
+            bytes = filetest::ReadFile(out).value_or("");
+            ASSERT_FALSE(bytes.empty());
+        }
         platform::ByteReader in(bytes.data(), bytes.size());
         ASSERT_GT(gml::InputManager::Instance()->ReadMappings(in, bytes.size(), qwv2::kGameObjectCount), 0);
     }
