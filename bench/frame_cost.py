@@ -21,12 +21,16 @@ the count the program ships with), so that the figures do not depend on the
 machine's core count. Each screen is measured --runs times; the table gives
 the median and the range. Pin the program with --cpus (taskset) and repeat
 on a shared machine: the figures are CPU time, but a loaded machine still
-moves them.
+moves them (by a fifth and more within one run at load averages over 10):
+compare back-ends with --interleave, and on a loaded machine give the
+loader's splash a longer --settle (at a load average of 24 on shared cores
+the options screen came after 25 s).
 
 usage (from the project root, after building build/release/qwv2 or
 build/release-test/qwv2):
   bench/frame_cost.py [--program P] [--screens menu,level4] [--runs 3]
-                      [--seconds 10] [--cpus 0-3] [--shots DIR]
+                      [--seconds 10] [--settle S] [--interleave] [--cpus 0-3]
+                      [--shots DIR]
 """
 
 import argparse
@@ -143,8 +147,15 @@ def finish(proc, log, home):
     return text
 
 
+def settle_seconds(args, screen):
+    """The wait before a screen's measured span: the screen's own, or
+    --settle (a loaded machine takes longer over the loader's splash)."""
+    return args.settle if args.settle is not None else screen[3]
+
+
 def measure(args, display, screen, backend, content, shot):
-    name, _, _, settle = screen
+    name = screen[0]
+    settle = settle_seconds(args, screen)
     proc, log, home = launch(args, display, backend, content, "RK_FRAME_REPORT")
     try:
         time.sleep(settle)
@@ -176,6 +187,16 @@ def measure(args, display, screen, backend, content, shot):
     return {"ms": ms, "fps": presents, "game": 100.0 * game_ms / ms, "game_ms": game_ms}
 
 
+def run_order(backends, runs, interleave):
+    """(run, back-end) in the order they are measured: every run of one
+    back-end and then the next, or with interleave each run of every
+    back-end in turn, so that a screen's figures of the two come from the
+    same minutes of a machine whose load moves."""
+    if interleave:
+        return [(run, backend) for run in range(runs) for backend in backends]
+    return [(run, backend) for backend in backends for run in range(runs)]
+
+
 def summary(values, digits=1):
     if not values:
         return "-"
@@ -200,6 +221,10 @@ def main():
     parser.add_argument("--backends", default="default,gl", help="default, gl or both (default,gl)")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--seconds", type=float, default=10.0, help="the measured span of each run")
+    parser.add_argument("--settle", type=float,
+                        help="seconds from the start to the measured span, for every screen (default: each screen's)")
+    parser.add_argument("--interleave", action="store_true",
+                        help="measure the back-ends in turn run by run instead of all runs of one first")
     parser.add_argument("--cpus", help="taskset core list for the program, e.g. 0-3")
     parser.add_argument("--rasteriser-threads", type=int, default=SHIPPED_RASTERISER_THREADS)
     parser.add_argument("--work", default=os.path.join(tempfile.gettempdir(), "frame-cost"),
@@ -232,17 +257,15 @@ def main():
     with Xvfb() as x:
         for screen in screens:
             content = prepare(args.work, screen[2])
-            for backend in backends:
-                runs = []
-                for run in range(args.runs):
-                    shot = None
-                    if args.shots and run == args.runs - 1:
-                        shot = os.path.join(args.shots, f"{screen[0]}-{backend}.png")
-                    runs.append(measure(args, x.display, screen, backend, content, shot))
-                    r = runs[-1]
-                    print(f"{screen[0]:9} {backend:7} run {run + 1}: {r['ms']:.1f} ms a frame, "
-                          f"{r['fps']:.1f} presents/s, game thread {r['game']:.0f} %", file=sys.stderr)
-                results[(screen[0], backend)] = runs
+            for run, backend in run_order(backends, args.runs, args.interleave):
+                shot = None
+                if args.shots and run == args.runs - 1:
+                    shot = os.path.join(args.shots, f"{screen[0]}-{backend}.png")
+                r = measure(args, x.display, screen, backend, content, shot)
+                results.setdefault((screen[0], backend), []).append(r)
+                print(f"{screen[0]:9} {backend:7} run {run + 1}: {r['ms']:.1f} ms a frame, "
+                      f"{r['fps']:.1f} presents/s, game thread {r['game']:.0f} %, "
+                      f"load {os.getloadavg()[0]:.1f}", file=sys.stderr)
 
     print(f"CPU ms per presented frame, median (range) of {args.runs} runs of {args.seconds:g} s; "
           f"rasteriser threads {args.rasteriser_threads}; cores {args.cpus or 'all'}")

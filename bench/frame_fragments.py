@@ -14,7 +14,7 @@ the groups that draw them, and with --draws the draws of one frame.
 
 usage (from the project root, after building build/release-test/qwv2):
   bench/frame_fragments.py [--program P] [--screens menu,level4]
-                           [--backends default,gl] [--top 12] [--draws]
+                           [--backends default,gl] [--settle S] [--top 12] [--draws]
 """
 
 import argparse
@@ -70,10 +70,10 @@ def parse_reports(text):
 
 
 def count(args, display, screen, backend, content):
-    name, _, _, settle = screen
+    name = screen[0]
     proc, log, home = frame_cost.launch(args, display, backend, content, "RK_FRAGMENT_REPORT")
     try:
-        time.sleep(settle + args.seconds)
+        time.sleep(frame_cost.settle_seconds(args, screen) + args.seconds)
     finally:
         text = frame_cost.finish(proc, log, home)
     reports = parse_reports(text)
@@ -89,6 +89,8 @@ def main():
     parser.add_argument("--screens", help="comma-separated names: " + ",".join(s[0] for s in frame_cost.SCREENS))
     parser.add_argument("--backends", default="default,gl", help="default, gl or both (default,gl)")
     parser.add_argument("--seconds", type=float, default=6.0, help="how long to count after the screen settles")
+    parser.add_argument("--settle", type=float,
+                        help="seconds from the start to the count, for every screen (default: each screen's)")
     parser.add_argument("--cpus", help="taskset core list for the program, e.g. 0-3")
     parser.add_argument("--rasteriser-threads", type=int, default=frame_cost.SHIPPED_RASTERISER_THREADS)
     parser.add_argument("--work", default=os.path.join(tempfile.gettempdir(), "frame-cost"),
