@@ -551,6 +551,17 @@ void SpriteManager::SetBatchBackgroundPartUV(int32_t background, int32_t left, i
     // A zero-sized part asks for the whole image.
     w[24] = width == 0 && height == 0 ? frame->uExtent : static_cast<float>(width) * frame->uPerPixel;
     w[25] = width == 0 && height == 0 ? frame->vExtent : static_cast<float>(height) * frame->vPerPixel;
+    // A part within an opaque picture samples only its texels and the ring
+    // around it.
+    const bool whole = width == 0 && height == 0;
+    const bool within = left >= 0 && top >= 0 && width > 0 && height > 0 && left + width <= frame->width &&
+                        top + height <= frame->height;
+    // Without filtering a pixel of the part reads the nearest texel of the
+    // part: the picture's own texels are enough then. (A change of the
+    // filtering draws the batch first.)
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const bool unfiltered = renderer != nullptr && renderer->GetFiltering() == 0;
+    CurrentEntry().opaqueTexels = (frame->opaque || (frame->opaqueInside && unfiltered)) && (whole || within);
 }
 
 void SpriteManager::SetBatchSurfacePartUV(int32_t surface, float left, float top, float width, float height)
