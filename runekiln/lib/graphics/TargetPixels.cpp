@@ -16,6 +16,9 @@ struct Placed {
     float minY = 0.0f;
     float maxX = 0.0f;
     float maxY = 0.0f;
+    // The corners land on the four corners of their box: the rectangle is
+    // not turned (but by quarter turns) or sheared on the way.
+    bool upright = false;
     StackViewport viewport;
 };
 
@@ -33,6 +36,7 @@ bool Place(float left, float top, float right, float bottom, Placed& out)
     // are turned over for it) its bottom.
     const bool topFirst = TxUseDirect3D() != 0;
     float firstW = 0.0f;
+    float placed[4][2];
     const float corners[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
     for (int i = 0; i < 4; ++i) {
         float a[4];
@@ -46,11 +50,22 @@ bool Place(float left, float top, float right, float bottom, Placed& out)
         const float ny = topFirst ? -b[1] / b[3] : b[1] / b[3];
         const float px = static_cast<float>(viewport.x) + (nx + 1.0f) * 0.5f * static_cast<float>(viewport.width);
         const float py = static_cast<float>(viewport.y) + (ny + 1.0f) * 0.5f * static_cast<float>(viewport.height);
+        placed[i][0] = px;
+        placed[i][1] = py;
         out.minX = i == 0 ? px : std::min(out.minX, px);
         out.maxX = i == 0 ? px : std::max(out.maxX, px);
         out.minY = i == 0 ? py : std::min(out.minY, py);
         out.maxY = i == 0 ? py : std::max(out.maxY, py);
     }
+    bool seen[4] = {false, false, false, false};
+    out.upright = true;
+    for (const auto& p : placed) {
+        const bool atLeft = p[0] == out.minX, atRight = p[0] == out.maxX;
+        const bool atTop = p[1] == out.minY, atBottom = p[1] == out.maxY;
+        if (!(atLeft || atRight) || !(atTop || atBottom)) out.upright = false;
+        else seen[(atRight ? 1 : 0) + (atBottom ? 2 : 0)] = true;
+    }
+    out.upright = out.upright && seen[0] && seen[1] && seen[2] && seen[3];
     out.viewport = viewport;
     return true;
 }
@@ -82,7 +97,8 @@ bool target_pixels_covered(float left, float top, float right, float bottom, TxP
 bool target_pixels_inside(float left, float top, float right, float bottom, TxPixelRect& box)
 {
     Placed placed;
-    if (!Place(left, top, right, bottom, placed)) return false;
+    // A turned rectangle does not cover its box.
+    if (!Place(left, top, right, bottom, placed) || !placed.upright) return false;
     box = Boxed(std::ceil(placed.minX) + 1.0f, std::ceil(placed.minY) + 1.0f, std::floor(placed.maxX) - 1.0f,
                 std::floor(placed.maxY) - 1.0f, placed.viewport);
     return true;

@@ -15,8 +15,9 @@ bool target_pixels_covered(float left, float top, float right, float bottom, TxP
 
 // The pixels within the viewport that lie wholly inside the rectangle,
 // less a pixel on each side (so that rounding of the corners and the
-// Direct3D half-pixel offset cannot reach outside it); false as above. The
-// box may be empty.
+// Direct3D half-pixel offset cannot reach outside it); false as above, and
+// when the rectangle lands turned or sheared (it does not fill its box
+// then). The box may be empty.
 bool target_pixels_inside(float left, float top, float right, float bottom, TxPixelRect& box);
 
 }  // namespace gml

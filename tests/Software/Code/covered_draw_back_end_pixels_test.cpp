@@ -105,14 +105,16 @@ TEST_P(CoveredDrawPixels, AnOpaqueSurfaceHidesWhatIsUnderItAndThePictureIsTheSam
         const char* what;
         double x, y, scale, alpha;
         int mode;
+        double turn;  // the projection's angle
         bool hides;
     } draws[] = {
-        {"at its place", 4, 3, 1, 1, gml::bm_normal, true},
-        {"enlarged at fractions of a pixel", 1.5, -2.25, 1.37, 1, gml::bm_normal, true},
-        {"shrunk, tinted", 9.75, 6.5, 0.8, 1, gml::bm_normal, true},
-        {"enlarged three times, its bottom edge in view", -40.5, -30.25, 3.2, 1, gml::bm_normal, true},
-        {"at an alpha below 1", 4, 3, 1.25, 0.7, gml::bm_normal, false},
-        {"added", 4, 3, 1.25, 1, gml::bm_add, false},
+        {"at its place", 4, 3, 1, 1, gml::bm_normal, 0, true},
+        {"enlarged at fractions of a pixel", 1.5, -2.25, 1.37, 1, gml::bm_normal, 0, true},
+        {"shrunk, tinted", 9.75, 6.5, 0.8, 1, gml::bm_normal, 0, true},
+        {"enlarged three times, its bottom edge in view", -40.5, -30.25, 3.2, 1, gml::bm_normal, 0, true},
+        {"under a turned projection", 4, 3, 1.25, 1, gml::bm_normal, 20, false},
+        {"at an alpha below 1", 4, 3, 1.25, 0.7, gml::bm_normal, 0, false},
+        {"added", 4, 3, 1.25, 1, gml::bm_add, 0, false},
     };
     // The Direct3D-shaped device places shapes half a pixel apart before
     // and after the first frame that draws a sprite: every reading here
@@ -129,6 +131,11 @@ TEST_P(CoveredDrawPixels, AnOpaqueSurfaceHidesWhatIsUnderItAndThePictureIsTheSam
                     Under();
                     gml::texture_set_interpolation(Value(filtered ? 1 : 0));
                     Blend(d.mode);
+                    if (d.turn != 0) {
+                        const Value side(clearpixels::kClearPixelsSize);
+                        gml::d3d_set_projection_ortho(Value(0).get(), Value(0).get(), side.get(), side.get(),
+                                                      Value(d.turn).get());
+                    }
                     gml::draw_surface_ext(Value(surface), Value(d.x), Value(d.y), Value(d.scale), Value(d.scale),
                                           Value(0), Value(d.scale < 1 ? script::kOrange : script::kWhite),
                                           Value(d.alpha));
