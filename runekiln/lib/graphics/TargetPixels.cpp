@@ -16,8 +16,14 @@ struct Placed {
     float minY = 0.0f;
     float maxX = 0.0f;
     float maxY = 0.0f;
-    // The corners land on the four corners of their box: the rectangle is
-    // not turned (but by quarter turns) or sheared on the way.
+    // The box inside the placed rectangle, between the inner ends of its
+    // four sides; `upright` when there is one: the rectangle is turned (or
+    // mirrored) by less than a quarter turn, so that each side stays the
+    // side it was.
+    float innerLeft = 0.0f;
+    float innerTop = 0.0f;
+    float innerRight = 0.0f;
+    float innerBottom = 0.0f;
     bool upright = false;
     StackViewport viewport;
 };
@@ -57,15 +63,23 @@ bool Place(float left, float top, float right, float bottom, Placed& out)
         out.minY = i == 0 ? py : std::min(out.minY, py);
         out.maxY = i == 0 ? py : std::max(out.maxY, py);
     }
-    bool seen[4] = {false, false, false, false};
-    out.upright = true;
-    for (const auto& p : placed) {
-        const bool atLeft = p[0] == out.minX, atRight = p[0] == out.maxX;
-        const bool atTop = p[1] == out.minY, atBottom = p[1] == out.maxY;
-        if (!(atLeft || atRight) || !(atTop || atBottom)) out.upright = false;
-        else seen[(atRight ? 1 : 0) + (atBottom ? 2 : 0)] = true;
-    }
-    out.upright = out.upright && seen[0] && seen[1] && seen[2] && seen[3];
+    // Corners 0 and 2 make the rectangle's left side, 1 and 3 its right,
+    // 0 and 1 its top, 2 and 3 its bottom; a projection may mirror them.
+    const auto inner = [](float a0, float a1, float b0, float b1, float& low, float& high) {
+        if (std::max(a0, a1) < std::min(b0, b1)) {
+            low = std::max(a0, a1);
+            high = std::min(b0, b1);
+            return true;
+        }
+        if (std::max(b0, b1) < std::min(a0, a1)) {
+            low = std::max(b0, b1);
+            high = std::min(a0, a1);
+            return true;
+        }
+        return false;
+    };
+    out.upright = inner(placed[0][0], placed[2][0], placed[1][0], placed[3][0], out.innerLeft, out.innerRight) &&
+                  inner(placed[0][1], placed[1][1], placed[2][1], placed[3][1], out.innerTop, out.innerBottom);
     out.viewport = viewport;
     return true;
 }
@@ -97,10 +111,9 @@ bool target_pixels_covered(float left, float top, float right, float bottom, TxP
 bool target_pixels_inside(float left, float top, float right, float bottom, TxPixelRect& box)
 {
     Placed placed;
-    // A turned rectangle does not cover its box.
     if (!Place(left, top, right, bottom, placed) || !placed.upright) return false;
-    box = Boxed(std::ceil(placed.minX) + 1.0f, std::ceil(placed.minY) + 1.0f, std::floor(placed.maxX) - 1.0f,
-                std::floor(placed.maxY) - 1.0f, placed.viewport);
+    box = Boxed(std::ceil(placed.innerLeft) + 1.0f, std::ceil(placed.innerTop) + 1.0f,
+                std::floor(placed.innerRight) - 1.0f, std::floor(placed.innerBottom) - 1.0f, placed.viewport);
     return true;
 }
 

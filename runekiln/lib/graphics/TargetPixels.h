@@ -13,11 +13,12 @@ namespace gml {
 // or a corner cannot be placed. An empty box: no pixel of the viewport.
 bool target_pixels_covered(float left, float top, float right, float bottom, TxPixelRect& box);
 
-// The pixels within the viewport that lie wholly inside the rectangle,
-// less a pixel on each side (so that rounding of the corners and the
-// Direct3D half-pixel offset cannot reach outside it); false as above, and
-// when the rectangle lands turned or sheared (it does not fill its box
-// then). The box may be empty.
+// The pixels within the viewport that lie wholly inside the rectangle as it
+// lands (turned a little, its inside is the box between the inner ends of
+// its sides), less a pixel on each side (so that rounding of the corners
+// and the Direct3D half-pixel offset cannot reach outside it); false as
+// above, and when it lands turned by a quarter turn or more. The box may be
+// empty.
 bool target_pixels_inside(float left, float top, float right, float bottom, TxPixelRect& box);
 
 }  // namespace gml

@@ -112,7 +112,9 @@ TEST_P(CoveredDrawPixels, AnOpaqueSurfaceHidesWhatIsUnderItAndThePictureIsTheSam
         {"enlarged at fractions of a pixel", 1.5, -2.25, 1.37, 1, gml::bm_normal, 0, true},
         {"shrunk, tinted", 9.75, 6.5, 0.8, 1, gml::bm_normal, 0, true},
         {"enlarged three times, its bottom edge in view", -40.5, -30.25, 3.2, 1, gml::bm_normal, 0, true},
-        {"under a turned projection", 4, 3, 1.25, 1, gml::bm_normal, 20, false},
+        {"under a projection turned a little", 4, 3, 1.25, 1, gml::bm_normal, 0.1, true},
+        {"under a turned projection", 4, 3, 1.25, 1, gml::bm_normal, 20, true},
+        {"under a projection turned a quarter and more", 4, 3, 1.25, 1, gml::bm_normal, 100, false},
         {"at an alpha below 1", 4, 3, 1.25, 0.7, gml::bm_normal, 0, false},
         {"added", 4, 3, 1.25, 1, gml::bm_add, 0, false},
     };
