@@ -68,8 +68,8 @@ public:
     // The index the next command gets.
     uint32_t CommandCount() const { return static_cast<uint32_t>(data_->commands.size()); }
     // The draw command at the index is drawn only over these pixels of its
-    // target (a scissor rectangle each, within the one it has); a count of
-    // 0 leaves it out. Ignored for any other command.
+    // target (a scissor rectangle each, within the one it has); with a
+    // count of 0, over none. Ignored for any other command.
     void SetDrawPieces(uint32_t command, const TxDrawPieces& pieces);
 
     void BeginFrame();

@@ -40,7 +40,7 @@ struct TxPixelRect {
 };
 
 // The parts of its target a draw command is drawn over (the rest of what
-// it would draw is hidden by later draws); none: it is left out.
+// it would draw is hidden by later draws); none: it draws no pixel.
 struct TxDrawPieces {
     static constexpr uint32_t kMaxPieces = 8;
     uint32_t count = 0;

@@ -433,10 +433,19 @@ bool TxRenderListProcessor::DrawInPieces(TxRenderListData& data, const TxRenderC
         changed = true;
         Draw(data, command);
     }
-    if (changed) {
-        SetScissorRect(data, kept);
-        if (scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 0});
+    if (!changed) {
+        // Nothing left to draw: the draw still goes to the back-end, under an
+        // empty rectangle. The back-ends apply the state bound since the last
+        // draw when they draw (the Direct3D-shaped device then lost what the
+        // next draw needed when one was left out altogether).
+        const TxRenderCommand none{kTxRenderScissorRect, TxFloatWord(0.0f), TxFloatWord(0.0f), TxFloatWord(0.0f),
+                                   TxFloatWord(0.0f)};
+        SetScissorRect(data, none);
+        if (scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 1});
+        Draw(data, command);
     }
+    SetScissorRect(data, kept);
+    if (scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 0});
     return true;
 }
 

@@ -178,9 +178,9 @@ private:
     std::string DrawLabel();
     void NoteBlend(const TxRenderCommand& command);
     // A draw the list gives pieces for is drawn once under each piece's
-    // scissor rectangle (cut to the one set), and the scissor state is put
-    // back; false when the draw has none, or the rectangle to put back is
-    // not known.
+    // scissor rectangle (cut to the one set), or once under an empty one
+    // when no piece is left, and the scissor state is put back; false when
+    // the draw has none, or the rectangle to put back is not known.
     bool DrawInPieces(TxRenderListData& data, const TxRenderCommand& command);
     void Draw(TxRenderListData& data, const TxRenderCommand& command);
 

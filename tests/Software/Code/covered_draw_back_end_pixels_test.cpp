@@ -158,6 +158,37 @@ TEST_P(CoveredDrawPixels, AnOpaqueSurfaceHidesWhatIsUnderItAndThePictureIsTheSam
         }
 }
 
+TEST_P(CoveredDrawPixels, ADrawHiddenWhollyLeavesTheDrawsAfterItAsTheyAre)
+{
+    // As on a level: a surface added wholly under the opaque one, which is
+    // drawn next through the same program with another texture.
+    Read([] { gml::draw_sprite(Value(kUntoldSprite), Value(0), Value(0), Value(0)); });
+    const int32_t added = Tiled(kUntoldSprite);
+    size_t inPieces = 0;
+    const auto drawn = [&](int32_t sprite) {
+        const int32_t tiled = Tiled(sprite);
+        std::vector<pixeltest::Rgb> pixels = Read([&] {
+            Under();
+            Blend(gml::bm_add);
+            gml::draw_surface_ext(Value(added), Value(10), Value(7), Value(0.25), Value(0.25), Value(0),
+                                  Value(script::kWhite), Value(1));
+            Blend(gml::bm_normal);
+            gml::draw_surface_ext(Value(tiled), Value(3), Value(2), Value(1.25), Value(1.25), Value(0),
+                                  Value(script::kWhite), Value(1));
+            inPieces = DrawsInPieces();
+        });
+        Free(tiled);
+        ReleaseFreedSurfaces();
+        return pixels;
+    };
+    const std::vector<pixeltest::Rgb> whole = drawn(kUntoldSprite);
+    const std::vector<pixeltest::Rgb> cut = drawn(kToldSprite);
+    EXPECT_GT(inPieces, 0u);
+    Free(added);
+    EXPECT_GT(Differing(Read(Under), whole), 0) << "the surface shows";
+    EXPECT_LE(LargestDifference(whole, cut), 1);
+}
+
 TEST_P(CoveredDrawPixels, ATargetReadBeforeTheOpaqueDrawKeepsWhatWasUnderIt)
 {
     Read([] { gml::draw_sprite(Value(kUntoldSprite), Value(0), Value(0), Value(0)); });

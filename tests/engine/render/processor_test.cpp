@@ -157,7 +157,11 @@ TEST_F(ProcessorTest, ADrawWithPiecesIsDrawnUnderEachPieceAndTheScissorPutBack)
          true,
          {left, right, outside},
          {rect(30), "DrawArrays 4", rect(20)}},
-        {"no piece left: not drawn", true, false, {}, {}},
+        {"no piece left: drawn under an empty rectangle",
+         true,
+         false,
+         {},
+         {rect(0), "SetScissorTest 1", "DrawArrays 4", rect(20), "SetScissorTest 0"}},
         {"no rectangle to put back: drawn whole", false, false, {left}, {"DrawArrays 4"}},
     };
     for (const Case& c : cases) {
