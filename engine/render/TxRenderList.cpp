@@ -214,6 +214,16 @@ bool TxRenderList::AddCallback(void* target, TxRenderCallbackInvoker invoker, ui
 void TxRenderList::BeginFrame() { Plain(kTxRenderBeginFrame); }
 void TxRenderList::EndFrame() { Plain(kTxRenderEndFrame); }
 
+void TxRenderList::SetDrawPieces(uint32_t command, const TxDrawPieces& pieces)
+{
+    if (command >= data_->commands.size()) return;
+    const uint32_t type = data_->commands[command].type;
+    if (type != kTxRenderDrawArrays && type != kTxRenderDrawIndexed) return;
+    TxDrawPieces kept = pieces;
+    kept.count = std::min(kept.count, TxDrawPieces::kMaxPieces);
+    data_->drawPieces[command] = kept;
+}
+
 void TxRenderList::DrawArrays(uint32_t primitive, uint32_t first, uint32_t count)
 {
     Plain(kTxRenderDrawArrays, primitive, first, count);

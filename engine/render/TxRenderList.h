@@ -65,6 +65,13 @@ public:
     bool Clear(uint32_t flags, const float colour[4], float depth, uint32_t stencil);
     bool AddCallback(void* target, TxRenderCallbackInvoker invoker, uint32_t a, uint32_t b);
 
+    // The index the next command gets.
+    uint32_t CommandCount() const { return static_cast<uint32_t>(data_->commands.size()); }
+    // The draw command at the index is drawn only over these pixels of its
+    // target (a scissor rectangle each, within the one it has); with a
+    // count of 0, over none. Ignored for any other command.
+    void SetDrawPieces(uint32_t command, const TxDrawPieces& pieces);
+
     void BeginFrame();
     void EndFrame();
     void DrawArrays(uint32_t primitive, uint32_t first, uint32_t count);

@@ -31,6 +31,22 @@ struct TxRenderDataBlock {
     float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// A box of a target's pixels (rows as scissor rectangles count them).
+struct TxPixelRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// The parts of its target a draw command is drawn over (the rest of what
+// it would draw is hidden by later draws); none: it draws no pixel.
+struct TxDrawPieces {
+    static constexpr uint32_t kMaxPieces = 8;
+    uint32_t count = 0;
+    TxPixelRect rects[kMaxPieces];
+};
+
 struct TxRenderListData {
     TxRenderListData();
     // Out of line: the tables hold handles to classes only declared here.
@@ -51,4 +67,6 @@ struct TxRenderListData {
     TxReference<TxResource> lastIndexBuffer;
     TxPointer<TxShaderProgram> shaderProgram;
     std::map<uint32_t, TxPointer<TxTexture2d>> stageTextures;
+    // By command index: draws drawn only over some parts of their target.
+    std::map<uint32_t, TxDrawPieces> drawPieces;
 };

@@ -16,6 +16,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -295,13 +296,9 @@ void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, T
         RunCallback(data, command);
         break;
     case kTxRenderDrawArrays:
-        fragments_.BeginDraw();
-        DrawArrays(data, command);
-        if (fragments_.On()) fragments_.EndDraw(DrawLabel());
-        break;
     case kTxRenderDrawIndexed:
         fragments_.BeginDraw();
-        DrawIndexed(data, command);
+        if (!DrawInPieces(data, command)) Draw(data, command);
         if (fragments_.On()) fragments_.EndDraw(DrawLabel());
         break;
     case kTxRenderBlendEnable:
@@ -348,9 +345,12 @@ void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, T
         SetViewport(data, command);
         break;
     case kTxRenderScissorTest:
+        scissorTest_ = command.w1 != 0 ? 1 : 0;
         SetScissorTest(data, command);
         break;
     case kTxRenderScissorRect:
+        scissorRect_ = command;
+        scissorRectKnown_ = true;
         SetScissorRect(data, command);
         break;
     case kTxRenderCullMode:
@@ -393,6 +393,60 @@ void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, T
         break;  // 20, 21 and unknown types do nothing
     }
     (void)context;
+}
+
+void TxRenderListProcessor::Draw(TxRenderListData& data, const TxRenderCommand& command)
+{
+    if (command.type == kTxRenderDrawArrays) DrawArrays(data, command);
+    else DrawIndexed(data, command);
+}
+
+bool TxRenderListProcessor::DrawInPieces(TxRenderListData& data, const TxRenderCommand& command)
+{
+    if (data.drawPieces.empty() || data.commands.empty()) return false;
+    const TxRenderCommand* first = data.commands.data();
+    if (&command < first || &command >= first + data.commands.size()) return false;
+    const auto found = data.drawPieces.find(static_cast<uint32_t>(&command - first));
+    if (found == data.drawPieces.end()) return false;
+    if (!scissorRectKnown_) return false;
+    const TxRenderCommand kept = scissorRect_;
+    const auto word = [](uint32_t w) { return static_cast<int32_t>(TxWordFloat(w)); };
+    const int32_t keptX = word(kept.w1), keptY = word(kept.w2);
+    const int32_t keptRight = keptX + word(kept.w3), keptBottom = keptY + word(kept.w4);
+    bool changed = false;
+    const TxDrawPieces& pieces = found->second;
+    for (uint32_t i = 0; i < pieces.count; ++i) {
+        const TxPixelRect& piece = pieces.rects[i];
+        int32_t x0 = piece.x, y0 = piece.y, x1 = piece.x + piece.width, y1 = piece.y + piece.height;
+        if (scissorTest_ != 0) {
+            x0 = std::max(x0, keptX);
+            y0 = std::max(y0, keptY);
+            x1 = std::min(x1, keptRight);
+            y1 = std::min(y1, keptBottom);
+        }
+        if (x0 >= x1 || y0 >= y1) continue;
+        const TxRenderCommand rect{kTxRenderScissorRect, TxFloatWord(static_cast<float>(x0)),
+                                   TxFloatWord(static_cast<float>(y0)), TxFloatWord(static_cast<float>(x1 - x0)),
+                                   TxFloatWord(static_cast<float>(y1 - y0))};
+        SetScissorRect(data, rect);
+        if (!changed && scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 1});
+        changed = true;
+        Draw(data, command);
+    }
+    if (!changed) {
+        // Nothing left to draw: the draw still goes to the back-end, under an
+        // empty rectangle. The back-ends apply the state bound since the last
+        // draw when they draw (the Direct3D-shaped device then lost what the
+        // next draw needed when one was left out altogether).
+        const TxRenderCommand none{kTxRenderScissorRect, TxFloatWord(0.0f), TxFloatWord(0.0f), TxFloatWord(0.0f),
+                                   TxFloatWord(0.0f)};
+        SetScissorRect(data, none);
+        if (scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 1});
+        Draw(data, command);
+    }
+    SetScissorRect(data, kept);
+    if (scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 0});
+    return true;
 }
 
 void TxRenderListProcessor::DisplayCommand(const TxRenderCommand& command)

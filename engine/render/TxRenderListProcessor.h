@@ -177,6 +177,12 @@ private:
     // The fragment report's name of a draw: program, texture, blend, target.
     std::string DrawLabel();
     void NoteBlend(const TxRenderCommand& command);
+    // A draw the list gives pieces for is drawn once under each piece's
+    // scissor rectangle (cut to the one set), or once under an empty one
+    // when no piece is left, and the scissor state is put back; false when
+    // the draw has none, or the rectangle to put back is not known.
+    bool DrawInPieces(TxRenderListData& data, const TxRenderCommand& command);
+    void Draw(TxRenderListData& data, const TxRenderCommand& command);
 
     uint32_t textureChanged_ = 0xFFFFFFFFu;
     uint32_t vertexBufferChanged_ = 1;
@@ -202,4 +208,8 @@ private:
     uint32_t blendOperation_ = 0;
     uint32_t blendSource_ = 1;
     uint32_t blendDestination_ = 0;
+    // The scissor state the list's commands last set.
+    uint32_t scissorTest_ = 0;
+    bool scissorRectKnown_ = false;
+    TxRenderCommand scissorRect_;
 };

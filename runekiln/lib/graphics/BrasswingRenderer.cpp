@@ -1,5 +1,6 @@
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/TxPath.h"
@@ -103,6 +104,8 @@ void BrasswingRenderer::HandOver()
 
 void BrasswingRenderer::SubmitRenderList()
 {
+    // The next list cannot change how this one draws.
+    covered_.Closed();
     TxPointer<TxRenderList> finished = list_;
     if (context_) context_->Submit(finished);
     TxPointer<TxRenderList> next(new TxRenderList());
@@ -232,6 +235,8 @@ void BrasswingRenderer::SetViewport(int32_t x, int32_t y, int32_t width, int32_t
 
 void BrasswingRenderer::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height)
 {
+    scissorRect_ = TxPixelRect{x, y, width, height};
+    scissorRectKnown_ = true;
     List().SetScissorRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                           static_cast<float>(height));
 }
@@ -245,6 +250,7 @@ void BrasswingRenderer::SetScissorTest(int32_t on)
 void BrasswingRenderer::SetDisplayMode(uint32_t width, uint32_t height, uint32_t mode, int32_t flag)
 {
     if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->SettleDrawing();
+    covered_.Closed();
     TxRenderList& list = List();
     list.AppendCommand(TxRenderCommand{kTxRenderSetDisplayMode, width, height, mode, static_cast<uint32_t>(flag)});
     list.SetViewport(0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height));
@@ -258,6 +264,8 @@ void BrasswingRenderer::SetDisplayMode(uint32_t width, uint32_t height, uint32_t
 
 void BrasswingRenderer::SetTexture(const TxPointer<TxTexture2d>& texture)
 {
+    // What the next draw samples is read, bound anew or not.
+    covered_.Read(texture.Get());
     if (texture.Get() == texture_.Get() && textureDirty_ == 0) return;
     TxRenderList& list = List();
     list.BindTexture(texture, 0);
@@ -323,6 +331,34 @@ void BrasswingRenderer::DrawStaticIndexed(const TxPointer<TxVertexBuffer>& verti
     list.BindIndexBuffer(indices);
     list.DrawIndexed(primitive, firstIndex, indexCount, vertexCount);
     bound_ |= kBoundVertexBuffer | kBoundIndexBuffer;
+}
+
+void BrasswingRenderer::OpenLastDraw(const TxPixelRect& box)
+{
+    const TxRenderListData& data = list_->GetData();
+    if (depth_ != 0 || data.commands.empty()) return;
+    const uint32_t type = data.commands.back().type;
+    if (type != kTxRenderDrawArrays && type != kTxRenderDrawIndexed) return;
+    covered_.Opened(boundTarget_.Get(), list_->CommandCount() - 1, box);
+}
+
+void BrasswingRenderer::CoverWithLastDraw(const TxPixelRect& box)
+{
+    const TxRenderListData& data = list_->GetData();
+    if (depth_ != 0 || data.commands.empty()) return;
+    const uint32_t type = data.commands.back().type;
+    if (type != kTxRenderDrawArrays && type != kTxRenderDrawIndexed) return;
+    TxPixelRect cut = box;
+    if (scissorTest_ != 0) {
+        if (!scissorRectKnown_) return;
+        const int32_t x0 = std::max(cut.x, scissorRect_.x);
+        const int32_t y0 = std::max(cut.y, scissorRect_.y);
+        const int32_t x1 = std::min(cut.x + cut.width, scissorRect_.x + scissorRect_.width);
+        const int32_t y1 = std::min(cut.y + cut.height, scissorRect_.y + scissorRect_.height);
+        cut = TxPixelRect{x0, y0, x1 - x0, y1 - y0};
+    }
+    if (cut.width <= 0 || cut.height <= 0) return;
+    covered_.Covered(*list_, boundTarget_.Get(), cut);
 }
 
 const TxPointer<TxIndexBuffer>& BrasswingRenderer::GetQuadStripIndices()

@@ -30,6 +30,7 @@
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxTexture2d.h"
 #include "engine/render/TxVertexBuffer.h"
+#include "runekiln/lib/graphics/CoveredDraws.h"
 #include "runekiln/lib/graphics/RunekilnShaderProgram.h"
 
 class TxStream;
@@ -123,6 +124,12 @@ public:
     void SetScissorTest(int32_t on);
     // Whether the scissor test was last switched on.
     int32_t GetScissorTest() const { return scissorTest_; }
+    // The scissor rectangle set last; false before the first.
+    bool GetScissorRect(TxPixelRect& rect) const
+    {
+        rect = scissorRect_;
+        return scissorRectKnown_;
+    }
     void SetFrameFlag(int32_t value) { SetScissorTest(value); }
     void SetDisplayMode(uint32_t width, uint32_t height, uint32_t mode, int32_t flag);
 
@@ -191,6 +198,17 @@ public:
     bool TransparentTexelKeeps() const;
     int32_t GetDepthFlag() const { return depth_; }
 
+    // The draws of the list that later draws may hide (CoveredDraws).
+    CoveredDraws& Covered() { return covered_; }
+    // The draw just recorded changes no pixel of the bound target outside
+    // the box: a later draw that replaces pixels of it may hide it in part.
+    // Not with depth writes, whose values would be lost with the pixels.
+    void OpenLastDraw(const TxPixelRect& box);
+    // The draw just recorded replaced every pixel of the box (cut to the
+    // scissor rectangle while the test is on) of the bound target: the open
+    // draws into it are drawn over the rest only.
+    void CoverWithLastDraw(const TxPixelRect& box);
+
     // Resource makers.
     TxPointer<TxVertexBuffer> CreateStaticVertexBuffer(const void* data, int32_t count, const VertexFormat& format);
     TxPointer<TxIndexBuffer> CreateStaticIndexBuffer(const void* data, int32_t count, bool sixteenBit);
@@ -206,6 +224,9 @@ private:
     int32_t filtering_ = 0;
     int32_t repeat_ = 0;
     int32_t scissorTest_ = 0;
+    bool scissorRectKnown_ = false;
+    TxPixelRect scissorRect_;
+    CoveredDraws covered_;
     int32_t depth_ = 0;
     int32_t blend_ = 0;
     // The last blend factors set; kUnknownFactor until the first.

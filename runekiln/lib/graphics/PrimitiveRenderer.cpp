@@ -1,5 +1,6 @@
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,7 @@
 #include "runekiln/lib/graphics/CircleOverTiles.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/StreamingGeometryBuffer.h"
+#include "runekiln/lib/graphics/TargetPixels.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 
 namespace gml {
@@ -164,7 +166,7 @@ bool PrimitiveRenderer::ReplacesUnblended(std::initializer_list<float> alphas)
 }
 
 void PrimitiveRenderer::SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count,
-                                             bool unblended)
+                                             bool unblended, const float* filled)
 {
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
     // What is batched was drawn with the blend as set: it goes first.
@@ -175,6 +177,14 @@ void PrimitiveRenderer::SubmitColouredStream(const BatchStream& batch, uint32_t 
     renderer->ApplyState();
     if (unblended) renderer->SetBlendEnable(0);
     renderer->DrawStream(*coloured_, primitive, TxPointer<TxStream>(batch.stream), count);
+    if (filled != nullptr) {
+        // A filled rectangle of opaque colours replaces the pixels inside it;
+        // and a later draw may hide it.
+        TxPixelRect box;
+        if (unblended && target_pixels_inside(filled[0], filled[1], filled[2], filled[3], box))
+            renderer->CoverWithLastDraw(box);
+        if (target_pixels_covered(filled[0], filled[1], filled[2], filled[3], box)) renderer->OpenLastDraw(box);
+    }
     if (unblended) renderer->SetBlendEnable(1);
     renderer->List().AddCallback(this, &PrimitiveRenderer::ReturnStream, static_cast<uint32_t>(batch.poolIndex),
                                  static_cast<uint32_t>(batch.poolWord));
@@ -213,8 +223,11 @@ void PrimitiveRenderer::DrawRectangle(float x, float y, float width, float heigh
     if (!outline) {
         BatchStream batch = streams_->Acquire(kLineBytes);
         FillQuad(*batch.stream, x, y, width, height, topLeft, topRight, bottomRight, bottomLeft, false);
+        const float filled[4] = {std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
+                                 std::max(y, y + height)};
         SubmitColouredStream(batch, kTxPrimitiveTriangleStrip, 4,
-                             ReplacesUnblended({topLeft.alpha, topRight.alpha, bottomRight.alpha, bottomLeft.alpha}));
+                             ReplacesUnblended({topLeft.alpha, topRight.alpha, bottomRight.alpha, bottomLeft.alpha}),
+                             filled);
         return;
     }
     BatchStream batch = streams_->Acquire(kOutlineBytes);

@@ -122,7 +122,10 @@ private:
     // is 1 and the blend is such a one (and on).
     static bool ReplacesUnblended(std::initializer_list<float> alphas);
     // Draws the stream; `unblended` with blending switched off for it.
-    void SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count, bool unblended);
+    // `filled`: the stream is a filled rectangle of these bounds (left, top,
+    // right, bottom), which may hide what is under it and be hidden.
+    void SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count, bool unblended,
+                              const float* filled = nullptr);
     void BuildCircleBuffer();
 
     PrimitiveColour drawColour_{0.0f, 0.0f, 0.0f, 0.0f};

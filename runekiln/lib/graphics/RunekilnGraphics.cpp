@@ -418,6 +418,8 @@ void RunekilnGraphics::EndRenderFrame()
     // A frame that never began is not ended: that would let the recording
     // side run a frame further ahead for good.
     if (!renderContext_ || frameStarted_ == 0) return;
+    // The frame's end shows the window: what is drawn into it is read.
+    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) renderer->Covered().Closed();
     renderContext_->EndFrame();
     frameStarted_ = 0;
     presentedFrames_.fetch_add(1, std::memory_order_relaxed);
@@ -442,8 +444,12 @@ void RunekilnGraphics::SetDefaultProjection(int32_t clear)
     }
     // The window takes the frame as a target would, or keeps its own rows
     // for the present's copy.
-    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
+    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) {
+        // The window's rows may be counted another way from here: boxes of
+        // it taken before do not meet those taken after.
+        renderer->Covered().Closed();
         renderer->List().SetWindowRows(drawsIntoWindow_ ? baseHeight_ : 0u);
+    }
     float matrix[16];
     TargetProjection(static_cast<float>(width), static_cast<float>(height), matrix);
     PushTargetState(0, 0, width, height, defaultTarget_, matrix, clear, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
@@ -567,7 +573,10 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     renderer->SetShaderProgram(presentProgram_);
     renderer->SetTarget(destination);
     renderer->ApplyTarget();
-    if (inWindow) renderer->List().SetWindowRows(0);
+    if (inWindow) {
+        renderer->Covered().Closed();
+        renderer->List().SetWindowRows(0);
+    }
     renderer->SetViewport(0, 0, viewportWidth, viewportHeight);
     if (clear != 0 && !inWindow) renderer->Clear(kTxClearColour, TxVector4{0.0f, 0.0f, 0.0f, 1.0f});
     // Into the window at its own size the target is copied: the same pixels
@@ -580,6 +589,7 @@ void RunekilnGraphics::PresentToWindow(const TxPointer<TxTexture2d>& destination
     const bool copy = !inWindow && !destination && copies && sourceWidth > 0 && sourceWidth == viewportWidth &&
                       sourceHeight == viewportHeight;
     if (copy) {
+        renderer->Covered().Read(source.Get());
         renderer->List().CopyToWindow(source, static_cast<uint32_t>(sourceWidth), static_cast<uint32_t>(sourceHeight));
     } else if (!inWindow) {
         RecordPresentOffsets(renderer->List(), viewportWidth, viewportHeight);

@@ -141,6 +141,7 @@ void RunekilnVertexBatch::Draw(TxRenderList& list)
     list.BindIndexBuffer(TxPointer<TxIndexBuffer>());
     list.BindVertexBuffer(buffer);
     list.BindTexture(texture_, 0);
+    if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) renderer->Covered().Read(texture_.Get());
     const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const float uvTransform[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     list.SetShaderUniformByName(constants, "uniform_Color", white, 4);

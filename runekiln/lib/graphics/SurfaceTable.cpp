@@ -14,6 +14,7 @@
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/RunekilnShaderProgram.h"
 #include "runekiln/lib/graphics/SurfaceRecord.h"
+#include "runekiln/lib/graphics/TargetPixels.h"
 #include "runekiln/lib/graphics/TextureRecord.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/SpriteManager.h"
@@ -401,7 +402,7 @@ void SurfaceTable::NoteClear(float red, float green, float blue, float alpha)
     drawnAreas_.Cleared(bound, whole, red == 0.0f && green == 0.0f && blue == 0.0f && alpha == 0.0f);
 }
 
-void SurfaceTable::NoteDrawn(float left, float top, float right, float bottom)
+void SurfaceTable::NoteDrawn(float left, float top, float right, float bottom, bool opaque)
 {
     const int32_t plain = PlainlyBoundSlot();
     if (plain < 0) {
@@ -409,7 +410,24 @@ void SurfaceTable::NoteDrawn(float left, float top, float right, float bottom)
         SettleDrawing();
         return;
     }
-    drawnAreas_.Drew(plain, left, top, right, bottom);
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    if (opaque && renderer != nullptr && renderer->GetScissorTest() != 0) {
+        // Drawn into its own texels, the scissor rectangle's rows are the
+        // surface's: only the part inside it was drawn.
+        TxPixelRect scissor;
+        if (renderer->GetScissorRect(scissor)) {
+            const float x0 = std::max(left, static_cast<float>(scissor.x));
+            const float y0 = std::max(top, static_cast<float>(scissor.y));
+            const float x1 = std::min(right, static_cast<float>(scissor.x + scissor.width));
+            const float y1 = std::min(bottom, static_cast<float>(scissor.y + scissor.height));
+            if (x0 < x1 && y0 < y1) {
+                drawnAreas_.Drew(plain, x0, y0, x1, y1, true);
+                return;
+            }
+        }
+        opaque = false;
+    }
+    drawnAreas_.Drew(plain, left, top, right, bottom, opaque);
 }
 
 int32_t SurfaceTable::BoundSlot() const
@@ -503,48 +521,9 @@ bool SurfaceTable::PartBoxes(float x, float y, float xscale, float yscale, const
 
 bool SurfaceTable::PixelsCovered(float left, float top, float right, float bottom, PixelBox& box) const
 {
-    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
-    const RunekilnGraphics* graphics = RunekilnGraphics::Instance();
-    if (renderer == nullptr || graphics == nullptr) return false;
-    const StackViewport viewport = graphics->GetTopViewport();
-    if (viewport.width <= 0 || viewport.height <= 0) return false;
-    const float* t = renderer->GetTransformMatrix();
-    const float* p = renderer->GetProjectionMatrix();
-    // Rows as the viewport counts them: the Direct3D device puts the top of
-    // clip space on the viewport's first row, OpenGL (whose projections
-    // are turned over for it) its bottom.
-    const bool topFirst = TxUseDirect3D() != 0;
-    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
-    float firstW = 0.0f;
-    const float corners[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
-    for (int i = 0; i < 4; ++i) {
-        float a[4];
-        float b[4];
-        for (int c = 0; c < 4; ++c) a[c] = corners[i][0] * t[c] + corners[i][1] * t[4 + c] + t[12 + c];
-        for (int c = 0; c < 4; ++c) b[c] = a[0] * p[c] + a[1] * p[4 + c] + a[2] * p[8 + c] + a[3] * p[12 + c];
-        if (b[3] == 0.0f || !std::isfinite(b[0]) || !std::isfinite(b[1]) || !std::isfinite(b[3])) return false;
-        if (i == 0) firstW = b[3];
-        else if (b[3] != firstW) return false;  // a perspective: leave it whole
-        const float nx = b[0] / b[3];
-        const float ny = topFirst ? -b[1] / b[3] : b[1] / b[3];
-        const float px = static_cast<float>(viewport.x) + (nx + 1.0f) * 0.5f * static_cast<float>(viewport.width);
-        const float py = static_cast<float>(viewport.y) + (ny + 1.0f) * 0.5f * static_cast<float>(viewport.height);
-        minX = i == 0 ? px : std::min(minX, px);
-        maxX = i == 0 ? px : std::max(maxX, px);
-        minY = i == 0 ? py : std::min(minY, py);
-        maxY = i == 0 ? py : std::max(maxY, py);
-    }
-    const auto clamp = [](float value, int32_t low, int32_t high) {
-        return static_cast<int32_t>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
-    };
-    const int32_t x0 = clamp(std::floor(minX) - 1.0f, viewport.x, viewport.x + viewport.width);
-    const int32_t x1 = clamp(std::ceil(maxX) + 1.0f, viewport.x, viewport.x + viewport.width);
-    const int32_t y0 = clamp(std::floor(minY) - 1.0f, viewport.y, viewport.y + viewport.height);
-    const int32_t y1 = clamp(std::ceil(maxY) + 1.0f, viewport.y, viewport.y + viewport.height);
-    box.x = x0;
-    box.y = y0;
-    box.width = x1 - x0;
-    box.height = y1 - y0;
+    TxPixelRect covered;
+    if (!target_pixels_covered(left, top, right, bottom, covered)) return false;
+    box = PixelBox{covered.x, covered.y, covered.width, covered.height};
     return true;
 }
 
@@ -614,6 +593,7 @@ void SurfaceTable::DrawSurfaceQuad(int32_t slot, float x, float y, float w, floa
     if (IsDrawnInto(slot) || !EnsureDrawResources()) return;
     BrasswingRenderer* renderer = BrasswingRenderer::Instance();
     const Slot& s = slots_[slot];
+    const float shown[4] = {uL, vT, uW, vH};
     // A pooled target may be larger than its surface: only the surface's
     // part of it is shown, so the part's place and extent, given in units
     // of the surface, are scaled alike.
@@ -648,6 +628,7 @@ void SurfaceTable::DrawSurfaceQuad(int32_t slot, float x, float y, float w, floa
     renderer->BindIndexBuffer(quadIndices_);
     if (only == nullptr) {
         renderer->List().DrawIndexed(kTxPrimitiveTriangleFan, 0, 4, 4);
+        NoteSurfaceQuad(slot, x, y, w, h, shown, alpha);
         return;
     }
     // The scissor rectangle is the viewport's again afterwards, as the
@@ -657,8 +638,47 @@ void SurfaceTable::DrawSurfaceQuad(int32_t slot, float x, float y, float w, floa
     renderer->SetScissorRect(only->x, only->y, only->width, only->height);
     if (wasTesting == 0) renderer->SetScissorTest(1);
     renderer->List().DrawIndexed(kTxPrimitiveTriangleFan, 0, 4, 4);
+    NoteSurfaceQuad(slot, x, y, w, h, shown, alpha);
     renderer->SetScissorRect(viewport.x, viewport.y, viewport.width, viewport.height);
     if (wasTesting == 0) renderer->SetScissorTest(0);
+}
+
+void SurfaceTable::NoteSurfaceQuad(int32_t slot, float x, float y, float w, float h, const float shown[4], float alpha)
+{
+    BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const Slot& s = slots_[slot];
+    // The surface's opaque boxes replace the pixels under them when it is
+    // drawn at alpha 1 under a blend that lets an opaque source replace the
+    // pixel: less a texel on each side (a filtered sample near a box's edge
+    // reads the texels around it), cut to the part shown, on the pixels
+    // wholly inside.
+    const float shownLeft = shown[0] * static_cast<float>(s.width);
+    const float shownTop = shown[1] * static_cast<float>(s.height);
+    const float shownWidth = shown[2] * static_cast<float>(s.width);
+    const float shownHeight = shown[3] * static_cast<float>(s.height);
+    if (alpha == 1.0f && fogEnabled_ == 0 && renderer->OpaqueSourceReplaces() && renderer->GetRepeat() == 0 &&
+        shownWidth > 0.0f && shownHeight > 0.0f) {
+        SurfaceDrawnAreas::Area opaque[SurfaceDrawnAreas::kOpaqueParts];
+        const int32_t count = drawnAreas_.OpaqueParts(slot, opaque);
+        const float sx = w / shownWidth;
+        const float sy = h / shownHeight;
+        for (int32_t i = 0; i < count; ++i) {
+            const SurfaceDrawnAreas::Area& o = opaque[i];
+            const float left = std::max(static_cast<float>(std::max(o.left, 0) + 1), shownLeft);
+            const float top = std::max(static_cast<float>(std::max(o.top, 0) + 1), shownTop);
+            const float right = std::min(static_cast<float>(std::min(o.right, s.width) - 1), shownLeft + shownWidth);
+            const float bottom = std::min(static_cast<float>(std::min(o.bottom, s.height) - 1), shownTop + shownHeight);
+            if (!(left < right && top < bottom)) continue;
+            const float x0 = x + (left - shownLeft) * sx, x1 = x + (right - shownLeft) * sx;
+            const float y0 = y + (top - shownTop) * sy, y1 = y + (bottom - shownTop) * sy;
+            TxPixelRect inside;
+            if (target_pixels_inside(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), inside))
+                renderer->CoverWithLastDraw(inside);
+        }
+    }
+    TxPixelRect box;
+    if (target_pixels_covered(std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h), box))
+        renderer->OpenLastDraw(box);
 }
 
 void SurfaceTable::SetFog(int32_t enable, float red, float green, float blue)

@@ -113,7 +113,10 @@ public:
     // whole viewport (coordinates are then its texels).
     void SettleDrawing();
     void NoteClear(float red, float green, float blue, float alpha);
-    void NoteDrawn(float left, float top, float right, float bottom);
+    // With `opaque` the draw gave every pixel inside the bounds an opaque
+    // colour (SurfaceDrawnAreas::Drew); the scissor rectangle, while the
+    // test is on, cuts what counts as opaque.
+    void NoteDrawn(float left, float top, float right, float bottom, bool opaque = false);
     const SurfaceDrawnAreas& DrawnAreas() const { return drawnAreas_; }
 
     // The render target of a surface's slot; empty when it has none.
@@ -149,6 +152,11 @@ private:
     // The quad; with a box, only the pixels inside it are drawn (scissor).
     void DrawSurfaceQuad(int32_t slot, float x, float y, float w, float h, float uL, float vT, float uW, float vH,
                          float red, float green, float blue, float alpha, const PixelBox* only = nullptr);
+    // After a quad of the slot's surface was recorded, showing the part
+    // (left, top, width, height in shares of the surface): the surface's
+    // opaque boxes in it hide what was drawn under them (CoveredDraws), and
+    // the quad itself may be hidden by a later draw.
+    void NoteSurfaceQuad(int32_t slot, float x, float y, float w, float h, const float shown[4], float alpha);
     // The quad buffers and programs, made on first use once a renderer
     // exists.
     bool EnsureDrawResources();

@@ -156,6 +156,8 @@ const BackgroundFrame* AtlasManager::GetBackgroundFrame(int32_t background, bool
     frame->vExtent = f.bottomV - f.topV;
     frame->uPerPixel = frame->width != 0 ? frame->uExtent / static_cast<float>(frame->width) : 0.0f;
     frame->vPerPixel = frame->height != 0 ? frame->vExtent / static_cast<float>(frame->height) : 0.0f;
+    frame->opaque = f.opaque;
+    frame->opaqueInside = f.opaqueInside;
     built = std::move(frame);
     return built.get();
 }

@@ -43,6 +43,11 @@ struct BackgroundFrame {
     float uExtent = 0.0f;
     float vExtent = 0.0f;
     AtlasPageSlot* slot = nullptr;  // the slot holding the page
+    // Every texel a clamped draw of the picture or of a part of it samples
+    // is fully opaque (frame_opaque of its frame).
+    bool opaque = false;
+    // Every texel of the picture itself is: enough without filtering.
+    bool opaqueInside = false;
 };
 
 class AtlasManager : public TxSingleton<AtlasManager> {

@@ -49,6 +49,7 @@ void AtlasPage::TrimFrames(const TxAlphaMask& mask)
             frame.trimRight = part.right;
             frame.trimBottom = part.bottom;
             frame.opaque = frame_opaque(mask, frame);
+            frame.opaqueInside = frame_opaque_inside(mask, frame);
         }
 }
 

@@ -47,6 +47,9 @@ struct AtlasFrame {
     // Every texel a clamped draw of the frame or of a part of it samples,
     // filtered or not, is fully opaque (frame_opaque).
     bool opaque = false;
+    // Every texel of the frame itself is (frame_opaque_inside): enough for
+    // a draw without filtering.
+    bool opaqueInside = false;
 };
 
 struct AtlasEntry {

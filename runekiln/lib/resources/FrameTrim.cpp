@@ -65,4 +65,10 @@ bool frame_opaque(const TxAlphaMask& mask, const AtlasFrame& frame)
     return mask.AllOpaque({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});
 }
 
+bool frame_opaque_inside(const TxAlphaMask& mask, const AtlasFrame& frame)
+{
+    TxAlphaMask::Box box;
+    return FrameBox(mask, frame, box) && mask.AllOpaque(box);
+}
+
 }  // namespace gml

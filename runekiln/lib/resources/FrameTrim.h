@@ -29,4 +29,10 @@ bool frame_trim(const TxAlphaMask& mask, const AtlasFrame& frame, TxAlphaMask::B
 // the mask (as frame_trim).
 bool frame_opaque(const TxAlphaMask& mask, const AtlasFrame& frame);
 
+// Every texel of the frame itself is fully opaque: what a draw of it (or
+// of a part of it) samples without filtering, each pixel reading the
+// nearest texel of its own part. False as well when the frame cannot be
+// told from the mask (as frame_trim).
+bool frame_opaque_inside(const TxAlphaMask& mask, const AtlasFrame& frame);
+
 }  // namespace gml

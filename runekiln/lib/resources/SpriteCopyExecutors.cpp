@@ -46,8 +46,10 @@ void sprite_from_screen_exec(int32_t sprite, int32_t width, int32_t height)
     if (target && graphics->DrawsIntoWindow()) {
         // The screen is the window itself: its pixels are copied.
         push_sprite_target(*graphics, target, width, height, 1.0f);
-        if (BrasswingRenderer* renderer = BrasswingRenderer::Instance())
+        if (BrasswingRenderer* renderer = BrasswingRenderer::Instance()) {
+            renderer->Covered().Read(nullptr);
             renderer->List().CopyFromWindow(target, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+        }
         graphics->PopTargetState();
         return;
     }

@@ -551,6 +551,17 @@ void SpriteManager::SetBatchBackgroundPartUV(int32_t background, int32_t left, i
     // A zero-sized part asks for the whole image.
     w[24] = width == 0 && height == 0 ? frame->uExtent : static_cast<float>(width) * frame->uPerPixel;
     w[25] = width == 0 && height == 0 ? frame->vExtent : static_cast<float>(height) * frame->vPerPixel;
+    // A part within an opaque picture samples only its texels and the ring
+    // around it.
+    const bool whole = width == 0 && height == 0;
+    const bool within = left >= 0 && top >= 0 && width > 0 && height > 0 && left + width <= frame->width &&
+                        top + height <= frame->height;
+    // Without filtering a pixel of the part reads the nearest texel of the
+    // part: the picture's own texels are enough then. (A change of the
+    // filtering draws the batch first.)
+    const BrasswingRenderer* renderer = BrasswingRenderer::Instance();
+    const bool unfiltered = renderer != nullptr && renderer->GetFiltering() == 0;
+    CurrentEntry().opaqueTexels = (frame->opaque || (frame->opaqueInside && unfiltered)) && (whole || within);
 }
 
 void SpriteManager::SetBatchSurfacePartUV(int32_t surface, float left, float top, float width, float height)
@@ -623,6 +634,24 @@ const TxPointer<TxIndexBuffer>& SpriteManager::GetQuadIndexBuffer(uint32_t indic
     return quadIndices_;
 }
 
+namespace {
+
+// The quad's corners are the four corners of its box: it is the box itself
+// (not turned but by quarter turns), so it covers every pixel inside it.
+bool quad_fills_box(const SpriteVertex corners[4], const float box[4])
+{
+    bool seen[4] = {false, false, false, false};
+    for (int i = 0; i < 4; ++i) {
+        const bool left = corners[i].x == box[0], right = corners[i].x == box[2];
+        const bool top = corners[i].y == box[1], bottom = corners[i].y == box[3];
+        if (!(left || right) || !(top || bottom)) return false;
+        seen[(right ? 1 : 0) + (bottom ? 2 : 0)] = true;
+    }
+    return seen[0] && seen[1] && seen[2] && seen[3];
+}
+
+}  // namespace
+
 void SpriteManager::FlushBatch()
 {
     const bool wraps = wraps_;
@@ -666,10 +695,18 @@ void SpriteManager::DrawBatch()
     // and alpha) with blending off, which spares a software rasteriser the
     // target's read; fog's program and wrapped sampling are left blended.
     bool opaque = renderer->OpaqueDrawNeedsNoBlend() && fog_[3] <= 0.0f && renderer->GetRepeat() == 0;
+    // Into a surface, a quad of opaque texels at alpha 1 under such a blend
+    // (or none) leaves its pixels opaque, which the surface keeps a record
+    // of when the quad is not turned.
+    const bool opaqueInto = surfaces != nullptr && renderer->OpaqueSourceReplaces() && fog_[3] <= 0.0f &&
+                            renderer->GetRepeat() == 0 && renderer->GetDepthFlag() == 0;
     std::vector<float>& bounds = drawnBounds_;
+    std::vector<uint8_t>& opaqueQuads = drawnOpaque_;
     bounds.clear();
+    opaqueQuads.clear();
     for (int32_t i = 0; i < n; ++i) {
-        opaque = opaque && sprite_entry_opaque(entries_[static_cast<size_t>(i)]);
+        const bool entryOpaque = sprite_entry_opaque(entries_[static_cast<size_t>(i)]);
+        opaque = opaque && entryOpaque;
         SpriteVertex corners[4];
         if (trims) convert_trimmed_sprite_entry(entries_[static_cast<size_t>(i)], corners);
         else convert_sprite_entry(entries_[static_cast<size_t>(i)], corners);
@@ -682,6 +719,7 @@ void SpriteManager::DrawBatch()
                 box[3] = std::max(box[3], corner.y);
             }
             bounds.insert(bounds.end(), box, box + 4);
+            opaqueQuads.push_back(opaqueInto && entryOpaque && quad_fills_box(corners, box) ? 1 : 0);
         }
         uint8_t* place = stream.WriteSpace(sizeof corners);
         if (place == nullptr) {
@@ -715,7 +753,7 @@ void SpriteManager::DrawBatch()
                                  static_cast<uint32_t>(batch.poolWord));
     if (surfaces != nullptr)
         for (size_t b = 0; b < bounds.size(); b += 4)
-            surfaces->NoteDrawn(bounds[b], bounds[b + 1], bounds[b + 2], bounds[b + 3]);
+            surfaces->NoteDrawn(bounds[b], bounds[b + 1], bounds[b + 2], bounds[b + 3], opaqueQuads[b / 4] != 0);
 }
 
 void SpriteManager::ReturnStream(void* target, const TxPointer<TxRenderContext>&, uint32_t poolIndex, uint32_t poolWord)

@@ -239,6 +239,8 @@ private:
     // The bounds (left, top, right, bottom) of the quads of the batch being
     // drawn, kept between flushes so that a flush allocates nothing.
     std::vector<float> drawnBounds_;
+    // Per quad of the batch drawn into a surface: whether it left its box opaque.
+    std::vector<uint8_t> drawnOpaque_;
 };
 
 }  // namespace gml

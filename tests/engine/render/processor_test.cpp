@@ -136,6 +136,53 @@ TEST_F(ProcessorTest, NestedListRunsItsFrameCommandsInPlace)
     EXPECT_EQ(inner->GetTiming().GetWriteIndex(), 1u);
 }
 
+TEST_F(ProcessorTest, ADrawWithPiecesIsDrawnUnderEachPieceAndTheScissorPutBack)
+{
+    const auto rect = [](float x) { return "SetScissorRect " + std::to_string(TxFloatWord(x)); };
+    const TxPixelRect left{0, 0, 10, 50}, right{30, 0, 10, 50}, outside{90, 0, 5, 5};
+    const struct Case {
+        const char* what;
+        bool rectSet;  // a scissor rectangle (20, 0, 60 x 40) was set before
+        bool testOn;   // and the test switched on
+        std::vector<TxPixelRect> pieces;
+        Entries drawn;
+    } cases[] = {
+        {"two pieces, the test off",
+         true,
+         false,
+         {left, right},
+         {rect(0), "SetScissorTest 1", "DrawArrays 4", rect(30), "DrawArrays 4", rect(20), "SetScissorTest 0"}},
+        {"cut to the rectangle set, the test on",
+         true,
+         true,
+         {left, right, outside},
+         {rect(30), "DrawArrays 4", rect(20)}},
+        {"no piece left: drawn under an empty rectangle",
+         true,
+         false,
+         {},
+         {rect(0), "SetScissorTest 1", "DrawArrays 4", rect(20), "SetScissorTest 0"}},
+        {"no rectangle to put back: drawn whole", false, false, {left}, {"DrawArrays 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TxPointer<TxRenderListProcessor> processor(new rendertest::RecordingProcessor());
+        TxPointer<TxRenderList> list(new TxRenderList());
+        if (c.rectSet) list->SetScissorRect(20.0f, 0.0f, 60.0f, 40.0f);
+        if (c.testOn) list->SetScissorTest(true);
+        const uint32_t draw = list->CommandCount();
+        list->DrawArrays(4, 0, 6);
+        TxDrawPieces pieces;
+        for (const TxPixelRect& piece : c.pieces) pieces.rects[pieces.count++] = piece;
+        list->SetDrawPieces(draw, pieces);
+        processor->RunList(context_, list);
+        Entries seen = Log::Get().Take();
+        // What the setup itself ran.
+        seen.erase(seen.begin(), seen.begin() + (c.rectSet ? 1 : 0) + (c.testOn ? 1 : 0));
+        EXPECT_EQ(seen, c.drawn);
+    }
+}
+
 struct Seen {
     void* target = nullptr;
     TxRenderContext* context = nullptr;

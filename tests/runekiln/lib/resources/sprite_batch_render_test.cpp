@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/render/TxRenderList.h"
@@ -16,6 +17,8 @@
 #include "runekiln/lib/graphics/StateExecutors.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 #include "runekiln/lib/graphics/SurfaceFixture.h"
+#include "runekiln/lib/resources/AtlasManager.h"
+#include "runekiln/lib/resources/AtlasPage.h"
 #include "runekiln/lib/resources/SpriteBatch.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 
@@ -309,6 +312,53 @@ TEST_F(SpriteBatchRender, OpaqueQuadsAreDrawnWithBlendingOffWhereAnOpaqueSourceR
     }
     gml::d3d_set_fog_exec(false, gml::GMLColor(0.0, 0.0, 0.0), 0.0f, 1.0f);
     renderer_->SetRepeat(0);
+}
+
+}  // namespace
+
+namespace {
+
+// A part of a background of opaque texels is opaque where the draw samples
+// only them: within the picture, and without filtering when only the
+// picture's own texels (not the ring around it on the page) are opaque.
+TEST_F(SpriteBatchRender, ABackgroundPartIsOpaqueWhereItSamplesOnlyOpaqueTexels)
+{
+    ASSERT_TRUE(gml::AtlasManager::Create());
+    gml::AtlasManager* atlases = gml::AtlasManager::Instance();
+    atlases->InstallPages(1);
+    gml::AtlasPageSlot* page = atlases->GetPage(0, false);
+    page->page = std::make_unique<gml::AtlasPage>();
+    page->page->texture = TxPointer<TxTexture2d>(new TxTexture2d());
+    const struct {
+        const char* what;
+        bool opaque, opaqueInside, filtered;
+        int32_t left, top, width, height;
+        bool expected;
+    } cases[] = {
+        {"opaque with its ring, filtered", true, true, true, 0, 0, 16, 16, true},
+        {"opaque inside, unfiltered", false, true, false, 4, 4, 8, 8, true},
+        {"opaque inside, the whole picture", false, true, false, 0, 0, 0, 0, true},
+        {"opaque inside, filtered", false, true, true, 0, 0, 16, 16, false},
+        {"a part past the picture", true, true, false, 8, 0, 16, 16, false},
+        {"not opaque", false, false, false, 0, 0, 16, 16, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::BackgroundFrame frame;
+        frame.width = 16;
+        frame.height = 16;
+        frame.page = 0;
+        frame.uPerPixel = frame.vPerPixel = 1.0f / 64.0f;
+        frame.opaque = c.opaque;
+        frame.opaqueInside = c.opaqueInside;
+        atlases->InstallBackgroundFrame(2, frame);
+        renderer_->SetFiltering(c.filtered ? 1 : 0);
+        ASSERT_TRUE(sprites_->SetBatchBackgroundRect(2));
+        sprites_->SetBatchBackgroundPartUV(2, c.left, c.top, c.width, c.height);
+        EXPECT_EQ(sprites_->CurrentEntry().opaqueTexels, c.expected);
+    }
+    renderer_->SetFiltering(0);
+    gml::AtlasManager::Destroy();
 }
 
 }  // namespace
