@@ -56,6 +56,8 @@ void draw_clear_alpha_exec(const GMLColor& colour, float alpha)
     if (renderer == nullptr) return;
     const TxVector4 value{static_cast<float>(colour.red), static_cast<float>(colour.green),
                           static_cast<float>(colour.blue), alpha};
+    // A rectangle held back for the next draw was drawn before the clear.
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) primitives->DrawHeldRectangle();
     renderer->Clear(kTxClearColour, value);
     if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->NoteClear(value.x, value.y, value.z, value.w);
 }
