@@ -21,6 +21,7 @@ USERS = {
     "iconfont_fog": {"uniform_FontTransform", "uniform_Fog"},
     "circle_tiled": {"uniform_PositionSize", "uniform_Color1", "uniform_Color2", "uniform_TextureCoords",
                      "uniform_Color"},
+    "shape_pair": set(),
 }
 MATRICES = {"uniform_Transform", "uniform_Projection"}
 
@@ -36,7 +37,7 @@ def declared(text):
 class ShaderEntries(unittest.TestCase):
     def test_every_program_has_four_sources_and_no_geometry_stage(self):
         found = entries()
-        self.assertEqual(len(found), 4 * 13)
+        self.assertEqual(len(found), 4 * 14)
         for program in shaders.PROGRAMS:
             for suffix in (".vsh", ".fsh", "_d3d.vsh", "_d3d.fsh"):
                 self.assertIn("Shaders/" + program + suffix, found)

@@ -1,6 +1,7 @@
 """The shader programs of the runtime, as archive entries: its twelve, and
-"circle_tiled", a circle that also samples a tiled layer under it, which the
-runtime uses only when the content has it (the real content does not).
+"circle_tiled", a circle that also samples a tiled layer under it, and
+"shape_pair", two subtractive shapes over the same pixels in one pass, which
+the runtime uses only when the content has them (the real content does not).
 
 Each program has GLSL sources (<name>.vsh, <name>.fsh) and Shader Model 2
 HLSL sources (<name>_d3d.vsh, <name>_d3d.fsh, entry "main"), kept as plain
@@ -11,7 +12,7 @@ import os
 PROGRAMS = (
     "default", "sprite", "surface", "background", "circle", "shape",
     "font", "iconfont", "sprite_fog", "surface_fog", "surface_outline", "iconfont_fog",
-    "circle_tiled",
+    "circle_tiled", "shape_pair",
 )
 SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shaders")
 

@@ -56,11 +56,17 @@ BrasswingRenderer::BrasswingRenderer(const TxPointer<TxRenderContext>& context)
         program->Load(TxPath::Combine(TxStringView("archive:Shaders"), TxStringView(kProgramNames[i])));
         programs_.push_back(program);
     }
-    const TxString circleTiled = TxPath::Combine(TxStringView("archive:Shaders"), TxStringView("circle_tiled"));
-    if (HasSources(circleTiled)) {
-        circleTiled_ = TxPointer<RunekilnShaderProgram>(new RunekilnShaderProgram());
-        circleTiled_->Load(circleTiled);
-    }
+    circleTiled_ = LoadOptionalProgram("circle_tiled");
+    shapePair_ = LoadOptionalProgram("shape_pair");
+}
+
+TxPointer<RunekilnShaderProgram> BrasswingRenderer::LoadOptionalProgram(const char* name)
+{
+    const TxString path = TxPath::Combine(TxStringView("archive:Shaders"), TxStringView(name));
+    if (!HasSources(path)) return TxPointer<RunekilnShaderProgram>();
+    TxPointer<RunekilnShaderProgram> program(new RunekilnShaderProgram());
+    program->Load(path);
+    return program;
 }
 
 BrasswingRenderer::~BrasswingRenderer() = default;
@@ -169,9 +175,11 @@ void BrasswingRenderer::ApplyState()
 {
     if (TxUseDirect3D() != 0) {
         ApplyTarget();
-        if (texture_ && program_) {
+        if (program_) {
             // Direct3D 9 samples texel centres half a texel off and places
-            // pixels half a pixel off: the shaders take both offsets.
+            // pixels half a pixel off: the shaders take both offsets. Every
+            // program takes them for the target bound now, a texture set or
+            // not: a program's offsets stay what they were set to last.
             float texel[2] = {0.0f, 0.0f};
             float pixel[2] = {0.0f, 0.0f};
             RunekilnGraphics* graphics = RunekilnGraphics::Instance();
@@ -179,8 +187,8 @@ void BrasswingRenderer::ApplyState()
             const bool surfaceProgram = program_.Get() == GetShaderProgram(kProgramSurface).Get();
             if (!intoDefault) {
                 if (surfaceProgram) {
-                    const int32_t w = GetLoadedTextureWidth(texture_);
-                    const int32_t h = GetLoadedTextureHeight(texture_);
+                    const int32_t w = texture_ ? GetLoadedTextureWidth(texture_) : 0;
+                    const int32_t h = texture_ ? GetLoadedTextureHeight(texture_) : 0;
                     if (w > 0 && h > 0) {
                         texel[0] = 0.5f / static_cast<float>(w);
                         texel[1] = 0.5f / static_cast<float>(h);

@@ -88,6 +88,10 @@ public:
     // both of its sources for the back-end; empty otherwise (the real
     // content has none: the two are then drawn one after the other).
     const TxPointer<RunekilnShaderProgram>& GetCircleTiledProgram() const { return circleTiled_; }
+    // The shape program that gives two subtractive shapes over the same
+    // pixels as one ("archive:Shaders/shape_pair": a second colour a
+    // vertex), loaded the same way; empty when the content has none.
+    const TxPointer<RunekilnShaderProgram>& GetShapePairProgram() const { return shapePair_; }
     const TxPointer<RunekilnShaderProgram>& GetCurrentProgram() const { return program_; }
 
     // The current list, handed over first when a side table is near full.
@@ -216,6 +220,10 @@ public:
 
 private:
     void HandOver();
+    // The program "archive:Shaders/<name>" when the content has both of its
+    // sources for the back-end (an archive answers only by opening); empty
+    // otherwise.
+    static TxPointer<RunekilnShaderProgram> LoadOptionalProgram(const char* name);
 
     float projection_[16];
     float transform_[16];
@@ -240,6 +248,7 @@ private:
     TxPointer<TxTexture2d> requestedTarget_;
     std::vector<TxPointer<RunekilnShaderProgram>> programs_;
     TxPointer<RunekilnShaderProgram> circleTiled_;
+    TxPointer<RunekilnShaderProgram> shapePair_;
     TxPointer<TxRenderContext> context_;
     TxPointer<TxIndexBuffer> quadStrip_;
 };

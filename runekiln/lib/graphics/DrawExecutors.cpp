@@ -56,6 +56,10 @@ void draw_clear_alpha_exec(const GMLColor& colour, float alpha)
     if (renderer == nullptr) return;
     const TxVector4 value{static_cast<float>(colour.red), static_cast<float>(colour.green),
                           static_cast<float>(colour.blue), alpha};
+    // What was drawn before the clear goes into the list before it: the
+    // sprite batch's open quads and a rectangle held back for the next draw.
+    RunekilnGraphics::FlushSpriteBatch();
+    if (PrimitiveRenderer* primitives = PrimitiveRenderer::Instance()) primitives->DrawHeldRectangle();
     renderer->Clear(kTxClearColour, value);
     if (SurfaceTable* surfaces = SurfaceTable::Instance()) surfaces->NoteClear(value.x, value.y, value.z, value.w);
 }

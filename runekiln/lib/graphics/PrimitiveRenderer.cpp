@@ -52,6 +52,10 @@ PrimitiveRenderer::PrimitiveRenderer()
     texturedFormat_.AddElement(0, kTxVertexPosition, kTxComponentFloats, 3);
     texturedFormat_.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 2);
     texturedFormat_.AddElement(2, kTxVertexColour, kTxComponentFloats, 4);
+    // The pair's second colour rides as a texture coordinate.
+    pairFormat_.AddElement(0, kTxVertexPosition, kTxComponentFloats, 2);
+    pairFormat_.AddElement(1, kTxVertexTexCoord, kTxComponentFloats, 4);
+    pairFormat_.AddElement(2, kTxVertexColour, kTxComponentFloats, 4);
 
     RunekilnGraphics* graphics = RunekilnGraphics::Instance();
     streams_ = std::make_unique<SharedBatchQueue>(graphics ? graphics->RenderAllocator() : nullptr);
@@ -64,6 +68,7 @@ PrimitiveRenderer::PrimitiveRenderer()
     texturedProgram_ = renderer->GetShaderProgram(kProgramSprite);
     coloured_ = std::make_unique<StreamingGeometryBuffer>(colouredFormat_, kStreamCapacity, -1, 0, 100);
     textured_ = std::make_unique<StreamingGeometryBuffer>(texturedFormat_, kStreamCapacity, -1, 0, 100);
+    pairs_ = std::make_unique<StreamingGeometryBuffer>(pairFormat_, kStreamCapacity, -1, 0, 100);
 }
 
 PrimitiveRenderer::~PrimitiveRenderer()
@@ -221,6 +226,7 @@ void PrimitiveRenderer::DrawRectangle(float x, float y, float width, float heigh
 {
     if (!CanDraw()) return;
     if (!outline) {
+        if (HoldOrJoinRectangle({true, x, y, width, height, {topLeft, topRight, bottomRight, bottomLeft}})) return;
         BatchStream batch = streams_->Acquire(kLineBytes);
         FillQuad(*batch.stream, x, y, width, height, topLeft, topRight, bottomRight, bottomLeft, false);
         const float filled[4] = {std::min(x, x + width), std::min(y, y + height), std::max(x, x + width),
@@ -230,6 +236,7 @@ void PrimitiveRenderer::DrawRectangle(float x, float y, float width, float heigh
                              filled);
         return;
     }
+    DrawHeldRectangle();
     BatchStream batch = streams_->Acquire(kOutlineBytes);
     TxFrameBufferStream& s = *batch.stream;
     // Edges one unit thick: top, left, right, bottom.

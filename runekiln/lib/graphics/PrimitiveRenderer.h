@@ -82,6 +82,12 @@ public:
                        const PrimitiveColour& topRight, const PrimitiveColour& bottomRight,
                        const PrimitiveColour& bottomLeft, bool outline);
     void DrawRectangleCurrentColour(float x, float y, float width, float height, bool outline);
+    // A filled rectangle under the subtractive blend is held back, undrawn,
+    // until the next draw (RectanglePair.cpp): a second one over the same
+    // place right after it makes one pass with it. Whatever draws next, or
+    // opens a sprite batch entry, or clears, draws the held one first.
+    void DrawHeldRectangle();
+    bool HoldsRectangle() const { return held_.held; }
     void DrawTriangle(float x1, float y1, float x2, float y2, float x3, float y3, const PrimitiveColour& c1,
                       const PrimitiveColour& c2, const PrimitiveColour& c3);
     void DrawCircle(float x, float y, float radius, const PrimitiveColour& centre, const PrimitiveColour& edge);
@@ -127,6 +133,19 @@ private:
     void SubmitColouredStream(const BatchStream& batch, uint32_t primitive, uint32_t count, bool unblended,
                               const float* filled = nullptr);
     void BuildCircleBuffer();
+    // The rectangle held back under the subtractive blend: its place and
+    // corner colours (top-left, top-right, bottom-right, bottom-left).
+    struct HeldRectangle {
+        bool held = false;
+        float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+        PrimitiveColour corners[4];
+    };
+    // Holds the filled rectangle back or joins it to the one held; false
+    // when it is to be drawn at once (anything held drawn first).
+    bool HoldOrJoinRectangle(const HeldRectangle& rectangle);
+    // The held rectangle and this one over the same place as one pass of
+    // the pair program.
+    void DrawRectanglePair(const HeldRectangle& second);
 
     PrimitiveColour drawColour_{0.0f, 0.0f, 0.0f, 0.0f};
     PrimitiveColour renderColour_{1.0f, 1.0f, 1.0f, 1.0f};
@@ -134,6 +153,9 @@ private:
     float circleVertices_[kCircleVertices * 4] = {};
     std::unique_ptr<StreamingGeometryBuffer> coloured_;
     std::unique_ptr<StreamingGeometryBuffer> textured_;
+    std::unique_ptr<StreamingGeometryBuffer> pairs_;
+    VertexFormat pairFormat_;
+    HeldRectangle held_;
     VertexFormat colouredFormat_;
     VertexFormat texturedFormat_;
     TxPointer<RunekilnShaderProgram> circleProgram_;

@@ -8,6 +8,7 @@
 #include "engine/render/TxFrameBufferStream.h"
 #include "runekiln/lib/builtins/SineTable.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
+#include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SharedBatchQueue.h"
 #include "runekiln/lib/graphics/StreamingGeometryBuffer.h"
@@ -339,6 +340,8 @@ bool SpriteManager::SlotDrawable(const SpriteSlot& slot)
 
 void SpriteManager::UseBatchTexture(const TxPointer<TxTexture2d>& texture)
 {
+    // A rectangle held back for the next draw was drawn before this entry.
+    DrawHeldShape();
     if (texture.Get() != batchTexture_.Get() || wraps_) {
         FlushBatch();
         batchTexture_ = texture;
@@ -667,8 +670,17 @@ void SpriteManager::FlushBatch()
     renderer->SetRepeat(keptRepeat);
 }
 
+void SpriteManager::DrawHeldShape()
+{
+    PrimitiveRenderer* primitives = PrimitiveRenderer::Instance();
+    if (primitives != nullptr && primitives->HoldsRectangle()) primitives->DrawHeldRectangle();
+}
+
 void SpriteManager::DrawBatch()
 {
+    // Whatever flushes the batch draws next: a rectangle held back goes
+    // first (the batch is empty while one is held).
+    DrawHeldShape();
     const int32_t n = entryCount_;
     if (n == 0) return;
     entryCount_ = 0;

@@ -208,6 +208,8 @@ private:
     void UseBatchTexture(const TxPointer<TxTexture2d>& texture);
     // FlushBatch under the addressing as it is.
     void DrawBatch();
+    // The rectangle the primitives hold back for the next draw, drawn now.
+    static void DrawHeldShape();
     // The entry's cuts for a part of the frame (texels from its corner):
     // none unless the frame is trimmed and the part lies within it.
     void SetBatchCuts(const AtlasFrame& frame, float left, float top, float width, float height);

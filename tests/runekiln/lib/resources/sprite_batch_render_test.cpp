@@ -248,6 +248,35 @@ TEST_F(SpriteBatchRender, QuadsDrawnIntoASurfaceAreAccountedWithTheirBounds)
     EXPECT_EQ(found, (std::vector<std::vector<int32_t>>{{10, 0, 18, 8}, {38, 29, 51, 35}}));
 }
 
+// A clear wipes what was drawn before it: quads still in the batch go into
+// the list ahead of the clear, into the target and the drawn parts they were
+// drawn into, and a quad after the clear stays in the batch behind it.
+TEST_F(SpriteBatchRender, AClearComesAfterTheQuadsDrawnBeforeIt)
+{
+    GMLValue result;
+    const GMLValue side = graphicstest::Real(64);
+    gml::surface_create(&result, &side, &side);
+    graphics_->WaitUntilDrained();
+    const auto into = static_cast<int32_t>(gml::value_number(&result));
+    table_->SetTarget(into);
+    Quad(0, 10.0f);
+    gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
+    Quad(0, 30.0f);
+    sprites_->Flush();
+    table_->ResetTarget();
+
+    std::vector<uint32_t> order;
+    for (const TxRenderCommand& c : renderer_->GetRenderList()->GetData().commands)
+        if (c.type == kTxRenderDrawIndexed || c.type == kTxRenderClear) order.push_back(c.type);
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(std::vector<uint32_t>(order.end() - 3, order.end()),
+              (std::vector<uint32_t>{kTxRenderDrawIndexed, kTxRenderClear, kTxRenderDrawIndexed}));
+    gml::SurfaceDrawnAreas::Area parts[gml::SurfaceDrawnAreas::kParts];
+    ASSERT_EQ(table_->DrawnAreas().Parts(table_->SlotOf(into), parts), 1);
+    EXPECT_EQ((std::vector<int32_t>{parts[0].left, parts[0].top, parts[0].right, parts[0].bottom}),
+              (std::vector<int32_t>{30, 0, 38, 8}));
+}
+
 // Quads marked opaque (their texels all opaque) at alpha 1 are drawn with
 // blending off where the blend lets an opaque source replace the pixel:
 // the same pixels without the target's read. A batch with one quad that
