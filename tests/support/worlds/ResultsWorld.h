@@ -1,5 +1,6 @@
 // The results screen's world: a MenuRoom whose events are the results
-// subsystem's and the achievement notice's, whose room table holds the
+// subsystem's (a caller whose tests play the achievement notice adds the
+// level select's tables with MoreTables), whose room table holds the
 // results room and the rooms its exit leads to, with the mouse state of the
 // input manager (the accept action held is the left button held) and the
 // save's tables as a finished level leaves them.
@@ -10,14 +11,12 @@
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/menus/level_select/AchievementNamesDisplay.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/menus/results/ResultsScreen.h"
 #include "runekiln/lib/input/InputManager.h"
 
 namespace qwv2 {
 SubsystemTables results_registrations();
-SubsystemTables level_select_registrations();
 }  // namespace qwv2
 
 namespace resultstest {
@@ -32,13 +31,7 @@ class ResultsWorld : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override
     {
-        static const std::vector<qwv2::EventEntry> events = [] {
-            std::vector<qwv2::EventEntry> all;
-            for (auto tables : {qwv2::results_registrations, qwv2::level_select_registrations})
-                for (const qwv2::EventEntry& entry : tables().events) all.push_back(entry);
-            return all;
-        }();
-        return {.name = "results test", .events = events};
+        return {.name = "results test", .events = qwv2::results_registrations().events};
     }
     std::vector<int32_t> Rooms() override
     {

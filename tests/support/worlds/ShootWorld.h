@@ -2,23 +2,22 @@
 // handlers (the chasers' and the common kind's), for the tests and
 // benchmarks that play those enemies (ShootRuntime), and as a test fixture
 // that starts it before each test and must get every instance back after it
-// (ShootWorld).
+// (ShootWorld). Tests that only place chasers, never stepping them, take
+// ChaserPathingWorld.h.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <span>
 
-#include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/characters/enemies/ChaserStep.h"
 #include "Software/Code/characters/enemies/CommonKind.h"
 #include "runekiln/lib/events/EventRegistry.h"
-#include "tests/support/worlds/ShootRoom.h"
+#include "tests/support/worlds/ChaserPathingWorld.h"
 
 namespace shared_test {
 
 // The enemy objects' handlers, as their subsystem registers them.
-inline void chaser_create(GMLInstance* self, GMLInstance*) { enemy_pathing_create(self); }
 inline void chaser_step(GMLInstance* self, GMLInstance*) { enemy_step_chaser(self); }
 inline void common_create(GMLInstance* self, GMLInstance*) { common_kind_create(self); }
 inline void common_step(GMLInstance* self, GMLInstance*) { common_kind_step(self); }

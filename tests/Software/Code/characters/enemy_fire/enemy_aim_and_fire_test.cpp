@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemy_fire/EnemyAimAndFire.h"
-#include "tests/support/worlds/ShootWorld.h"
+#include "tests/support/worlds/ChaserPathingWorld.h"
 #include "Software/Code/characters/enemy_fire/EnemyApproach.h"
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "Software/Code/kit/paths/SightLines.h"
@@ -17,11 +17,11 @@ using Builtin = gml::script::Builtin;
 
 constexpr double kGunSprite = 201;  // the slow single-shot gun: delay 20
 
-class EnemyAimAndFire : public ShootWorld {
+class EnemyAimAndFire : public ChaserPathingWorld {
 protected:
     void SetUp() override
     {
-        ShootWorld::SetUp();
+        ChaserPathingWorld::SetUp();
         Draw(std::vector<std::string>(30, std::string(40, '.')));
         path_grid_build();
     }

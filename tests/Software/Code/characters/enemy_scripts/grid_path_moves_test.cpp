@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"
 #include "Software/Code/kit/paths/GridPaths.h"

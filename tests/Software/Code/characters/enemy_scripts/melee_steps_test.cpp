@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/characters/enemy_scripts/MeleeStepScripts.h"
 #include "Software/Code/kit/characters/SpriteKindLookup.h"
 #include "Software/Code/kit/paths/GridPaths.h"

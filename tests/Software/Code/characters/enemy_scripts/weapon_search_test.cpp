@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/characters/enemies/EnemyStandardStep.h"
 #include "Software/Code/characters/enemy_scripts/EnemyGetUp.h"
 #include "Software/Code/characters/enemy_scripts/WeaponSearch.h"
 #include "Software/Code/kit/paths/GridPaths.h"

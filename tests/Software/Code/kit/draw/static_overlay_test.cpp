@@ -4,19 +4,22 @@
 // offset even and within -64..0 and each sub-image 0..3.
 #include <cmath>
 
-#include "tests/support/worlds/HudWorld.h"
 #include "Software/Code/kit/draw/StaticOverlay.h"
+#include "tests/support/ControllerRoom.h"
 
 namespace static_overlay_test {
 
-using namespace hudtest;
+using namespace controllertest;
 
-class StaticOverlay : public HudWorld {
+// The controller holds the overlay's values; no handler runs.
+class StaticOverlay : public ControllerRoom {
 protected:
+    StaticOverlay() : ControllerRoom(kBaseSubsystems) {}
+
     // The values level_counters_reset leaves.
     void SetUp() override
     {
-        HudWorld::SetUp();
+        ControllerRoom::SetUp();
         if (HasFatalFailure()) return;
         for (VariableId v :
              {VariableId::static_x, VariableId::static_y, VariableId::static_frame, VariableId::static_time})

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "tests/support/worlds/ShootWorld.h"
+#include "tests/support/worlds/ChaserPathingWorld.h"
 #include "catalogue/Globals.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "engine/core/TxSineTable.h"
@@ -27,7 +27,7 @@ using Builtin = gml::script::Builtin;
 using gml::script::Value;
 using qwv2::catalogue::GlobalSlot;
 
-class GridPaths : public ShootWorld {
+class GridPaths : public ChaserPathingWorld {
 protected:
     static gml::MotionGrid* Grid()
     {

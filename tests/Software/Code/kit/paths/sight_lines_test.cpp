@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/worlds/ShootWorld.h"
+#include "tests/support/worlds/ChaserPathingWorld.h"
 #include "catalogue/Globals.h"
 #include "Software/Code/kit/paths/SightLines.h"
 
@@ -16,7 +16,7 @@ namespace {
 using namespace shared_test;
 using Builtin = gml::script::Builtin;
 
-class SightLines : public ShootWorld {
+class SightLines : public ChaserPathingWorld {
 protected:
     // The sight test of the first 'C' toward the first 'P' of the map.
     double SightOf(const std::vector<std::string>& map)

@@ -16,6 +16,7 @@
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace qwv2 {
+SubsystemTables level_select_registrations();
 SubsystemTables unlocks_registrations();
 }  // namespace qwv2
 

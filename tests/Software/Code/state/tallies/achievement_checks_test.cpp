@@ -18,6 +18,10 @@
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 
+namespace qwv2 {
+SubsystemTables level_select_registrations();
+}  // namespace qwv2
+
 namespace resultstest {
 
 namespace {
@@ -31,6 +35,11 @@ void count_kill(gml::GMLInstance* self, gml::GMLInstance*) { achievement17_count
 
 class AchievementChecks : public ResultsWorld {
 protected:
+    // The notices the awards make run their own events.
+    std::vector<qwv2::SubsystemTables> MoreTables() override
+    {
+        return {{.name = "achievement notice", .events = qwv2::level_select_registrations().events}};
+    }
     void TearDown() override
     {
         for (ObjectId object : {ObjectId::objPlayerSleeper, ObjectId::objPlayerRoller, ObjectId::objPlayableCop,

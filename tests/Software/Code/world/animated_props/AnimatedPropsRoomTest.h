@@ -10,8 +10,6 @@
 namespace qwv2 {
 SubsystemTables animated_props_registrations();
 SubsystemTables animated_props_shared_users_registrations();
-SubsystemTables backdrops_shared_users_registrations();
-SubsystemTables cutscenes_shared_users_registrations();
 SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
@@ -24,7 +22,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Start({qwv2::animated_props_shared_users_registrations(),
-                           qwv2::backdrops_shared_users_registrations(), qwv2::cutscenes_shared_users_registrations(),
                            qwv2::static_props_shared_users_registrations(), qwv2::animated_props_registrations()}));
         SetView(0, 0, 480, 270);
     }

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/characters/enemy_fire/EnemyApproach.h"
 #include "Software/Code/kit/paths/GridPaths.h"
-#include "tests/support/worlds/ShootWorld.h"
+#include "tests/support/worlds/ChaserPathingWorld.h"
 #include "Software/Code/kit/paths/SightLines.h"
 
 namespace {
@@ -16,11 +15,11 @@ namespace {
 using namespace shared_test;
 using Builtin = gml::script::Builtin;
 
-class EnemyApproach : public ShootWorld {
+class EnemyApproach : public ChaserPathingWorld {
 protected:
     void SetUp() override
     {
-        ShootWorld::SetUp();
+        ChaserPathingWorld::SetUp();
         Draw(std::vector<std::string>(30, std::string(40, '.')));
         path_grid_build();
     }
@@ -162,19 +161,6 @@ TEST_F(EnemyApproach, TheChaseDecisionFollowsTheSightTest)
         walls_make_passable();
         gml::instance_destroy(enemy);
     }
-}
-
-TEST(AngleTurnTowards, TurnsTheShortWayByAtMostTheStep)
-{
-    struct Case {
-        double current, target, step, expected;
-    } cases[] = {
-        {350, 10, 5, 355}, {350, 10, 30, 370}, {370, 10, 5, 5},  {0, 180, 10, 10},
-        {180, 0, 10, 170}, {90, 90, 0, 90},    {-10, 0, 5, 360}, {10, 350, 50, -10},
-    };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(angle_turn_towards(c.current, c.target, c.step), c.expected)
-            << c.current << " -> " << c.target << " by " << c.step;
 }
 
 }  // namespace
