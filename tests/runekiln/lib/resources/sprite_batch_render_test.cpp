@@ -35,13 +35,7 @@ protected:
         if (HasFatalFailure()) return;
         gml::SpriteManager::Create(0);
         sprites_ = gml::SpriteManager::Instance();
-        for (int32_t& surface : surfaces_) {
-            GMLValue result;
-            const GMLValue w = graphicstest::Real(8), h = graphicstest::Real(8);
-            gml::surface_create(&result, &w, &h);
-            graphics_->WaitUntilDrained();
-            surface = static_cast<int32_t>(gml::value_number(&result));
-        }
+        for (int32_t& surface : surfaces_) surface = NewSurface(8);
     }
     void TearDown() override
     {
@@ -58,6 +52,16 @@ protected:
         const gml::SpriteBatchEntry entry = sprites_->CurrentEntry();
         sprites_->CloseBatchEntry();
         return entry;
+    }
+
+    // A new square surface of that side, made on the graphics thread.
+    int32_t NewSurface(double side)
+    {
+        GMLValue result;
+        const GMLValue size = graphicstest::Real(side);
+        gml::surface_create(&result, &size, &size);
+        graphics_->WaitUntilDrained();
+        return static_cast<int32_t>(gml::value_number(&result));
     }
 
     const TxResource* Texture(int which) const { return table_->GetSlotTarget(surfaces_[which]).Get(); }
@@ -225,11 +229,7 @@ TEST_F(SpriteBatchRender, QuadsAreCutOnlyWhereTheTexelsCutAwayCouldNotShow)
 // pixels in those parts only.
 TEST_F(SpriteBatchRender, QuadsDrawnIntoASurfaceAreAccountedWithTheirBounds)
 {
-    GMLValue result;
-    const GMLValue side = graphicstest::Real(64);
-    gml::surface_create(&result, &side, &side);
-    graphics_->WaitUntilDrained();
-    const auto into = static_cast<int32_t>(gml::value_number(&result));
+    const int32_t into = NewSurface(64);
     table_->SetTarget(into);
     gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
     Quad(0, 10.0f);
@@ -253,11 +253,7 @@ TEST_F(SpriteBatchRender, QuadsDrawnIntoASurfaceAreAccountedWithTheirBounds)
 // drawn into, and a quad after the clear stays in the batch behind it.
 TEST_F(SpriteBatchRender, AClearComesAfterTheQuadsDrawnBeforeIt)
 {
-    GMLValue result;
-    const GMLValue side = graphicstest::Real(64);
-    gml::surface_create(&result, &side, &side);
-    graphics_->WaitUntilDrained();
-    const auto into = static_cast<int32_t>(gml::value_number(&result));
+    const int32_t into = NewSurface(64);
     table_->SetTarget(into);
     Quad(0, 10.0f);
     gml::draw_clear_alpha_exec(gml::GMLColor(0.0, 0.0, 0.0), 0.0f);
