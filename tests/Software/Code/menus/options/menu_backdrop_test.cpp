@@ -3,6 +3,8 @@
 // that the menus' draws advance (the closing ends in the main menu's room).
 #include "ControlsMenuWorld.h"
 
+#include <vector>
+
 #include "Software/Code/kit/menus/MenuBackdrop.h"
 
 namespace pausetest {
@@ -44,7 +46,9 @@ TEST_F(MenuBackdrop, TheDrifterMovesItsWayAndEndsPastTheEdge)
     Perform(figure, gml::kEventStep, gml::kStepNormal);
     EXPECT_GT(Own(figure, VariableId::options_wobble_phase), phase) << "the phase runs on";
     gml::InstanceManager::Instance()->FlushDestroyQueue();
-    EXPECT_EQ(Instances(ObjectId::objOptionsDrifter).back(), figure) << "inside: kept";
+    const std::vector<gml::GMLInstance*> kept = Instances(ObjectId::objOptionsDrifter);
+    ASSERT_FALSE(kept.empty()) << "inside: kept";
+    EXPECT_EQ(kept.back(), figure) << "inside: kept";
     gml::script::set(figure, gml::script::Builtin::x, kPauseWidth + 1000);
     Perform(figure, gml::kEventStep, gml::kStepNormal);
     gml::InstanceManager::Instance()->FlushDestroyQueue();

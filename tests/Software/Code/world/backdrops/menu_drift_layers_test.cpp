@@ -60,7 +60,9 @@ TEST_F(MenuDriftLayers, EachLayerMovesItsWayAndEndsPastTheLeftEdge)
         Perform(figure, gml::kEventStep, gml::kStepNormal);
         EXPECT_GT(Own(figure, VariableId::options_wobble_phase), phase) << "the phase runs on";
         gml::InstanceManager::Instance()->FlushDestroyQueue();
-        EXPECT_EQ(Instances(c.object).back(), figure) << "inside: kept";
+        const std::vector<gml::GMLInstance*> kept = Instances(c.object);
+        ASSERT_FALSE(kept.empty()) << "inside: kept";
+        EXPECT_EQ(kept.back(), figure) << "inside: kept";
         gml::script::set(figure, gml::script::Builtin::x, c.endX);
         Perform(figure, gml::kEventStep, gml::kStepNormal);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
