@@ -16,6 +16,9 @@
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/resources/AtlasPage.h"
 
+// Named as well: the whole game's test files share unity batches, and the
+// page helpers of the back-end pixel tests bear the same names.
+namespace covered_draw_pixels_test {
 namespace {
 
 namespace script = gml::script;
@@ -221,3 +224,4 @@ TEST_P(CoveredDrawPixels, ATargetReadBeforeTheOpaqueDrawKeepsWhatWasUnderIt)
 INSTANTIATE_TEST_SUITE_P(BackEnds, CoveredDrawPixels, ::testing::Bool(), backendpixels::back_end_name);
 
 }  // namespace
+}  // namespace covered_draw_pixels_test

@@ -15,6 +15,9 @@
 #include "runekiln/lib/resources/AtlasPage.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 
+// Named as well: the whole game's test files share unity batches, and the
+// page helpers of the back-end pixel tests bear the same names.
+namespace opaque_sprite_pixels_test {
 namespace {
 
 namespace script = gml::script;
@@ -146,3 +149,4 @@ TEST_P(OpaqueSpritePixels, AnOpaqueFrameShowsWhatItShowsDrawnBlended)
 INSTANTIATE_TEST_SUITE_P(BackEnds, OpaqueSpritePixels, ::testing::Bool(), backendpixels::back_end_name);
 
 }  // namespace
+}  // namespace opaque_sprite_pixels_test

@@ -16,6 +16,9 @@
 #include "runekiln/lib/resources/AtlasPage.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 
+// Named as well: the whole game's test files share unity batches, and the
+// page helpers of the back-end pixel tests bear the same names.
+namespace trimmed_sprite_pixels_test {
 namespace {
 
 namespace script = gml::script;
@@ -152,3 +155,4 @@ TEST_P(TrimmedSpritePixels, ATrimmedFrameShowsWhatTheWholeFrameShows)
 INSTANTIATE_TEST_SUITE_P(BackEnds, TrimmedSpritePixels, ::testing::Bool(), backendpixels::back_end_name);
 
 }  // namespace
+}  // namespace trimmed_sprite_pixels_test

@@ -1,59 +1,28 @@
-// A level for the HUD scripts: the game controller's world (the save-data
-// store, the game's objects with their parents, a sprite at every index,
-// one controller in a plain level room; the HUD scripts draw through the
-// controller's values, not its events), the sine table, and the results
-// subsystem's events, so that a score pop-up counts itself into the combo,
-// and the HUD's own (the stand-alone HUD display).
-// The controller's panels start hidden, as its creation leaves them, and
-// the level's score and combo globals as level entry leaves them.
+// A level for the HUD scripts: the score scripts' level (ScoreLevelWorld.h:
+// the game controller's world with the sine table, the panels and the
+// score and combo globals as level entry leaves them) with the HUD's own
+// events (the stand-alone HUD display). A caller whose tests also play the
+// objects the HUD makes (the combo's score pop-up counting itself in) gives
+// its own list of registrations.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/hud/WeaponHud.h"
-#include "tests/support/ControllerRoom.h"
-#include "Software/Code/state/files/ProgressFile.h"
+#include "tests/support/worlds/ScoreLevelWorld.h"
 
 namespace qwv2 {
-SubsystemTables results_registrations();
 SubsystemTables hud_registrations();
 }  // namespace qwv2
 
 namespace hudtest {
 
-using namespace qwv2::catalogue;
-using gml::script::Value;
-
-class HudWorld : public controllertest::ControllerRoom {
+class HudWorld : public ScoreLevelWorld {
 protected:
-    HudWorld() : ControllerRoom(kHudSubsystems) {}
-
-    // The sine table too: the pulse and the pop-up's stack read it.
-    gml::HeadlessOptions Options() override
-    {
-        gml::HeadlessOptions options = ControllerRoom::Options();
-        options.sineTable = true;
-        return options;
-    }
-
-    void SetUp() override
-    {
-        ControllerRoom::SetUp();
-        if (HasFatalFailure()) return;
-        Set(VariableId::ammo_panel_x, -160);
-        Set(VariableId::combo_panel_x, -160);
-        Set(VariableId::score_panel_x, 160);
-        Set(VariableId::wave, 0);
-        for (GlobalSlot slot :
-             {GlobalSlot::score, GlobalSlot::score_shown, GlobalSlot::combo, GlobalSlot::score_combo,
-              GlobalSlot::level_exit_open, GlobalSlot::exit_objective_enabled, GlobalSlot::second_ammo})
-            Set(slot, 0);
-        Set(GlobalSlot::combo_timer, -100);
-        Set(GlobalSlot::hud_ammo, -1);
-        for (int n = 0; n < 29; ++n)
-            gml::value_set_real(qwv2::progress::progress_element(GlobalSlot::achievements, n), 0);
-    }
+    HudWorld() : ScoreLevelWorld(kHudSubsystems) {}
+    explicit HudWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : ScoreLevelWorld(subsystems) {}
 
     // A playable character drawn with the sprite and holding the
     // ammunition.
@@ -81,11 +50,8 @@ protected:
         for (int i = 0; i < n; ++i) alt ? HudAlt() : Hud();
     }
 
-    std::string Shown(VariableId text = VariableId::hud_text) { return Text(gml::script::slot(controller_, text)); }
-    static bool Achieved(int n) { return qwv2::progress::progress_number(GlobalSlot::achievements, n) == 1; }
-
-    static constexpr qwv2::SubsystemTablesFunction kHudSubsystems[] = {
-        &qwv2::base_registrations, &qwv2::results_registrations, &qwv2::hud_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kHudSubsystems[] = {&qwv2::base_registrations,
+                                                                       &qwv2::hud_registrations};
 };
 
 }  // namespace hudtest

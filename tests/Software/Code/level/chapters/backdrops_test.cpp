@@ -1,13 +1,15 @@
 // The sweeping column backdrops (rows by room height, the sweep's stop and
-// restart, the trail surface kept and made again when lost) and the timed
+// restart, the trail surface kept and made again when lost), the timed
 // backdrop scene (its alarm closes the room's overlay; its create cancels a
-// level jump).
+// level jump) and the second red sky's draw, which the chapters register.
 #include <gtest/gtest.h>
 
 #include "tests/support/worlds/CreditsWorld.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
+#include "runekiln/lib/script/ScriptColours.h"
 
 namespace qwv2 {
 SubsystemTables chapters_registrations();
@@ -99,6 +101,27 @@ TEST_F(Backdrops, TheTimedSceneWithoutAnOverlayChangesNothing)
     gml::GMLInstance* scene = Create(ObjectId::objTimedBackdropScene);
     for (int tick = 0; tick < 300; ++tick) Tick(scene);
     EXPECT_EQ(RoomRequest(), -1);
+}
+
+// The second red sky's first frame, as the red sky's own: the phase runs on
+// by half a degree, the top colour starts from the mix of the phase, and
+// the draw leaves the blend normal.
+TEST_F(Backdrops, TheSecondRedSkysFirstFrameStartsFromItsPhaseAndLeavesTheBlendNormal)
+{
+    using namespace gml::script;
+    gml::GMLInstance* sky = Create(ObjectId::objRedBackdropAlt);
+    set(sky, VariableId::base_angle, 180);  // its create is another table's
+    Perform(sky, gml::kEventDraw, 0);
+    gml::RunekilnGraphics::Instance()->EndCommandFrame();
+    EXPECT_DOUBLE_EQ(Own(sky, VariableId::base_angle), 180.5);
+    EXPECT_EQ(Own(sky, VariableId::colour_start), merge_colour(merge_colour(kFuchsia, kRed, 0.5), kBlack, 0.5));
+    int32_t factors[4];
+    gml::get_blend_factors(factors);
+    EXPECT_EQ(factors[0], 8);
+    EXPECT_EQ(factors[1], 9);
+    EXPECT_EQ(factors[2], 8);
+    EXPECT_EQ(factors[3], 9);
+    Clear(ObjectId::objRedBackdropAlt);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "tests/support/PlayedControllerRoom.h"
-#include "Software/Code/world/scene_effects/SceneCarBlast.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace controllertest {
@@ -284,19 +283,15 @@ TEST_F(ControllerEndStep, TheShakeMovesTheViewAndDiesDown)
     EXPECT_EQ(Get(GlobalSlot::shake), left);
 }
 
-// The car blast's shake is the controller's: the blast raises it to 39.34
-// on its first set-off frame and the controller's end step lowers it.
-TEST_F(ControllerEndStep, TheCarBlastsShakeDiesDownByTheController)
+// The shake a scene effect raises (the car blast's 39.34 on its first
+// set-off frame, written to screen_shake) is the one the controller's end
+// step lowers. (The blast's own raise is tested with the blast.)
+TEST_F(ControllerEndStep, TheShakeOfTheSceneEffectsDiesDownByTheController)
 {
-    gml::GMLInstance* blast = Create(ObjectId::objSceneCarBlast);
-    ASSERT_NE(blast, nullptr);
-    scene_car_blast_create(blast, blast);
-    gml::script::set(blast, VariableId::menuHover, 1.0);
-    Set(GlobalSlot::screen_shake, 0.0);
-    scene_car_blast_draw(blast, blast);
-    EXPECT_NEAR(Get(GlobalSlot::screen_shake), 39.34, 1e-9);
+    Set(GlobalSlot::screen_shake, 39.34);
     EndStep();
     EXPECT_NEAR(Get(GlobalSlot::screen_shake), 39.14, 1e-9);
+    EXPECT_NEAR(Get(GlobalSlot::shake), 39.14, 1e-9);
 }
 
 }  // namespace

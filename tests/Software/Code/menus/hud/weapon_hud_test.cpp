@@ -1,8 +1,10 @@
 // The weapon HUD frame by frame in a plain level room: the ammunition
 // panel's text and its slide, the objectives of the rooms that have their
-// own, the shown score counting up, the end of a combo (pop-up, points,
-// achievements) with and without a player, the frames the HUD stands
-// still, and the two-weapon form's second counter.
+// own, the shown score counting up, the combo's window counting down and a
+// combo of one hit or none ending without a pop-up, the frames the HUD
+// stands still, and the two-weapon form's second counter. (A combo that
+// ends with its pop-up, which counts itself in, is played with the
+// pop-up's events in the whole game's combo_end_test.cpp.)
 #include "tests/support/worlds/HudWorld.h"
 
 namespace weapon_hud_test {
@@ -111,67 +113,29 @@ TEST_F(WeaponHud, ShownScoreCountsUpAndTheScorePanelSlidesIn)
     EXPECT_EQ(Get(VariableId::wave), 4 * 45);
 }
 
-TEST_F(WeaponHud, ComboEnds)
+TEST_F(WeaponHud, AComboOfOneHitOrNoneEndsWithoutAPopUp)
 {
-    // The combo counts the pop-ups of its hits; the HUD's own pop-up counts
-    // itself in as it is made, before the points are worked out.
-    struct Case {
-        double combo;
-        const char* text;  // nullptr: no pop-up
-        double points;
-        int achievements;  // 25 up to 25 + n - 1
-    };
-    const Case cases[] = {
-        {0, nullptr, 0, 0},      {1, nullptr, 0, 0},         {2, "2xCOMBO", 1500, 0},    {4, "4xCOMBO", 5000, 0},
-        {5, "5xCOMBO", 7500, 1}, {10, "10xCOMBO", 27500, 2}, {15, "15xCOMBO", 60000, 3}, {20, "20xCOMBO", 105000, 4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "a combo of " << c.combo);
+    for (double combo : {0.0, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "a combo of " << combo);
         PlacePlayer(ObjectId::objPlayerRoller, kPistol, 7, 300, 200);
         Set(GlobalSlot::score_combo, 100);
-        for (int n = 0; n < 29; ++n)
-            gml::value_set_real(qwv2::progress::progress_element(GlobalSlot::achievements, n), 0);
-        Set(GlobalSlot::combo, c.combo);
-        Set(GlobalSlot::combo_timer, 1);
-        Hud();
-        EXPECT_EQ(Get(GlobalSlot::combo_timer), 0);
-        EXPECT_EQ(Get(GlobalSlot::combo), c.combo);
-        EXPECT_EQ(Popup(), nullptr);
+        Set(GlobalSlot::combo, combo);
+        Set(GlobalSlot::combo_timer, 2);
+        Frames(2);
+        EXPECT_EQ(Get(GlobalSlot::combo_timer), 0) << "one count a frame";
+        EXPECT_EQ(Get(GlobalSlot::combo), combo);
         // The window runs out on the next frame.
         Hud();
         EXPECT_EQ(Get(GlobalSlot::combo), 0);
         EXPECT_EQ(Get(GlobalSlot::combo_timer), -100);
-        EXPECT_EQ(Get(GlobalSlot::score_combo), 100 + c.points);
-        gml::GMLInstance* popup = Popup();
-        ASSERT_EQ(popup != nullptr, c.text != nullptr);
-        if (popup != nullptr) {
-            EXPECT_EQ(Text(gml::script::slot(popup, VariableId::popup_text)), c.text);
-            EXPECT_EQ(gml::script::get(popup, gml::script::Builtin::x), 300);
-            EXPECT_EQ(gml::script::get(popup, gml::script::Builtin::y), 176);
-            EXPECT_EQ(Get(VariableId::last_created), gml::script::get(popup, gml::script::Builtin::id));
-        }
-        for (int n = 25; n <= 28; ++n) EXPECT_EQ(Achieved(n), n < 25 + c.achievements) << "achievement " << n;
+        EXPECT_EQ(Get(GlobalSlot::score_combo), 100);
+        EXPECT_EQ(Popup(), nullptr);
+        for (int n = 25; n <= 28; ++n) EXPECT_FALSE(Achieved(n)) << "achievement " << n;
         // Resting at -100, the window does nothing more.
         Hud();
         EXPECT_EQ(Get(GlobalSlot::combo_timer), -100);
-        DestroyAll(ObjectId::objComboScorePopup);
         DestroyAll(ObjectId::objPlayerParent);
     }
-}
-
-TEST_F(WeaponHud, ComboWithoutAPlayerEndsAtTheController)
-{
-    Set(GlobalSlot::combo, 3);
-    Set(GlobalSlot::combo_timer, 0);
-    Hud();
-    gml::GMLInstance* popup = Popup();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(gml::script::get(popup, gml::script::Builtin::x), kControllerX);
-    EXPECT_EQ(gml::script::get(popup, gml::script::Builtin::y), kControllerY - 24);
-    EXPECT_EQ(Text(gml::script::slot(popup, VariableId::popup_text)), "3xCOMBO");
-    EXPECT_EQ(Get(GlobalSlot::score_combo), 3000);
-    EXPECT_EQ(Get(GlobalSlot::hud_ammo), -1);
-    EXPECT_EQ(Shown(), "No Gun");
 }
 
 TEST_F(WeaponHud, ComboPanelFollowsTheCombo)
@@ -249,18 +213,6 @@ TEST_F(WeaponHud, TwoWeaponForm)
         EXPECT_EQ(Panel(VariableId::ammo_panel_x), c.panelAfter20);
         DestroyAll(ObjectId::objPlayerParent);
     }
-}
-
-TEST_F(WeaponHud, TwoWeaponFormEndsAComboWithoutAchievements)
-{
-    PlacePlayer(ObjectId::objPlayerGunner, 1101, 5, 300, 200);
-    Set(GlobalSlot::combo, 20);
-    Set(GlobalSlot::combo_timer, 0);
-    HudAlt();
-    ASSERT_NE(Popup(), nullptr);
-    EXPECT_EQ(Text(gml::script::slot(Popup(), VariableId::popup_text)), "20xCOMBO");
-    EXPECT_EQ(Get(GlobalSlot::score_combo), 105000);
-    for (int n = 25; n <= 28; ++n) EXPECT_FALSE(Achieved(n)) << "achievement " << n;
 }
 
 }  // namespace weapon_hud_test

@@ -1,10 +1,10 @@
 // The menus' input world with the main menu's room in its table, so that the
-// closing fade of the options and controls menus can request it.
+// closing fade of the options and controls menus can request it. The
+// backdrop's scenery layers the menus make are the backdrops' objects and
+// stand still here.
 #pragma once
 
 #include "tests/support/worlds/MenuInputWorld.h"
-
-#include "BackdropFigureLists.h"
 
 #include <vector>
 
@@ -20,11 +20,6 @@ protected:
         std::vector<int32_t> rooms = MenuInputWorld::Rooms();
         rooms.push_back(ToIndex(RoomId::rmMenuHome));
         return rooms;
-    }
-    // The pause world's lists with the backdrop figures'.
-    std::vector<qwv2::SubsystemTables> Registrations() override
-    {
-        return with_backdrop_figures(MenuInputWorld::Registrations());
     }
     void TearDown() override
     {

@@ -1,14 +1,13 @@
 // The options screen's room in the menus' input world (640 x 360, view
-// 0 the whole room, the options menu's events with those of the backdrop
-// figures and the controls menu as the game registers them, the game's
-// input filters, a "config:" mount for the window and controls files), and
+// 0 the whole room, the options menu's events with those of the controls
+// menu as the game registers them, the game's input filters, a "config:"
+// mount for the window and controls files; the backdrop's scenery layers
+// the menus make are the backdrops' objects and stand still here), and
 // a desktop whose size makes the display-mode list (without a graphics
 // device the list holds the desktop's size alone).
 #pragma once
 
 #include "tests/support/worlds/MenuInputWorld.h"
-
-#include "BackdropFigureLists.h"
 
 #include <cstring>
 #include <string>
@@ -34,11 +33,6 @@ protected:
         return rooms;
     }
 
-    // The pause world's lists with the backdrop figures'.
-    std::vector<qwv2::SubsystemTables> Registrations() override
-    {
-        return with_backdrop_figures(MenuInputWorld::Registrations());
-    }
     void SetUp() override
     {
         MenuInputWorld::SetUp();

@@ -1,7 +1,9 @@
-// The options and controls menus' shared backdrop: the figures' motion and
+// The options and controls menus' shared backdrop: the drifter's motion and
 // end, the alarms that bring new ones, and the opening and closing amounts
 // that the menus' draws advance (the closing ends in the main menu's room).
 #include "ControlsMenuWorld.h"
+
+#include <vector>
 
 #include "Software/Code/kit/menus/MenuBackdrop.h"
 
@@ -27,37 +29,30 @@ protected:
     gml::GMLInstance* menu_ = nullptr;
 };
 
-TEST_F(MenuBackdrop, FiguresMoveTheirWayAndEndPastTheEdge)
+// The drifter moves rightward at 0.5 to 0.7 from a random phase, the phase
+// runs on each step, and it is removed only once past the right edge. (The
+// scenery layers are the backdrops' objects: their motion is tested with
+// the backdrops.)
+TEST_F(MenuBackdrop, TheDrifterMovesItsWayAndEndsPastTheEdge)
 {
-    struct Case {
-        ObjectId object;
-        double hspeedLow, hspeedHigh;
-        double endX;   // a position past the edge
-        double keepX;  // a position still inside
-    } const cases[] = {
-        {ObjectId::objOptionsSceneryNear, -2, -2, -1000, 10},
-        {ObjectId::objOptionsSceneryMid, -1, -1, -1000, 10},
-        {ObjectId::objOptionsSceneryFar, -0.5, -0.5, -1000, 10},
-        {ObjectId::objOptionsDrifter, 0.5, 0.7, kPauseWidth + 1000, kPauseWidth - 1},
-    };
-    for (const Case& c : cases) {
-        gml::GMLInstance* figure = Create(c.object, c.keepX, 50);
-        ASSERT_NE(figure, nullptr);
-        const double hspeed = gml::script::get(figure, gml::script::Builtin::hspeed);
-        EXPECT_GE(hspeed, c.hspeedLow) << ToIndex(c.object);
-        EXPECT_LE(hspeed, c.hspeedHigh) << ToIndex(c.object);
-        const double phase = Own(figure, VariableId::options_wobble_phase);
-        EXPECT_GE(phase, 0);
-        EXPECT_LT(phase, 360);
-        Perform(figure, gml::kEventStep, gml::kStepNormal);
-        EXPECT_GT(Own(figure, VariableId::options_wobble_phase), phase) << "the phase runs on";
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        EXPECT_EQ(Instances(c.object).back(), figure) << "inside: kept";
-        gml::script::set(figure, gml::script::Builtin::x, c.endX);
-        Perform(figure, gml::kEventStep, gml::kStepNormal);
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        for (gml::GMLInstance* left : Instances(c.object)) EXPECT_NE(left, figure) << ToIndex(c.object);
-    }
+    gml::GMLInstance* figure = Create(ObjectId::objOptionsDrifter, kPauseWidth - 1, 50);
+    ASSERT_NE(figure, nullptr);
+    const double hspeed = gml::script::get(figure, gml::script::Builtin::hspeed);
+    EXPECT_GE(hspeed, 0.5);
+    EXPECT_LE(hspeed, 0.7);
+    const double phase = Own(figure, VariableId::options_wobble_phase);
+    EXPECT_GE(phase, 0);
+    EXPECT_LT(phase, 360);
+    Perform(figure, gml::kEventStep, gml::kStepNormal);
+    EXPECT_GT(Own(figure, VariableId::options_wobble_phase), phase) << "the phase runs on";
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    const std::vector<gml::GMLInstance*> kept = Instances(ObjectId::objOptionsDrifter);
+    ASSERT_FALSE(kept.empty()) << "inside: kept";
+    EXPECT_EQ(kept.back(), figure) << "inside: kept";
+    gml::script::set(figure, gml::script::Builtin::x, kPauseWidth + 1000);
+    Perform(figure, gml::kEventStep, gml::kStepNormal);
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
+    for (gml::GMLInstance* left : Instances(ObjectId::objOptionsDrifter)) EXPECT_NE(left, figure);
 }
 
 // Each alarm brings its figure at its edge and sets itself again within its

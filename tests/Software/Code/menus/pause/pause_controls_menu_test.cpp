@@ -3,7 +3,7 @@
 // the row wrap and the step over an entry the character lacks, the guards
 // of Enter, Escape's hand-over with the controls file, the step's leave
 // guard, and the prompt the draw shows while capturing.
-#include "tests/support/worlds/PauseWorld.h"
+#include "tests/support/worlds/PauseScreensRoom.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ using gml::script::kVkEnter;
 using gml::script::kVkEscape;
 using gml::script::kVkUp;
 
-class PauseControls : public PauseWorld {
+class PauseControls : public PauseScreensRoom {
 protected:
     gml::GMLInstance* Open(double character)
     {

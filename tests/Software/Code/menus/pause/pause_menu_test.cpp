@@ -1,7 +1,7 @@
 // The pause menu: its opening values, the selection with wrap and the
 // REWIND skip, the sliders' steps and where they are saved, every entry's
 // action, and the opening delay of its drawing.
-#include "tests/support/worlds/PauseWorld.h"
+#include "tests/support/worlds/PauseScreensRoom.h"
 
 #include <cstring>
 #include <string>
@@ -27,11 +27,11 @@ using gml::script::kVkW;
 constexpr double kMenuX = 278;
 constexpr double kMenuY = 112;
 
-class PauseMenu : public PauseWorld {
+class PauseMenu : public PauseScreensRoom {
 protected:
     void SetUp() override
     {
-        PauseWorld::SetUp();
+        PauseScreensRoom::SetUp();
         if (HasFatalFailure()) return;
         level_jump_state() = LevelJumpState{};
         gml::value_set_real(Global(GlobalSlot::jump_blocked), 0);

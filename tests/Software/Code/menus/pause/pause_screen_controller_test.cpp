@@ -3,7 +3,7 @@
 // the level with its sounds, the opening flash and the room end. (The kept
 // screen's sprite is released by the sprite manager frames later, outside
 // what a test sees here.)
-#include "tests/support/worlds/PauseWorld.h"
+#include "tests/support/worlds/PauseScreensRoom.h"
 
 #include <vector>
 
@@ -16,11 +16,11 @@ namespace {
 
 using gml::script::kVkEscape;
 
-class PauseScreen : public PauseWorld {
+class PauseScreen : public PauseScreensRoom {
 protected:
     void SetUp() override
     {
-        PauseWorld::SetUp();
+        PauseScreensRoom::SetUp();
         if (HasFatalFailure()) return;
         Value sprite, ignored;
         gml::screen_save(ignored.out(), Value("\\pause.bmp"));

@@ -1,17 +1,26 @@
 // The score pop-up, step by step: it counts itself into the combo and
 // restarts the window (except in the two rooms where it removes itself at
 // once), shows its sign from the first step, flashes once, thins out and
-// ends after 39 steps or at the room's end; and two pop-ups 180 frames
-// apart make a combo of two, 181 apart two combos of one.
-#include "tests/support/worlds/HudWorld.h"
+// ends after 39 steps or at the room's end. (Two pop-ups and the HUD's
+// window between them are played in the whole game's combo_end_test.cpp.)
+#include "tests/support/worlds/ScoreLevelWorld.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/results/ComboScorePopup.h"
+
+namespace qwv2 {
+SubsystemTables results_registrations();
+}  // namespace qwv2
 
 namespace combo_score_popup_test {
 
 using namespace hudtest;
 
-class ComboScorePopup : public HudWorld {
+class ComboScorePopup : public ScoreLevelWorld {
 protected:
+    ComboScorePopup() : ScoreLevelWorld(kPopupSubsystems) {}
+    static constexpr qwv2::SubsystemTablesFunction kPopupSubsystems[] = {&qwv2::base_registrations,
+                                                                         &qwv2::results_registrations};
+
     static gml::GMLInstance* Make(double x = 120, double y = 80) { return Create(ObjectId::objComboScorePopup, x, y); }
     static double Of(gml::GMLInstance* popup, VariableId variable) { return gml::script::get(popup, variable); }
     static void Step(gml::GMLInstance* popup) { objComboScorePopup_Step(popup, popup); }
@@ -96,34 +105,6 @@ TEST_F(ComboScorePopup, RoomEndRemovesItWhateverItsPhase)
     EXPECT_TRUE(Instances(ObjectId::objComboScorePopup).empty());
     EXPECT_EQ(Get(GlobalSlot::combo), 1);
     EXPECT_EQ(Get(GlobalSlot::combo_timer), 180);
-}
-
-TEST_F(ComboScorePopup, TwoHitsWithinTheWindowMakeACombo)
-{
-    struct Case {
-        int apart;         // HUD frames between the two hits
-        const char* last;  // the text of the last pop-up, the combo's own or the second hit's
-        double points;
-    };
-    const Case cases[] = {{180, "2xCOMBO", 1500}, {181, "400pts", 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.apart << " frames apart");
-        Set(GlobalSlot::score_combo, 0);
-        Set(GlobalSlot::combo, 0);
-        Set(GlobalSlot::combo_timer, -100);
-        Make();
-        Frames(c.apart);
-        gml::GMLInstance* second = Make();
-        gml::value_set_string(gml::script::slot(second, VariableId::popup_text), TxString("400pts"));
-        EXPECT_EQ(Get(GlobalSlot::combo), 1 + (c.apart <= 180 ? 1 : 0));
-        Frames(181);
-        std::vector<gml::GMLInstance*> popups = Instances(ObjectId::objComboScorePopup);
-        ASSERT_FALSE(popups.empty());
-        EXPECT_EQ(Text(gml::script::slot(popups.back(), VariableId::popup_text)), c.last);
-        EXPECT_EQ(Get(GlobalSlot::score_combo), c.points);
-        EXPECT_EQ(Get(GlobalSlot::combo), 0);
-        DestroyAll(ObjectId::objComboScorePopup);
-    }
 }
 
 }  // namespace combo_score_popup_test

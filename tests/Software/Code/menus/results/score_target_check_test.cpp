@@ -2,15 +2,24 @@
 // more; the caller's flag and i as the check leaves them.
 #include <vector>
 
-#include "tests/support/worlds/HudWorld.h"
+#include "tests/support/worlds/ScoreLevelWorld.h"
+#include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/results/ScoreTargetCheck.h"
+
+namespace qwv2 {
+SubsystemTables results_registrations();
+}  // namespace qwv2
 
 namespace score_target_check_test {
 
 using namespace hudtest;
 
-class ScoreTargetCheck : public HudWorld {
+class ScoreTargetCheck : public ScoreLevelWorld {
 protected:
+    ScoreTargetCheck() : ScoreLevelWorld(kCheckSubsystems) {}
+    static constexpr qwv2::SubsystemTablesFunction kCheckSubsystems[] = {&qwv2::base_registrations,
+                                                                         &qwv2::results_registrations};
+
     static void Fill(GlobalSlot slot, double value)
     {
         for (uint32_t i = 0; i < 27; ++i) gml::value_set_real(gml::value_element(Global(slot), i), value);

@@ -12,7 +12,6 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 
 namespace qwv2 {
-SubsystemTables cutscenes_registrations();
 SubsystemTables credits_registrations();
 }  // namespace qwv2
 
@@ -25,7 +24,6 @@ using namespace choicetest;
 class FilmCreditsRoll : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::credits_registrations(); }
-    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::cutscenes_registrations()}; }
     std::vector<int32_t> Rooms() override { return {kRoomIndex}; }
     void TearDown() override
     {

@@ -17,7 +17,6 @@
 
 namespace qwv2 {
 SubsystemTables backdrops_registrations();
-SubsystemTables chapters_registrations();
 }  // namespace qwv2
 
 namespace skiestest {
@@ -31,9 +30,10 @@ constexpr double kH = 360;
 
 class CodeDrawnSkies : public MenuRoom {
 protected:
+    // The second red sky's draw is registered by the chapters (tested
+    // with them); here it only stands in the room, as a sky the scenery
+    // pieces look for.
     qwv2::SubsystemTables Tables() override { return qwv2::backdrops_registrations(); }
-    // The chapters' table too: the second red sky's draw is registered there.
-    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::chapters_registrations()}; }
     std::vector<int32_t> Rooms() override
     {
         return {ToIndex(RoomId::rmMenuHome), ToIndex(RoomId::room_2), ToIndex(RoomId::rmFirstLevelEntryRoom)};
@@ -86,14 +86,15 @@ TEST_F(CodeDrawnSkies, EachSkysFirstFrameStartsFromItsOwnPhaseAndLeavesTheBlendN
         ObjectId object;
         double startPhase, phaseAfter, colourStart;
     } const cases[] = {
-        {ObjectId::objShimmerBackdrop, 180, 180.25, -1},     {ObjectId::objDuskBackdrop, 180, 180.5, kRed},
-        {ObjectId::objSceneBackdropC, 180, 180.5, redStart}, {ObjectId::objRedBackdropAlt, 180, 180.5, redStart},
+        {ObjectId::objShimmerBackdrop, 180, 180.25, -1},
+        {ObjectId::objDuskBackdrop, 180, 180.5, kRed},
+        {ObjectId::objSceneBackdropC, 180, 180.5, redStart},
         {ObjectId::objNightBackdrop, 0, 0.5, nightStart},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToIndex(c.object));
         gml::GMLInstance* sky = Make(c.object);
-        set(sky, VariableId::base_angle, c.startPhase);  // the second red sky's create is another table's
+        set(sky, VariableId::base_angle, c.startPhase);
         Draw(sky);
         EXPECT_DOUBLE_EQ(Own(sky, VariableId::base_angle), c.phaseAfter);
         if (c.colourStart >= 0) {

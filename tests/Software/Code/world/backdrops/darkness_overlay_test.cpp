@@ -3,7 +3,8 @@
 // behind); the lit circles' start flash over exactly 20 draws and specks
 // that wrap by the view size plus 16 while the 71 never shown stay still;
 // the beams' flicker growing only while a source is on, with or without a
-// beam target.
+// beam target; and the tinted dark rectangle's light grey shade, drawn with
+// the blend put back to normal.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -172,6 +173,30 @@ TEST_F(DarknessOverlay, TheColourWashDriftsItsTwoPhasesOutOfStep)
     EXPECT_DOUBLE_EQ(Own(wash, VariableId::phase_a), 10);
     EXPECT_DOUBLE_EQ(Own(wash, VariableId::phase_b), 9);
     Clear(ObjectId::objColourWash);
+}
+
+TEST_F(DarknessOverlay, TheTintedDarkRectangleLeavesTheBlendNormalInALightGreyShade)
+{
+    using namespace gml::script;
+    gml::GMLInstance* tinted = Create(ObjectId::objTintedDarkRect, 0, 0);
+    set(tinted, VariableId::x1, 10);
+    set(tinted, VariableId::y1, 10);
+    set(tinted, VariableId::x2, 300);
+    set(tinted, VariableId::y2, 200);
+    Perform(tinted, gml::kEventDraw, 0);
+    gml::RunekilnGraphics::Instance()->EndCommandFrame();
+    int32_t factors[4];
+    gml::get_blend_factors(factors);
+    EXPECT_EQ(factors[0], 8);
+    EXPECT_EQ(factors[1], 9);
+    EXPECT_EQ(factors[2], 8);
+    EXPECT_EQ(factors[3], 9);
+    // Blue and aqua carry no red: the red channel is light grey's share
+    // alone, 0.6 to 0.7 of it.
+    const int red = static_cast<int>(Own(tinted, VariableId::col)) & 0xFF;
+    EXPECT_GE(red, 0xC0 * 0.6 - 1);
+    EXPECT_LE(red, 0xC0 * 0.7 + 1);
+    Clear(ObjectId::objTintedDarkRect);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 namespace qwv2 {
 SubsystemTables devices_registrations();
 SubsystemTables devices_shared_users_registrations();
-SubsystemTables emitters_shared_users_registrations();
 }  // namespace qwv2
 
 namespace devices_test {
@@ -45,9 +44,7 @@ protected:
     {
         for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
         TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        ASSERT_TRUE(Start({qwv2::devices_shared_users_registrations(), qwv2::emitters_shared_users_registrations(),
-                           qwv2::devices_registrations()},
-                          true));
+        ASSERT_TRUE(Start({qwv2::devices_shared_users_registrations(), qwv2::devices_registrations()}, true));
         worldsupport::use_content_collision_lists();
         TxFileSystem::Create<TxPCFileSystem>();
         store_ = TxFileSystem::Instance()->CreateMount(kTxMountSaveData);

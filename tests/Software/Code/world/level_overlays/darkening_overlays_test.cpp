@@ -1,7 +1,8 @@
 // The overlays and backdrops of the level objects' tables: the shade's mask
 // made and cut again after a loss and freed at room end over ten visits, its
-// tint stepping where the swing passes light grey; the darkening overlays
-// and the spot-ring light putting the blend back to normal; the strobe's
+// tint stepping where the swing passes light grey; the darkness band and
+// the spot-ring light putting the blend back to normal (the tinted dark
+// rectangle is the backdrops' and tested with them); the strobe's
 // flash counter; the passer backdrops' figures at creation and at the first
 // step, the reverse one's strips and colours without a sky, and the strips'
 // scroll offsets.
@@ -17,7 +18,6 @@
 
 namespace qwv2 {
 SubsystemTables level_overlays_registrations();
-SubsystemTables backdrops_registrations();
 }  // namespace qwv2
 
 namespace darkeningtest {
@@ -32,7 +32,6 @@ constexpr double kH = 360;
 class DarkeningOverlays : public MenuRoom {
 protected:
     qwv2::SubsystemTables Tables() override { return qwv2::level_overlays_registrations(); }
-    std::vector<qwv2::SubsystemTables> MoreTables() override { return {qwv2::backdrops_registrations()}; }
     std::vector<int32_t> Rooms() override { return {ToIndex(RoomId::room_2)}; }
     double Width() override { return kW; }
     double Height() override { return kH; }
@@ -45,10 +44,10 @@ protected:
     }
     void TearDown() override
     {
-        for (ObjectId o : {ObjectId::objShadeOverlay, ObjectId::objDarknessBand, ObjectId::objTintedDarkRect,
-                           ObjectId::objSpotRingLight, ObjectId::objPasserBackdrop, ObjectId::objPasserBackdropReverse,
-                           ObjectId::objPasserA, ObjectId::objPasserB, ObjectId::objPasserC, ObjectId::object_1500,
-                           ObjectId::objSceneBackdropA})
+        for (ObjectId o :
+             {ObjectId::objShadeOverlay, ObjectId::objDarknessBand, ObjectId::objSpotRingLight,
+              ObjectId::objPasserBackdrop, ObjectId::objPasserBackdropReverse, ObjectId::objPasserA,
+              ObjectId::objPasserB, ObjectId::objPasserC, ObjectId::object_1500, ObjectId::objSceneBackdropA})
             Clear(o);
         MenuRoom::TearDown();
     }
@@ -137,22 +136,15 @@ TEST_F(DarkeningOverlays, TheShadesTintStepsWhereItsSwingReachesLightGrey)
     Perform(shade, gml::kEventOther, gml::kOtherRoomEnd);
 }
 
-TEST_F(DarkeningOverlays, EveryOverlayAndTheSpotRingLightLeaveTheBlendNormal)
+TEST_F(DarkeningOverlays, TheDarknessBandAndTheSpotRingLightLeaveTheBlendNormal)
 {
     gml::GMLInstance* band = Create(ObjectId::objDarknessBand, 0, 100);
     Rectangle(band, 0, 0, kW, kH);
-    gml::GMLInstance* tinted = Create(ObjectId::objTintedDarkRect, 0, 0);
-    Rectangle(tinted, 10, 10, 300, 200);
     gml::GMLInstance* light = Create(ObjectId::objSpotRingLight, 320, 180);
-    for (gml::GMLInstance* overlay : {band, tinted, light}) {
+    for (gml::GMLInstance* overlay : {band, light}) {
         Draw(overlay);
         EXPECT_TRUE(BlendNormal());
     }
-    // Blue and aqua carry no red: the red channel is light grey's share
-    // alone, 0.6 to 0.7 of it.
-    const int red = static_cast<int>(Own(tinted, VariableId::col)) & 0xFF;
-    EXPECT_GE(red, 0xC0 * 0.6 - 1);
-    EXPECT_LE(red, 0xC0 * 0.7 + 1);
 }
 
 TEST_F(DarkeningOverlays, AStrobingLightShowsItsPatternThreeFramesInFive)
