@@ -11,7 +11,7 @@
 
 #include <span>
 
-#include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/kit/paths/ChaserCreate.h"
 #include "runekiln/lib/events/EventRegistry.h"
 #include "tests/support/worlds/ShootRoom.h"
 

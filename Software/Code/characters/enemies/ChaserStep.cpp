@@ -1,7 +1,6 @@
 #include "Software/Code/characters/enemies/ChaserStep.h"
 
 #include "Software/Code/kit/characters/SpriteCounterpart.h"
-#include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/kit/paths/GridPathMoves.h"
 #include "Software/Code/characters/enemy_scripts/PlayerTouchDeath.h"
 #include "Software/Code/kit/characters/SpriteKindLookup.h"

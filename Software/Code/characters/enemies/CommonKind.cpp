@@ -2,7 +2,6 @@
 
 #include "Software/Code/characters/enemies/ChaserStep.h"
 #include "Software/Code/kit/gore/CharacterRunDown.h"
-#include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
 #include "Software/Code/characters/enemy_scripts/WallTurn.h"
 #include "Software/Code/kit/angles/AngleTurn.h"
 #include "Software/Code/characters/enemy_fire/EnemyApproach.h"

@@ -1,8 +1,7 @@
 // Registrations the compiler must refuse, one per CASE, and one it must
-// accept (CASE_GOOD), compiled by registration_compile_check.cmake.
+// accept (CASE_GOOD), compiled by registration_compile_check.cmake (the
+// creation-code bodies' cases are in the creation code's tests).
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/level/creation_code/BodyRegistry.h"
-#include "Software/Code/level/creation_code/FirstBlockBodies.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr EventEntry kEvents[] = {
 constexpr InputFilterEntry kFilters[] = {{objPlayerParent, on_input}};
 constexpr RoomCodeEntry kRoomCode[] = {{rmMenuHome, on_event}};
 constexpr InstanceCodeEntry kInstanceCode[] = {{rmMenuHome, 100123, on_event}};
-constexpr creation_code::BodyFunctions kBodies = creation_code::index_bodies(creation_code::kFirstBlockBodies);
 #elif defined(CASE_NUMBER)
 constexpr EventEntry kEvents[] = {{36, gml::kEventAlarm, 0, on_event}};
 #elif defined(CASE_UNCATALOGUED)
@@ -42,16 +40,6 @@ constexpr RoomCodeEntry kRoomCode[] = {{11, on_event}};
 constexpr RoomCodeEntry kRoomCode[] = {{catalogue::RoomId(4), on_event}};
 #elif defined(CASE_INSTANCE_ROOM_UNCATALOGUED)
 constexpr InstanceCodeEntry kInstanceCode[] = {{catalogue::RoomId(4), 100123, on_event}};
-#elif defined(CASE_BODY_WITHOUT_FUNCTION)
-// The block without its first body, the file's first.
-constexpr creation_code::BodyFunctions kBodies =
-    creation_code::index_bodies(std::span<const creation_code::BodyCode>(creation_code::kFirstBlockBodies).subspan(1));
-static_assert(creation_code::EveryBodyHasAFunction<creation_code::first_body_without_function(kBodies)>::value);
-#elif defined(CASE_BODY_TWICE)
-constexpr creation_code::BodyFunctions kBodies =
-    creation_code::index_bodies(creation_code::kFirstBlockBodies, creation_code::kFirstBlockBodies);
-#elif defined(CASE_BODY_NOT_IN_THE_KEYS)
-constexpr creation_code::BodyCode kBlock[] = {{catalogue::CreationCodeBody::icc_1_100000, on_event}};
 #endif
 
 }  // namespace

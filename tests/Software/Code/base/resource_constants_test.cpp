@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Software/Code/base/ResourceConstants.h"
-#include "Software/Code/level/creation_code/RoomConstants.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -71,7 +70,8 @@ TEST_F(Binding, EachConstantHoldsItsIndexOrStaysUndefined)
     bind_sprite_constants();
     bind_background_constants();
     bind_object_constants();
-    bind_room_constants();
+    // The game binds the rooms through the creation code's binder (tested there).
+    bind_resource_constants(ResourceKind::Room);
     bind_sound_constants();
     bind_font_constants();
     EXPECT_EQ(gml::value_number(resource_constant(ResourceKind::Sprite, 4078)), 4078.0);

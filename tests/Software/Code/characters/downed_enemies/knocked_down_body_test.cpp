@@ -3,9 +3,12 @@
 // both bullets caught, the corpse of two or more); a floor body lets the
 // bullet fly on; sprite 3264 is shot dead but never finished by melee; a
 // body with no player to read leaves the kill list alone; the waking enemy
-// stays dormant with the player at y 512 exactly and rises below it.
+// stays dormant with the player at y 512 exactly and rises below it; the
+// door-struck variant against a wall moves along its angle by at most 8
+// pixels.
 #include <gtest/gtest.h>
 
+#include "Software/Code/characters/downed_enemies/DownedBodies.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "tests/support/worlds/ExecutionWorld.h"
 
@@ -113,6 +116,21 @@ TEST_F(KnockedDownBody, AKillWithNoPlayerAddsNothingToTheKillList)
     EXPECT_FALSE(Alive(body));
     EXPECT_EQ(Popups(), std::vector<std::string>{"600pts"});
     EXPECT_EQ(KillSprites(), listed);
+}
+
+// Its contact with a wall moves it along its angle, against its flight, by
+// at most 8 pixels.
+TEST_F(KnockedDownBody, TheDoorStruckVariantAgainstAWallMovesAlongItsAngleByAtMostEight)
+{
+    gml::GMLInstance* body = Put(ObjectId::objEnemyDownedVariant, 310, 210);
+    ASSERT_NE(body, nullptr);
+    gml::script::set(body, Builtin::image_angle, 270);
+    gml::script::set(body, Builtin::speed, 0);
+    const double y = gml::script::get(body, Builtin::y);
+    downed_variant_wall_contact(body, Put(ObjectId::objWall, 304, 160));
+    EXPECT_EQ(gml::script::get(body, Builtin::x), 310);
+    EXPECT_GT(gml::script::get(body, Builtin::y), y);
+    EXPECT_LE(gml::script::get(body, Builtin::y), y + 8);
 }
 
 TEST_F(KnockedDownBody, TheWakingEnemyRisesOnlyBelowTheLine)

@@ -2,16 +2,14 @@
 // component, both in a corner), its fall as a charred body, turning on the
 // spot at speed 0, and its flames within 8 pixels; the burning body's
 // flames within 16 pixels drifting up, its burning steps, and the fire
-// sprite it draws by its sprite and variant. And the knocked-down body,
-// which lies still, starts to get up on its alarm and stands up unarmed at
-// its animation's end, through the update phases.
+// sprite it draws by its sprite and variant.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "Software/Code/characters/enemies/BurningRemains.h"
-#include "tests/Software/Code/characters/enemies/EnemyHitWorld.h"
+#include "tests/support/worlds/EnemyHitWorld.h"
 
 namespace {
 
@@ -109,30 +107,6 @@ TEST_F(BurningRemains, TheFireDrawnOverABurningBody)
     };
     for (const Case& c : cases)
         EXPECT_EQ(qwv2::burning::burning_body_fire_sprite(c.sprite, c.variant), c.fire) << c.sprite << " " << c.variant;
-}
-
-TEST_F(BurningRemains, AKnockedDownBodyGetsUpUnarmedThroughTheSteps)
-{
-    GMLInstance* body = Put(ObjectId::objEnemyDowned, 250, 250);
-    EXPECT_EQ(Get(body, Builtin::image_speed), 0);
-    EXPECT_EQ(Get(body, Builtin::image_index), 1);
-    script::set(body, Builtin::sprite_index, 1176);
-    script::set(body, Builtin::image_index, 1);
-    script::set(body, Builtin::image_angle, 30);
-    script::set(body, VariableId::origin_x, 250);
-    script::set(body, VariableId::origin_y, 250);
-    int32_t steps = 0;
-    while (Alive(body) && steps < 400) {
-        Step();
-        ++steps;
-    }
-    EXPECT_GE(steps, 120) << "it lies at least 120 steps";
-    EXPECT_FALSE(Alive(body));
-    const std::vector<GMLInstance*> troopers = All(ObjectId::objTrooperGunRandom);
-    ASSERT_EQ(troopers.size(), 1u);
-    EXPECT_EQ(Get(troopers[0], Builtin::sprite_index), 1116) << "the unarmed trooper";
-    EXPECT_EQ(Get(troopers[0], Builtin::direction), 30);
-    EXPECT_EQ(Get(troopers[0], VariableId::got_up), 1);
 }
 
 }  // namespace

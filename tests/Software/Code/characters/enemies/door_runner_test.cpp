@@ -5,7 +5,6 @@
 // the knock-down by a door, and a room without a player character.
 #include <gtest/gtest.h>
 
-#include "Software/Code/characters/downed_enemies/DownedBodies.h"
 #include "Software/Code/characters/enemies/DoorRunner.h"
 #include "tests/Software/Code/characters/enemies/OwnStepFiguresWorld.h"
 
@@ -181,15 +180,8 @@ TEST_F(DoorRunner, ADoorKnocksTheTargetDownIntoTheBodyVariant)
     EXPECT_DOUBLE_EQ(Get(body, Builtin::image_angle), Get(body, Builtin::direction) - 180);
     EXPECT_EQ(Get(body, VariableId::home_x), 300);
     EXPECT_EQ(Get(body, VariableId::home_y), 200);
-    // Its contact with a wall moves it along its angle, against its flight,
-    // by at most 8 pixels.
-    Set(body, Builtin::image_angle, 270);
-    Set(body, Builtin::speed, 0);
-    const double y = Get(body, Builtin::y);
-    downed_variant_wall_contact(body, Put(ObjectId::objWall, 304, 160));
     EXPECT_EQ(Get(body, Builtin::x), 310);
-    EXPECT_GT(Get(body, Builtin::y), y);
-    EXPECT_LE(Get(body, Builtin::y), y + 8);
+    EXPECT_EQ(Get(body, Builtin::y), 210);
 }
 
 TEST_F(DoorRunner, WithoutAPlayerCharacterOnlyARunnerThatSawThePlayerMoves)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Software/Code/characters/enemies/ShotKills.h"
-#include "tests/Software/Code/characters/enemies/EnemyHitWorld.h"
+#include "tests/support/worlds/EnemyHitWorld.h"
 
 namespace {
 

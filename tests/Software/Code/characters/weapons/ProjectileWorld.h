@@ -1,6 +1,7 @@
 // The test world of the projectiles: the attack world's objects and sprites
 // (walls fill the 16 x 16 cell they are put at; bullets and puffs are 2 x 2)
-// with the weapons' and the doors, props and walls' tables, the content's
+// with the weapons' tables (the walls, doors, panes and impact effects the
+// projectiles meet and make run none of their own), the content's
 // collision event lists, and the level-entry values of the shooting
 // bonuses. Checked at its end for instance records or cores left over.
 #pragma once
@@ -19,7 +20,6 @@
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
-SubsystemTables doors_props_walls_registrations();
 }  // namespace qwv2
 
 namespace projectile_test {
@@ -31,7 +31,7 @@ class ProjectileWorld : public ::testing::Test, public AttackRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::weapons_registrations(), qwv2::doors_props_walls_registrations()}));
+        ASSERT_TRUE(Start({qwv2::weapons_registrations()}));
         worldsupport::use_content_collision_lists();
         script::set_global(GlobalSlot::special_bonus_4000, 1);
         script::set_global(GlobalSlot::no_shot_missed, -1);

@@ -39,9 +39,6 @@
 
 namespace qwv2 {
 SubsystemTables weapons_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace weapons_test {
@@ -78,11 +75,7 @@ class WeaponsWorld : public ::testing::Test, public worldsupport::ActionRoom {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({.name = "weapons test",
-                           // The scene effects turn the big pipe as it slides.
-                           .tables = {qwv2::weapons_registrations(), qwv2::emitters_registrations(),
-                                      qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()},
-                           .fill = FillTables}));
+        ASSERT_TRUE(Start({.name = "weapons test", .tables = {qwv2::weapons_registrations()}, .fill = FillTables}));
         // Every weapon kind meets the walls, the doors, the exit, the panes
         // and the enemies.
         std::vector<int32_t> table{static_cast<int32_t>(std::size(kWeaponKinds))};

@@ -2,23 +2,25 @@
 // labels every character shares, each character's own entries, the "-"
 // of the characters without entry 2, the preview sentinels, the single
 // element of the end-finish preview, and the movement letters.
-#include "tests/support/worlds/MenuInputWorld.h"
+#include "tests/support/LevelRoom.h"
 
 #include <set>
 #include <string>
 
 #include "Software/Code/kit/controls/ControlTables.h"
 
-namespace pausetest {
+namespace choicetest {
 namespace {
 
 using qwv2::controls::kNoPreview;
 
-class ControlTables : public MenuInputWorld {
+// The tables are written on a holder instance and into globals: the level
+// room preset with no registrations is all they need.
+class ControlTables : public LevelRoom {
 protected:
     void SetUp() override
     {
-        MenuInputWorld::SetUp();
+        LevelRoom::SetUp();
         if (HasFatalFailure()) return;
         holder_ = Create(ObjectId::objWall, 0, 0);
         ASSERT_NE(holder_, nullptr);
@@ -26,7 +28,17 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objWall);
-        MenuInputWorld::TearDown();
+        LevelRoom::TearDown();
+    }
+    static std::string Text(const gml::GMLValue* value)
+    {
+        const TxString* text = gml::value_text(value);
+        return text ? std::string(text->CStr()) : std::string("<not a string>");
+    }
+    static std::string GlobalText(GlobalSlot slot) { return Text(Global(slot)); }
+    static double Element(gml::GMLInstance* instance, VariableId variable, uint32_t index)
+    {
+        return gml::value_number(gml::value_element_get(Variable(instance, variable), index));
     }
     std::string Label(uint32_t character, uint32_t entry)
     {
@@ -131,4 +143,4 @@ TEST_F(ControlTables, MovementLettersAreWASD)
 }
 
 }  // namespace
-}  // namespace pausetest
+}  // namespace choicetest

@@ -11,16 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/worlds/ResultsWorld.h"
+#include "tests/support/worlds/FinishedLevelWorld.h"
 #include "Software/Code/base/ResourceConstants.h"
 #include "Software/Code/state/tallies/AchievementChecks.h"
 #include "Software/Code/state/tallies/KillsPerWeapon.h"
 #include "Software/Code/state/tables/SpriteTables.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
-
-namespace qwv2 {
-SubsystemTables level_select_registrations();
-}  // namespace qwv2
 
 namespace resultstest {
 
@@ -33,19 +29,14 @@ constexpr const char* kUntouched = "untouched";
 // Achievement 17's counter in the form of the other checks.
 void count_kill(gml::GMLInstance* self, gml::GMLInstance*) { achievement17_count(self); }
 
-class AchievementChecks : public ResultsWorld {
+class AchievementChecks : public FinishedLevelWorld {
 protected:
-    // The notices the awards make run their own events.
-    std::vector<qwv2::SubsystemTables> MoreTables() override
-    {
-        return {{.name = "achievement notice", .events = qwv2::level_select_registrations().events}};
-    }
     void TearDown() override
     {
         for (ObjectId object : {ObjectId::objPlayerSleeper, ObjectId::objPlayerRoller, ObjectId::objPlayableCop,
                                 ObjectId::objThrownWeapon, ObjectId::objMouseGunShot})
             Clear(object);
-        ResultsWorld::TearDown();
+        FinishedLevelWorld::TearDown();
     }
     static void Delete(const std::string& name)
     {

@@ -5,24 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/worlds/ResultsWorld.h"
+#include "tests/support/worlds/FinishedLevelWorld.h"
 #include "Software/Code/state/tallies/AchievementHub.h"
-
-namespace qwv2 {
-SubsystemTables level_select_registrations();
-}  // namespace qwv2
 
 namespace resultstest {
 
 namespace {
 
-class AchievementHub : public ResultsWorld {
+class AchievementHub : public FinishedLevelWorld {
 protected:
-    // The notices the hub makes run their own events.
-    std::vector<qwv2::SubsystemTables> MoreTables() override
-    {
-        return {{.name = "achievement notice", .events = qwv2::level_select_registrations().events}};
-    }
     void Unlock(double n)
     {
         Value result;

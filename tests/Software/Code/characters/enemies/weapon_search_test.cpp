@@ -16,6 +16,8 @@
 namespace {
 
 using namespace enemies_test;
+// The cell of the enemies' maps (the shoot room of the tests beside names one too).
+using enemies_test::kCell;
 
 // An open room with a wall block of one column (x 80 to 96) over three
 // rows (y 48 to 96).

@@ -1,10 +1,10 @@
 // The action room (tests/support/ActionRoom.h) for the enemies' hits and what
-// they leave: every game
-// object with the catalogue's parents, the enemies' and the knocked-down
-// bodies' handlers, and sounds 13, 17, 143 and 149 loaded so a test hears
-// them. Every sprite is 16 x 16 around its origin with 4 frames, but the
-// bullet's (sprite 3: 2 x 2 around its origin); the collision pass raises
-// the gang gunner's collisions with the player's bullets and the idle
+// they leave: every game object with the catalogue's parents, the enemies'
+// handlers (a caller whose tests play the knocked-down bodies adds their
+// home's with MoreTables), and sounds 13, 17, 143 and 149 loaded so a test
+// hears them. Every sprite is 16 x 16 around its origin with 4 frames, but
+// the bullet's (sprite 3: 2 x 2 around its origin); the collision pass
+// raises the gang gunner's collisions with the player's bullets and the idle
 // troopers' with the mouse-gun shot.
 #pragma once
 
@@ -12,10 +12,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/characters/downed_enemies/DownedBodies.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -41,7 +41,6 @@
 
 namespace qwv2 {
 SubsystemTables enemies_registrations();
-SubsystemTables downed_enemies_registrations();
 }  // namespace qwv2
 
 namespace enemy_hit_test {
@@ -60,11 +59,14 @@ constexpr int32_t kHitActorSprite = 1;
 
 class EnemyHitWorld : public ::testing::Test, public worldsupport::ActionRoom {
 protected:
+    // Other homes whose objects the tests play, after the enemies' tables.
+    virtual std::vector<qwv2::SubsystemTables> MoreTables() { return {}; }
+
     void SetUp() override
     {
-        ASSERT_TRUE(Start({.name = "enemy hit test",
-                           .tables = {qwv2::enemies_registrations(), qwv2::downed_enemies_registrations()},
-                           .fill = FillTables}));
+        std::vector<qwv2::SubsystemTables> tables = {qwv2::enemies_registrations()};
+        for (const qwv2::SubsystemTables& more : MoreTables()) tables.push_back(more);
+        ASSERT_TRUE(Start({.name = "enemy hit test", .tables = std::move(tables), .fill = FillTables}));
         // The gang gunner meets the player's bullets; the two idle troopers
         // the mouse-gun shot, whose handler only their parent registers.
         const int32_t bullet = ToIndex(ObjectId::objPlayerBullet), mouseShot = ToIndex(ObjectId::objMouseGunShot);

@@ -17,6 +17,8 @@
 namespace {
 
 using namespace enemies_test;
+// The cell of the enemies' maps (the shoot room of the tests beside names one too).
+using enemies_test::kCell;
 
 // Two rooms joined by a corridor one cell wide, five cells long.
 const std::vector<std::string> kTwoRooms = {

@@ -15,6 +15,8 @@
 namespace {
 
 using namespace enemies_test;
+// The cell of the enemies' maps (the shoot room of the tests beside names one too).
+using enemies_test::kCell;
 
 // The player's room on the right; the enemies' room on the left behind a
 // wall with a gap low down, and a sight blocker in the gap's row above.

@@ -1,4 +1,4 @@
-#include "Software/Code/characters/enemy_scripts/EnemyScripts.h"
+#include "Software/Code/kit/paths/ChaserCreate.h"
 
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "catalogue/InstanceVariables.h"

@@ -1,6 +1,6 @@
-// The enemy behaviour scripts that the shared chase scripts call. The
-// create script and the path scripts are built as far as the chase needs
-// them.
+// The create script of the chasers that walk the grid paths and sight
+// lines of this folder: the chase variables those helpers read, set up as
+// the chase needs them.
 #pragma once
 
 #include "runekiln/lib/value/GMLValue.h"
