@@ -2,7 +2,8 @@
 // one-frame and missing sprites, turns), their layered draws read as the
 // layers they make, the glow patch, the arrow marker, the respawn
 // placeholder (also into a full instance pool), the gore bursts, the
-// pausing and timed props' alarms, and the scrolling backdrop's wrap.
+// pausing, resting and timed props' alarms, and the scrolling backdrop's
+// wrap.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "Software/Code/world/doors_props_walls/MarkerRespawnGore.h"
 #include "Software/Code/world/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
+#include "Software/Code/world/doors_props_walls/PropRests.h"
 #include "Software/Code/world/doors_props_walls/PropSpeedSetups.h"
 #include "Software/Code/world/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/world/doors_props_walls/TimedAnimProps.h"
@@ -589,6 +591,18 @@ TEST_F(DecorProps, RestingPropsStartPlayingOrWaiting)
     }
     EXPECT_GT(playing, 400);
     EXPECT_LT(playing, 600);
+}
+
+// A resting prop stills itself at the end of a play and rests 100 to 459
+// steps.
+TEST_F(DecorProps, ARestingPropRestsAfterEachPlay)
+{
+    GMLInstance* prop = Put(ObjectId::objDirectorSceneFigureD, 70, 70);
+    resting_anim_prop_animation_end(prop, prop);
+    EXPECT_EQ(Get(prop, Builtin::image_speed), 0);
+    const int32_t rest = Alarm(prop);
+    EXPECT_GE(rest, 100);
+    EXPECT_LE(rest, 459);
 }
 
 TEST_F(DecorProps, BackdropsWrapOncePerDrawAndPulseTheirBars)
