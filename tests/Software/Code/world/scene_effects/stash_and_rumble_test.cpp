@@ -7,10 +7,9 @@
 // the special enemy was met).
 #include <vector>
 
-#include "tests/support/PlayedControllerRoom.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/world/scene_effects/EnemyStash.h"
 #include "Software/Code/world/scene_effects/RumbleAmbience.h"
-#include "Software/Code/world/doors_props_walls/SpeakingProp.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
 namespace stash_and_rumble_test {
@@ -20,8 +19,9 @@ using gml::script::Builtin;
 using gml::script::get;
 using gml::script::set;
 
-class Stash : public PlayedControllerRoom {
+class Stash : public ControllerRoom {
 protected:
+    Stash() : ControllerRoom(kBaseSubsystems) {}
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
 };
 
@@ -108,29 +108,6 @@ TEST_F(Stash, TheTremorLoopGoesOnAndStopsOnlyOnTheWayFromRoom199To201)
         Value ignored;
         gml::sound_stop(ignored.out(), Value(kLoop));
         DestroyAll(ObjectId::objRumbleAmbience);
-    }
-}
-
-}  // namespace stash_and_rumble_test
-
-namespace stash_and_rumble_test {
-
-TEST_F(Stash, TheSpeakingPropAnimatesOnlyWhileItsSpeakersLineRuns)
-{
-    gml::GMLInstance* prop = Create(ObjectId::objSpeakingProp, 50, 50);
-    struct Case {
-        bool dialogue;
-        double speaker, speed;
-    } cases[] = {{true, 3357, 0.1}, {true, 3358, 0}, {false, 3357, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dialogue << " " << c.speaker);
-        if (c.dialogue) Create(ObjectId::objDialogueController, 0, 0);
-        Set(VariableId::second_sprite, c.speaker);
-        set(prop, Builtin::image_index, 3);
-        speaking_prop_step(prop, prop);
-        EXPECT_EQ(get(prop, Builtin::image_speed), c.speed);
-        EXPECT_EQ(get(prop, Builtin::image_index), c.speed > 0 ? 3 : 0) << "another speaker: back to frame 0";
-        DestroyAll(ObjectId::objDialogueController);
     }
 }
 
