@@ -1,8 +1,9 @@
 // Pieces of the level overlays: the smoke streaks' copies and puffs, a
 // streak that makes nothing and writes nothing through an instance a full
 // pool did not give, and the obstacle layer, which without its obstacles
-// only sets its blend mode and sets it back. (Their home is the level
-// overlays' folder; they wait here while that folder's tests are reworked.)
+// only sets its blend mode and sets it back and slides its streak with the
+// view's top. (Their home is the level overlays' folder; they wait here
+// while that folder's tests are reworked.)
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -114,6 +115,17 @@ TEST_F(LevelOverlayPieces, WithoutItsObstaclesTheObstacleLayerOnlySetsItsBlendMo
     EXPECT_NE(drawn[0].blendMode, 0);
     EXPECT_EQ(drawn[1].kind, DrawKind::BlendMode);
     EXPECT_EQ(drawn[1].blendMode, 0);
+}
+
+TEST_F(LevelOverlayPieces, TheObstacleStreakSlidesWithTheViewTop)
+{
+    struct Case {
+        double viewTop, offset;
+    };
+    for (const Case& c : {Case{0, 0}, Case{315, 0.5}, Case{310, 31}, Case{-40, -4}, Case{700, 8}}) {
+        SCOPED_TRACE(c.viewTop);
+        EXPECT_NEAR(obstacle_streak_offset(c.viewTop), c.offset, 1e-9);
+    }
 }
 
 }  // namespace level_overlay_pieces_test

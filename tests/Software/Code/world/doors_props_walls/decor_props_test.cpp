@@ -2,10 +2,11 @@
 // one-frame and missing sprites, turns), their layered draws read as the
 // layers they make, the glow patch, the arrow marker, the respawn
 // placeholder (also into a full instance pool), the gore bursts, the
-// pausing, resting and timed props' alarms, and the scrolling backdrop's
-// wrap.
+// pausing, resting, idle cycling and timed props' alarms, and the
+// scrolling backdrop's wrap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -603,6 +604,30 @@ TEST_F(DecorProps, ARestingPropRestsAfterEachPlay)
     const int32_t rest = Alarm(prop);
     EXPECT_GE(rest, 100);
     EXPECT_LE(rest, 459);
+}
+
+TEST_F(DecorProps, TheIdleCycleRestsAtLeast100StepsAndBelow160)
+{
+    GMLInstance* prop = Put(ObjectId::objIdleCycleProp, 10, 10);
+    int32_t least = 1000, most = 0;
+    for (int i = 0; i < 300; ++i) {
+        idle_cycle_rest(prop, prop);
+        const int32_t steps = Alarm(prop);
+        least = std::min(least, steps);
+        most = std::max(most, steps);
+        EXPECT_EQ(Get(prop, Builtin::image_speed), 0);
+    }
+    EXPECT_GE(least, 100);
+    EXPECT_LT(most, 160);
+}
+
+// Made through instance_create, a prop of the turned family below frame 7
+// is still on a frame below 7.
+TEST_F(DecorProps, ATurnedPropsCreateRunsFromTheEventTables)
+{
+    GMLInstance* turned = Put(ObjectId::object_703, 0, 0);
+    EXPECT_EQ(Get(turned, Builtin::image_speed), 0);
+    EXPECT_LT(Get(turned, Builtin::image_index), 7);
 }
 
 TEST_F(DecorProps, BackdropsWrapOncePerDrawAndPulseTheirBars)

@@ -4,7 +4,8 @@
 // release without placeholders still clears the controller's flag and
 // removes the stash. The rumble ambience: the tremor loop goes on through a
 // second room start, and stops only on the way from room 199 to 201 (or once
-// the special enemy was met).
+// the special enemy was met); a tremor gives the debris emitter it picks a
+// burst of 5 to 12 pieces.
 #include <vector>
 
 #include "tests/support/ControllerRoom.h"
@@ -109,6 +110,35 @@ TEST_F(Stash, TheTremorLoopGoesOnAndStopsOnlyOnTheWayFromRoom199To201)
         gml::sound_stop(ignored.out(), Value(kLoop));
         DestroyAll(ObjectId::objRumbleAmbience);
     }
+}
+
+}  // namespace stash_and_rumble_test
+
+namespace stash_and_rumble_test {
+
+// The tremor controller's bursts are what the debris emitters drop: a
+// tremor that picks an emitter gives it 5 to 12 pieces.
+TEST_F(Stash, ATremorGivesTheEmitterItPicksFiveToTwelvePieces)
+{
+    gml::GMLInstance* tremors = Create(ObjectId::objTremorController, 0, 0);
+    rumble_ambience_create(tremors, tremors);
+    std::vector<gml::GMLInstance*> emitters;
+    for (int i = 0; i < 8; ++i) {
+        emitters.push_back(Create(ObjectId::objDebrisEmitter, 200, 100));
+        set(emitters.back(), VariableId::burst_left, 0);
+    }
+    gml::GMLInstance* picked = nullptr;
+    for (int step = 0; step < 200000 && picked == nullptr; ++step) {
+        rumble_ambience_step(tremors, tremors);
+        for (gml::GMLInstance* emitter : emitters)
+            if (get(emitter, VariableId::burst_left) > 0) picked = emitter;
+    }
+    ASSERT_NE(picked, nullptr) << "no tremor picked an emitter";
+    const double burst = get(picked, VariableId::burst_left);
+    EXPECT_GE(burst, 5);
+    EXPECT_LE(burst, 12);
+    DestroyAll(ObjectId::objTremorController);
+    DestroyAll(ObjectId::objDebrisEmitter);
 }
 
 }  // namespace stash_and_rumble_test
