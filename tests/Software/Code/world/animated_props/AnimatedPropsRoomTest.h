@@ -1,6 +1,7 @@
-// The props room with the animated decor props' tables joined: the
-// catalogue's objects, the shared prop handlers, seeded random, the real
-// update phases. Alarm reads and a view-0 set-up for the rain and flyers.
+// The props room with the animated decor props' tables joined (their own
+// and their uses of the shared prop handlers, no other folder's): the
+// catalogue's objects, seeded random, the real update phases. Alarm reads
+// and a view-0 set-up for the rain and flyers.
 #pragma once
 
 #include "runekiln/lib/instance/InstanceAlarms.h"
@@ -10,7 +11,6 @@
 namespace qwv2 {
 SubsystemTables animated_props_registrations();
 SubsystemTables animated_props_shared_users_registrations();
-SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace animated_props_test {
@@ -21,8 +21,7 @@ class AnimatedPropsRoomTest : public PropsRoomTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start({qwv2::animated_props_shared_users_registrations(),
-                           qwv2::static_props_shared_users_registrations(), qwv2::animated_props_registrations()}));
+        ASSERT_TRUE(Start({qwv2::animated_props_shared_users_registrations(), qwv2::animated_props_registrations()}));
         SetView(0, 0, 480, 270);
     }
     static int32_t Alarm(GMLInstance* self) { return gml::instance_alarm_steps(self->alarms, 0); }

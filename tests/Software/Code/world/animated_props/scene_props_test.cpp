@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#include "Software/Code/world/static_props/EnemyBreakInProp.h"
 #include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/animated_props/GlowsAndStartles.h"
 #include "Software/Code/world/animated_props/PlayerHandOvers.h"
@@ -145,12 +144,6 @@ TEST_F(SceneProps, WithoutItsPartnerOrPlayerEachPropCarriesOnAlone)
              scene_start_point_step(self, self);
              scene_start_point_draw(self, self);
              EXPECT_EQ(Count(ObjectId::objAutoTalkSequenceNpc), 0u);
-         }},
-        {"the break-in prop without the scene's player", ObjectId::objEnemyBreakInProp,
-         [](GMLInstance* self) {
-             script::set(self, Builtin::sprite_index, ToIndex(SpriteId::sprite_1602));
-             for (int32_t i = 0; i < 200; ++i) break_in_step(self, self);
-             EXPECT_EQ(Get(self, Builtin::sprite_index), ToIndex(SpriteId::sprite_1602)) << "waits for ever";
          }},
         {"the walk-in exit without a player", ObjectId::objWalkInExit,
          [](GMLInstance* self) {

@@ -2,9 +2,11 @@
 // one-frame and missing sprites, turns), their layered draws read as the
 // layers they make, the glow patch, the arrow marker, the respawn
 // placeholder (also into a full instance pool), the gore bursts, the
-// pausing and timed props' alarms, and the scrolling backdrop's wrap.
+// pausing, resting, idle cycling and timed props' alarms, and the
+// scrolling backdrop's wrap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "Software/Code/world/doors_props_walls/MarkerRespawnGore.h"
 #include "Software/Code/world/doors_props_walls/MultiFrameProps.h"
 #include "Software/Code/world/doors_props_walls/ParallaxPanes.h"
+#include "Software/Code/world/doors_props_walls/PropRests.h"
 #include "Software/Code/world/doors_props_walls/PropSpeedSetups.h"
 #include "Software/Code/world/doors_props_walls/ScrollingBackdrops.h"
 #include "Software/Code/world/doors_props_walls/TimedAnimProps.h"
@@ -589,6 +592,42 @@ TEST_F(DecorProps, RestingPropsStartPlayingOrWaiting)
     }
     EXPECT_GT(playing, 400);
     EXPECT_LT(playing, 600);
+}
+
+// A resting prop stills itself at the end of a play and rests 100 to 459
+// steps.
+TEST_F(DecorProps, ARestingPropRestsAfterEachPlay)
+{
+    GMLInstance* prop = Put(ObjectId::objDirectorSceneFigureD, 70, 70);
+    resting_anim_prop_animation_end(prop, prop);
+    EXPECT_EQ(Get(prop, Builtin::image_speed), 0);
+    const int32_t rest = Alarm(prop);
+    EXPECT_GE(rest, 100);
+    EXPECT_LE(rest, 459);
+}
+
+TEST_F(DecorProps, TheIdleCycleRestsAtLeast100StepsAndBelow160)
+{
+    GMLInstance* prop = Put(ObjectId::objIdleCycleProp, 10, 10);
+    int32_t least = 1000, most = 0;
+    for (int i = 0; i < 300; ++i) {
+        idle_cycle_rest(prop, prop);
+        const int32_t steps = Alarm(prop);
+        least = std::min(least, steps);
+        most = std::max(most, steps);
+        EXPECT_EQ(Get(prop, Builtin::image_speed), 0);
+    }
+    EXPECT_GE(least, 100);
+    EXPECT_LT(most, 160);
+}
+
+// Made through instance_create, a prop of the turned family below frame 7
+// is still on a frame below 7.
+TEST_F(DecorProps, ATurnedPropsCreateRunsFromTheEventTables)
+{
+    GMLInstance* turned = Put(ObjectId::object_703, 0, 0);
+    EXPECT_EQ(Get(turned, Builtin::image_speed), 0);
+    EXPECT_LT(Get(turned, Builtin::image_index), 7);
 }
 
 TEST_F(DecorProps, BackdropsWrapOncePerDrawAndPulseTheirBars)

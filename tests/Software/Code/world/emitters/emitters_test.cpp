@@ -1,8 +1,7 @@
 // The emitters and placed visuals: glints only on a die of exactly 2 and at
 // the emitter's area, the periodic emitter's 30-step bursts every 200, the
-// rosettes' ring and their silence outside the view, the smoke streaks'
-// copies and puffs, and nothing written through an instance a full pool
-// did not give.
+// rosettes' ring and their silence outside the view, and nothing written
+// through an instance a full pool did not give.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,24 +13,14 @@
 #include "Software/Code/world/emitters/SparkBurstProp.h"
 #include "Software/Code/world/emitters/SparkEmitter.h"
 #include "Software/Code/world/emitters/SwayingRosettes.h"
-#include "Software/Code/world/level_overlays/SmokeStreaks.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
-SubsystemTables static_props_registrations();
-SubsystemTables static_props_decor_registrations();
-SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
 SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 SubsystemTables emitters_shared_users_registrations();
-SubsystemTables gore_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -44,12 +33,7 @@ class Emitters : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::emitters_shared_users_registrations(), qwv2::gore_shared_users_registrations(),
-             qwv2::static_props_registrations(), qwv2::static_props_decor_registrations(),
-             qwv2::level_props_pieces_registrations(), qwv2::level_overlays_registrations(),
-             qwv2::scene_actors_figures_registrations(), qwv2::emitters_registrations(),
-             qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
+        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::emitters_registrations()}));
         SetView(0, 0);
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
@@ -241,77 +225,24 @@ TEST_F(Emitters, ARosetteOutsideTheViewDrawsAndChangesNothing)
     }
 }
 
-// The vertical streak's solid half is at full alpha, the horizontal one's
-// at its own; both fade from it by a sixteenth a copy; copies lie 4 x
-// stretch apart.
-TEST_F(Emitters, TheSmokeStreaksCopiesAndPuffs)
-{
-    struct Case {
-        const char* what;
-        ObjectId object;
-        gml::EventHandler step, draw;
-        bool down;
-    } const cases[] = {
-        {"vertical", ObjectId::objSmokeStreakVertical, smoke_streak_vertical_step, smoke_streak_vertical_draw, true},
-        {"horizontal", ObjectId::objSmokeStreakHorizontal, smoke_streak_horizontal_step, smoke_streak_horizontal_draw,
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GMLInstance* streak = Put(c.object, 100, 50);
-        script::set(streak, VariableId::stretch, 1);
-        qwv2::props::set_image_alpha(streak, 0.5);
-        const std::vector<RecordedDraw> drawn = Drawn(c.draw, streak);
-        ASSERT_EQ(drawn.size(), 32u);
-        for (size_t i = 0; i < 32; ++i) {
-            const double along = c.down ? drawn[i].sprite.y - 50 : drawn[i].sprite.x - 100;
-            EXPECT_EQ(along, 4.0 * i);
-            const double alpha = i < 16 ? (c.down ? 1.0 : 0.5) : 0.5 - (i - 16) / 16.0;
-            EXPECT_DOUBLE_EQ(drawn[i].sprite.alpha, alpha) << i;
-        }
-        int puffs = 0;
-        for (int step = 0; step < 900; ++step) {
-            c.step(streak, streak);
-            for (GMLInstance* puff : All(ObjectId::objSmokePuff)) {
-                ++puffs;
-                const double along = c.down ? Get(puff, Builtin::y) - 50 : Get(puff, Builtin::x) - 100;
-                const double across = c.down ? Get(puff, Builtin::x) - 100 : Get(puff, Builtin::y) - 50;
-                EXPECT_GE(along, 64);
-                EXPECT_LT(along, 72);
-                EXPECT_GE(across, 0);
-                EXPECT_LT(across, 160);
-                const double speed = Slot(puff, c.down ? gml::kVarVSpeed : gml::kVarHSpeed);
-                EXPECT_GE(speed, 0);
-                EXPECT_LT(speed, 1);
-            }
-            Clear(ObjectId::objSmokePuff);
-        }
-        EXPECT_NEAR(puffs, 300, 300 * 0.25) << "about one step in three";
-        gml::instance_destroy(streak);
-    }
-}
-
 // With the instance pool full the emitters make nothing and write nothing
 // through the missing instance.
 TEST_F(Emitters, AFullPoolMakesTheEmittersSkipTheirEffects)
 {
     GMLInstance* spot = Put(ObjectId::objGlintSpot, 100, 100);
     GMLInstance* emitter = Put(ObjectId::objSparkEmitter, 200, 100);
-    GMLInstance* streak = Put(ObjectId::objSmokeStreakVertical, 300, 100);
-    script::set(streak, VariableId::stretch, 1);
     GMLInstance* burst = Put(ObjectId::objSparkBurstProp, 400, 100);
     script::set(burst, VariableId::active, 1);
     script::set(burst, VariableId::spark_steps, 1000);
-    for (GMLInstance* self : {spot, emitter, streak, burst}) script::set(self, VariableId::new_inst, -7);
+    for (GMLInstance* self : {spot, emitter, burst}) script::set(self, VariableId::new_inst, -7);
     script::set(emitter, VariableId::spark_steps, 1000);
     std::vector<GMLInstance*> fillers = FillPool(0);
     for (int step = 0; step < 300; ++step) {
         glint_spot_step(spot, spot);
         spark_emitter_step(emitter, emitter);
-        smoke_streak_vertical_step(streak, streak);
         spark_burst_step(burst, burst);
     }
-    for (GMLInstance* self : {spot, emitter, streak}) EXPECT_EQ(Get(self, VariableId::new_inst), -7);
+    for (GMLInstance* self : {spot, emitter}) EXPECT_EQ(Get(self, VariableId::new_inst), -7);
     EXPECT_LT(Get(burst, VariableId::new_inst), 0) << "no instance named";
     for (GMLInstance* filler : fillers) gml::instance_destroy(filler);
     gml::InstanceManager::Instance()->FlushDestroyQueue();

@@ -5,11 +5,11 @@
 
 #include "Software/Code/world/emitters/GoreBurst.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables emitters_registrations();
+SubsystemTables emitters_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -18,7 +18,10 @@ using namespace props_test;
 
 class GoreBurst : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start(with_doors_props_walls({qwv2::emitters_registrations()}))); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::emitters_registrations()}));
+    }
     void TearDown() override { EXPECT_TRUE(Stop()); }
 };
 

@@ -1,7 +1,6 @@
 // The short effects: the ember spark's hand-stepped clock and colours, the
 // spark streaks' length and heat, the device arc's trail, and the shot glow
-// layer and its kin, which draw only what exists and leave the blend mode
-// normal.
+// layer, which draws only what exists and leaves the blend mode normal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,39 +9,25 @@
 
 #include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/emitters/AquaGlowPulse.h"
-#include "Software/Code/world/scene_effects/CarBlastTrigger.h"
 #include "Software/Code/world/emitters/ClickBurstPuff.h"
 #include "Software/Code/world/emitters/EmberSpark.h"
 #include "Software/Code/world/emitters/FirePuffs.h"
 #include "Software/Code/world/emitters/GrowingPuffs.h"
-#include "Software/Code/world/backdrops/MenuDriftPieces.h"
 #include "Software/Code/world/emitters/PointSeeker.h"
-#include "Software/Code/world/scene_effects/SceneCarBlast.h"
 #include "Software/Code/world/emitters/ScrollDriftPuff.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "Software/Code/world/emitters/ShotSmoke.h"
 #include "Software/Code/world/emitters/ShotGlowLayer.h"
 #include "Software/Code/world/emitters/SparkStreaks.h"
-#include "Software/Code/world/level_overlays/ObstacleDrawLayer.h"
-#include "Software/Code/world/static_props/EffectLayerRenderers.h"
 #include "runekiln/lib/events/EventLookup.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/script/ScriptColours.h"
-#include "tests/support/HeardSounds.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
-SubsystemTables static_props_registrations();
-SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
 SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 SubsystemTables emitters_shared_users_registrations();
-SubsystemTables gore_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -55,11 +40,7 @@ class ShortEffects : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::emitters_shared_users_registrations(), qwv2::gore_shared_users_registrations(),
-             qwv2::static_props_registrations(), qwv2::level_props_pieces_registrations(),
-             qwv2::level_overlays_registrations(), qwv2::scene_actors_figures_registrations(),
-             qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
+        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::emitters_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
@@ -184,30 +165,17 @@ TEST_F(ShortEffects, TheArcFlashsTrailGrowsWithItsFrame)
     }
 }
 
-// Without their objects the draw-only layers draw nothing; the shot glow
-// layer and the obstacle layer only set their blend mode and set it back.
+// Without its objects the shot glow layer only sets its blend mode and
+// sets it back.
 TEST_F(ShortEffects, TheDrawOnlyLayersDrawNothingWithoutTheirObjects)
 {
-    struct Case {
-        const char* what;
-        gml::EventHandler draw;
-        size_t draws;
-    } const cases[] = {
-        {"speed flash", speed_flash_renderer_draw, 0},   {"projectile glow", projectile_glow_draw, 0},
-        {"flicker glow", flicker_glow_renderer_draw, 0}, {"obstacle layer", obstacle_draw_layer_draw, 2},
-        {"shot glow", shot_glow_layer_draw, 2},
-    };
     GMLInstance* layer = Put(ObjectId::objShotGlowLayer, 0, 0);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<RecordedDraw> drawn = Drawn(c.draw, layer);
-        ASSERT_EQ(drawn.size(), c.draws);
-        if (c.draws == 0) continue;
-        EXPECT_EQ(drawn[0].kind, DrawKind::BlendMode);
-        EXPECT_NE(drawn[0].blendMode, 0);
-        EXPECT_EQ(drawn[1].kind, DrawKind::BlendMode);
-        EXPECT_EQ(drawn[1].blendMode, 0);
-    }
+    const std::vector<RecordedDraw> drawn = Drawn(shot_glow_layer_draw, layer);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].kind, DrawKind::BlendMode);
+    EXPECT_NE(drawn[0].blendMode, 0);
+    EXPECT_EQ(drawn[1].kind, DrawKind::BlendMode);
+    EXPECT_EQ(drawn[1].blendMode, 0);
 }
 
 // Every glow comes before any sprite; embers from frame 4 on have no glow;
@@ -372,227 +340,6 @@ TEST_F(ShortEffects, TheGrowingPuffsEndOnlyOnTheirSchedule)
     }
 }
 
-// The menu drift piece: one in four animates and never turns; the others
-// hold a whole random frame and turn a degree a step; each ends only once
-// more than 32 pixels past the right edge.
-TEST_F(ShortEffects, AMenuDriftPieceTurnsOnlyWhileItHoldsItsFrame)
-{
-    const double eight = ToIndex(SpriteId::sprite_3636);
-    int animated = 0;
-    for (int i = 0; i < 80; ++i) {
-        GMLInstance* piece = Put(ObjectId::objOptionsFlyerB, 100, 100);
-        script::set(piece, Builtin::sprite_index, eight);
-        menu_drift_piece_create(piece, piece);
-        const double frame = Get(piece, Builtin::image_index);
-        const double angle = Get(piece, Builtin::image_angle);
-        EXPECT_EQ(frame, std::floor(frame));
-        EXPECT_LT(frame, 8);
-        menu_drift_piece_step(piece, piece);
-        if (Get(piece, VariableId::animated) != 0) {
-            ++animated;
-            EXPECT_EQ(Get(piece, Builtin::image_speed), 0.1);
-            EXPECT_EQ(Get(piece, Builtin::image_angle), angle) << "an animating piece never turns";
-        } else {
-            EXPECT_EQ(Get(piece, Builtin::image_angle), angle + 1);
-        }
-        gml::instance_destroy(piece);
-    }
-    EXPECT_GT(animated, 5);
-    EXPECT_LT(animated, 40);
-    struct Edge {
-        double x;
-        bool gone;
-    } const edges[] = {{640 + 32, false}, {640 + 32.5, true}};
-    for (const Edge& e : edges) {
-        GMLInstance* piece = Put(ObjectId::objOptionsFlyerB, e.x, 100);
-        menu_drift_piece_step(piece, piece);
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        EXPECT_EQ(Alive(piece, ObjectId::objOptionsFlyerB), !e.gone) << e.x;
-        if (!e.gone) gml::instance_destroy(piece);
-    }
-}
-
-// The title piece's frame follows x between 234 and 114 and holds outside;
-// a parallax layer ends at the first step wholly past the left edge by its
-// sprite's width, not at 0.
-TEST_F(ShortEffects, TheMenuBackdropPiecesFollowTheirEdges)
-{
-    GMLInstance* title = Put(ObjectId::objTitleDriftPiece, 240, 10);
-    const double hspeed = Slot(title, gml::kVarHSpeed);
-    EXPECT_LE(hspeed, -0.25);
-    EXPECT_GT(hspeed, -0.5);
-    struct Case {
-        double x, frame;
-    } const cases[] = {{240, 0}, {234, 0}, {226, 1}, {174, 7.5}, {114, 15}, {-119, 15}};
-    for (const Case& c : cases) {
-        script::set(title, Builtin::x, c.x);
-        title_drift_piece_step(title, title);
-        EXPECT_EQ(Get(title, VariableId::pick_frame), c.frame) << c.x;
-    }
-    gml::InstanceManager::Instance()->FlushDestroyQueue();
-    ASSERT_TRUE(Alive(title, ObjectId::objTitleDriftPiece));
-    script::set(title, Builtin::x, -120.5);
-    title_drift_piece_step(title, title);
-    gml::InstanceManager::Instance()->FlushDestroyQueue();
-    EXPECT_FALSE(Alive(title, ObjectId::objTitleDriftPiece));
-
-    struct Layer {
-        ObjectId object;
-        double hspeed;
-    } const layers[] = {{ObjectId::objMenuDriftLayerNear, -2},
-                        {ObjectId::objMenuDriftLayerMid, -1},
-                        {ObjectId::objMenuDriftLayerFar, -0.5}};
-    for (const Layer& l : layers) {
-        SCOPED_TRACE(ToIndex(l.object));
-        GMLInstance* layer = Put(l.object, -16, 100);
-        EXPECT_EQ(Slot(layer, gml::kVarHSpeed), l.hspeed);
-        const double phase = Get(layer, VariableId::base_angle);
-        menu_drift_layer_step(layer, layer);
-        EXPECT_EQ(Get(layer, VariableId::base_angle), phase + 4);
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        ASSERT_TRUE(Alive(layer, l.object)) << "at minus its width it is not yet past";
-        script::set(layer, Builtin::x, -16.5);
-        menu_drift_layer_step(layer, layer);
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-        EXPECT_FALSE(Alive(layer, l.object));
-    }
-}
-
-}  // namespace
-
-namespace {
-
-using namespace props_test;
-using qwv2::props::DrawKind;
-using qwv2::props::RecordedDraw;
-
-class SceneCarBlast : public ::testing::Test, public PropsRuntime {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
-    }
-    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
-
-    static std::vector<RecordedDraw> Drawn(GMLInstance* self)
-    {
-        qwv2::props::DrawRecording recording;
-        scene_car_blast_draw(self, self);
-        return recording.Draws();
-    }
-    static std::vector<RecordedDraw> Of(const std::vector<RecordedDraw>& drawn, SpriteId sprite)
-    {
-        std::vector<RecordedDraw> found;
-        for (const RecordedDraw& d : drawn)
-            if (d.kind == DrawKind::Sprite && d.sprite.sprite == ToIndex(sprite)) found.push_back(d);
-        return found;
-    }
-    static double Shake() { return script::global_number(qwv2::catalogue::GlobalSlot::screen_shake); }
-    static void SetShake(double shake) { script::set_global(qwv2::catalogue::GlobalSlot::screen_shake, shake); }
-};
-
-// Idle: the body, the shadow and the own sprite, the shake untouched. The
-// first set-off frame: a fade of 0.02, only the newest flame frame (0) in
-// white 2 % toward yellow, the shake at least 39.34 (a larger one kept);
-// the blend mode normal before the flames and at the end.
-TEST_F(SceneCarBlast, TheFirstSetOffFrameFadesFlamesAndShakes)
-{
-    GMLInstance* car = Put(ObjectId::objSceneCarBlast, 200, 200);
-    SetShake(3);
-    std::vector<RecordedDraw> idle = Drawn(car);
-    ASSERT_EQ(idle.size(), 3u);
-    EXPECT_EQ(idle[0].sprite.sprite, ToIndex(SpriteId::sprExitVehicle));
-    EXPECT_EQ(idle[0].sprite.frame, 4);
-    EXPECT_EQ(idle[1].sprite.colour, script::kBlack);
-    EXPECT_EQ(idle[1].sprite.x, 201);
-    EXPECT_EQ(Shake(), 3);
-
-    struct Case {
-        const char* what;
-        double hover, shakeBefore, fade, shakeAfter;
-    } const cases[] = {
-        {"set off", 1, 3, 0.02, 39.34},
-        {"a larger shake is kept", 1, 50, 0.02, 50},
-        {"set off with 2: no fade", 2, 0, 0, 39.34},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GMLInstance* blast = Put(ObjectId::objSceneCarBlast, 200, 200);
-        script::set(blast, VariableId::menuHover, c.hover);
-        SetShake(c.shakeBefore);
-        const std::vector<RecordedDraw> drawn = Drawn(blast);
-        EXPECT_NEAR(Get(blast, VariableId::fadeAmount), c.fade, 1e-12);
-        EXPECT_NEAR(Shake(), c.shakeAfter, 1e-9);
-        EXPECT_EQ(Of(drawn, SpriteId::sprBlastCloud).size(), 4u);
-        const std::vector<RecordedDraw> flames = Of(drawn, SpriteId::sprBlastFlames);
-        ASSERT_EQ(flames.size(), 1u);
-        EXPECT_EQ(flames[0].sprite.frame, 0);
-        EXPECT_EQ(flames[0].sprite.colour, script::merge_colour(script::kWhite, script::kYellow, c.fade));
-        size_t lastBlend = 0, firstFlame = drawn.size();
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            if (drawn[i].kind == DrawKind::BlendMode) lastBlend = i;
-            if (drawn[i].kind == DrawKind::Sprite && drawn[i].sprite.sprite == ToIndex(SpriteId::sprBlastFlames))
-                firstFlame = std::min(firstFlame, i);
-        }
-        EXPECT_EQ(drawn[lastBlend].blendMode, 0);
-        EXPECT_LT(lastBlend, firstFlame);
-        if (c.hover == 2) {
-            for (const RecordedDraw& cloud : Of(drawn, SpriteId::sprBlastCloud))
-                EXPECT_EQ(cloud.sprite.colour, script::kBlack) << "black leaves the scene as it is";
-        }
-        gml::instance_destroy(blast);
-    }
-}
-
-// The plate beside the car: the player walking onto it sets the first car
-// off (menuHover 1) with the explosion sound once and the plate goes, so a
-// second touch does nothing; with no car in the room a touch does nothing
-// and the plate waits.
-TEST_F(SceneCarBlast, WalkingOntoThePlateSetsTheCarOffOnce)
-{
-    shared_test::HeardSounds sounds;
-    ASSERT_NO_FATAL_FAILURE(sounds.Load({107}));
-    GMLInstance* player = Put(ObjectId::objPlayerWithUseKey, 100, 100);
-    GMLInstance* lonely = Put(ObjectId::objCarBlastTrigger, 300, 100);
-    car_blast_trigger_touch(lonely, player);
-    EXPECT_TRUE(script::exists(ObjectId::objCarBlastTrigger)) << "no car: the plate waits";
-    EXPECT_TRUE(sounds.TakeHeard().empty());
-    gml::instance_destroy(lonely);
-
-    GMLInstance* first = Put(ObjectId::objSceneCarBlast, 200, 200);
-    GMLInstance* second = Put(ObjectId::objSceneCarBlast, 400, 200);
-    GMLInstance* plate = Put(ObjectId::objCarBlastTrigger, 100, 100);
-    car_blast_trigger_touch(plate, player);
-    EXPECT_EQ(Get(first, VariableId::menuHover), 1) << "the touch sets the first car off";
-    EXPECT_EQ(Get(second, VariableId::menuHover), 0);
-    EXPECT_EQ(sounds.TakeHeard(), std::vector<int32_t>{107});
-    EXPECT_TRUE(plate->queuedForDestroy) << "the plate goes: no second touch";
-    gml::InstanceManager::Instance()->FlushDestroyQueue();
-    EXPECT_FALSE(script::exists(ObjectId::objCarBlastTrigger));
-    sounds.Unload();
-}
-
-// The explosion runs for 61 drawn frames with its trail of up to three
-// frames, the fade for 50; the cloud goes on after.
-TEST_F(SceneCarBlast, TheExplosionRunsSixtyOneFramesAndTheFadeFifty)
-{
-    GMLInstance* blast = Put(ObjectId::objSceneCarBlast, 200, 200);
-    script::set(blast, VariableId::menuHover, 1);
-    int withFlames = 0;
-    size_t most = 0;
-    for (int frame = 0; frame < 100; ++frame) {
-        const std::vector<RecordedDraw> drawn = Drawn(blast);
-        const size_t flames = Of(drawn, SpriteId::sprBlastFlames).size();
-        if (flames > 0) ++withFlames;
-        most = std::max(most, flames);
-        EXPECT_EQ(Of(drawn, SpriteId::sprBlastCloud).size(), 4u);
-    }
-    EXPECT_EQ(withFlames, 61);
-    EXPECT_EQ(most, 3u);
-    EXPECT_NEAR(Get(blast, VariableId::fadeAmount), 1, 1e-9);
-}
-
 }  // namespace
 
 namespace {
@@ -603,8 +350,7 @@ class ClickBurstPuff : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
+        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::emitters_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
@@ -652,8 +398,7 @@ class PointSeeker : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
+        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::emitters_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
@@ -703,8 +448,7 @@ class ScenePulses : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()})));
+        ASSERT_TRUE(Start({qwv2::emitters_shared_users_registrations(), qwv2::emitters_registrations()}));
     }
     void TearDown() override
     {

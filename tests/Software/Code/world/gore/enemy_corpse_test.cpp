@@ -16,7 +16,6 @@
 namespace qwv2 {
 SubsystemTables gore_registrations();
 SubsystemTables gore_shared_users_registrations();
-SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -27,11 +26,7 @@ double sprite(SpriteId id) { return ToIndex(id); }
 
 class EnemyCorpse : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start({qwv2::gore_shared_users_registrations(), qwv2::static_props_shared_users_registrations(),
-                           qwv2::gore_registrations()}));
-    }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::gore_shared_users_registrations(), qwv2::gore_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()); }
 
     // A corpse as a kill leaves it: its death sprite, a frame, its facing.

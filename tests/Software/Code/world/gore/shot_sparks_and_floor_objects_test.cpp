@@ -1,19 +1,14 @@
 // The stream shot's sparks in flight and at a wall, the spark's own look,
 // and the small floor objects: the spinning debris's flash, the fading
-// mark, the placed floor piece, the resting animated props and the maroon
-// backdrop's marker; and the gore pieces' countdown held while a pool
-// spreads.
+// mark, the placed floor piece and the maroon backdrop's marker.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/world/doors_props_walls/PropRests.h"
-#include "Software/Code/world/static_props/GorePieceStep.h"
 #include "Software/Code/world/gore/MouseGunShot.h"
 #include "Software/Code/world/gore/SmallFloorObjects.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
 #include "tests/support/worlds/PropsWorld.h"
 
@@ -100,8 +95,7 @@ TEST_F(ShotsAndFloorObjects, TheSpinningDebrisFlashesByItsSpeed)
 }
 
 // The fading mark is opaque on frame 0 and clear from frame 28; the placed
-// piece shows frame 0 or 1; a resting prop rests 100 to 459 steps after a
-// play; the maroon marker leaves one backdrop and goes.
+// piece shows frame 0 or 1; the maroon marker leaves one backdrop and goes.
 TEST_F(ShotsAndFloorObjects, TheSmallFloorObjectsSetUpTheirLooks)
 {
     GMLInstance* mark = Put(ObjectId::objDarkFadingMark, 50, 50);
@@ -119,42 +113,13 @@ TEST_F(ShotsAndFloorObjects, TheSmallFloorObjectsSetUpTheirLooks)
     EXPECT_TRUE(frame == 0 || frame == 1) << frame;
     EXPECT_EQ(Get(piece, Builtin::image_speed), 0);
 
-    GMLInstance* prop = Put(ObjectId::objDirectorSceneFigureD, 70, 70);
-    resting_anim_prop_animation_end(prop, prop);
-    EXPECT_EQ(Get(prop, Builtin::image_speed), 0);
-    const int32_t rest = gml::instance_alarm_steps(prop->alarms, 0);
-    EXPECT_GE(rest, 100);
-    EXPECT_LE(rest, 459);
-
     Put(ObjectId::objMaroonBackdropSpawner, 80, 90);
     gml::InstanceManager::Instance()->FlushDestroyQueue();
     EXPECT_EQ(Count(ObjectId::objMaroonBackdropSpawner), 0u);
     const std::vector<GMLInstance*> backdrops = All(ObjectId::objMaroonBackdrop);
     ASSERT_EQ(backdrops.size(), 1u);
     EXPECT_EQ(Get(backdrops[0], Builtin::x), 80);
-    ClearAll({ObjectId::objDarkFadingMark, ObjectId::objPlacedFloorPiece, ObjectId::objDirectorSceneFigureD,
-              ObjectId::objMaroonBackdrop});
-}
-
-// A stopped gore piece's countdown climbs back to 3 while a pool is still
-// spreading; once the pool rests on its last frame the countdown runs down.
-TEST_F(ShotsAndFloorObjects, AGorePieceWaitsWhileAPoolSpreads)
-{
-    GMLInstance* piece = Put(ObjectId::objGorePiece, 100, 100);
-    script::set(piece, Builtin::speed, 0);
-    script::set(piece, VariableId::turn, 1);
-    script::set(piece, VariableId::countdown, 0);
-    GMLInstance* pool = Put(ObjectId::objBloodPool, 200, 200);
-    script::set(pool, VariableId::frame_count, 5);
-    script::set(pool, Builtin::image_index, 2);
-    const double angle = Get(piece, Builtin::image_angle);
-    gore_piece_step(piece, piece);
-    EXPECT_EQ(Get(piece, VariableId::countdown), 1) << "held while the pool spreads";
-    EXPECT_EQ(Get(piece, Builtin::image_angle), angle) << "no spin at rest";
-    script::set(pool, Builtin::image_index, 4);
-    gore_piece_step(piece, piece);
-    EXPECT_EQ(Get(piece, VariableId::countdown), 1) << "a pool at rest holds nothing";
-    ClearAll({ObjectId::objGorePiece, ObjectId::objBloodPool});
+    ClearAll({ObjectId::objDarkFadingMark, ObjectId::objPlacedFloorPiece, ObjectId::objMaroonBackdrop});
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // skidding arrival's brake, sound once, rest and hand-over only in the
 // choice rooms; the shared create of three scene actors; the objective
 // cutscene (nothing before the objective, hidden when it came during the
-// room, another dialogue waited for, the frames to 11.2); the talking
-// character's freeze and pull; the dropped gear and the toggle wall.
+// room, another dialogue waited for, the frames to 11.2); the dropped gear
+// and the toggle wall.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,17 +13,14 @@
 #include "Software/Code/base/DrawRecording.h"
 #include "Software/Code/world/scene_effects/ObjectiveCutscene.h"
 #include "Software/Code/world/scene_effects/PlayOncePieces.h"
-#include "Software/Code/world/doors_props_walls/SceneTalker.h"
 #include "Software/Code/world/scene_effects/SkiddingArrival.h"
 #include "Software/Code/world/scene_effects/WalkingFigures.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables scene_effects_registrations();
-SubsystemTables level_props_shared_users_registrations();
 SubsystemTables scene_effects_shared_users_registrations();
 }  // namespace qwv2
 
@@ -40,9 +37,7 @@ class SceneFigures : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::level_props_shared_users_registrations(),
-                                                  qwv2::scene_effects_shared_users_registrations(),
-                                                  qwv2::scene_effects_registrations()})));
+        ASSERT_TRUE(Start({qwv2::scene_effects_shared_users_registrations(), qwv2::scene_effects_registrations()}));
         script::set_global(GlobalSlot::objective_done, 0);
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }
@@ -389,61 +384,6 @@ TEST_F(ObjectiveCutscene, WithoutAPlayerItWaits)
     GMLInstance* scene = Scene();
     for (int i = 0; i < 10; ++i) objective_cutscene_step(scene, scene);
     EXPECT_EQ(Get(scene, VariableId::stage), 0);
-}
-
-// ---- Talking story-scene character ------------------------------------------------
-
-TEST_F(SceneFigures, TheTalkerAnimatesOnlyForItsOwnLinesAndFreezesForOthers)
-{
-    GMLInstance* talker = Put(ObjectId::objSceneTalker, 200, 200);
-    Set(talker, Builtin::image_speed, 0.125);
-    Set(talker, Builtin::image_index, 3);
-    scene_talker_step(talker, talker);
-    EXPECT_EQ(Get(talker, Builtin::image_speed), 0.125) << "no dialogue: left as it was";
-    GMLInstance* dialogue = Put(ObjectId::objDialogueController, 0, 0);
-    Set(dialogue, VariableId::speaker_sprite, ToIndex(SpriteId::sprite_1722));
-    scene_talker_step(talker, talker);
-    EXPECT_EQ(Get(talker, Builtin::image_speed), 0);
-    EXPECT_EQ(Get(talker, Builtin::image_index), 0);
-    Set(talker, Builtin::image_index, 2);
-    Set(dialogue, VariableId::speaker_sprite, ToIndex(SpriteId::sprite_1724));
-    scene_talker_step(talker, talker);
-    EXPECT_EQ(Get(talker, Builtin::image_speed), 0.15);
-    EXPECT_EQ(Get(talker, Builtin::image_index), 2) << "from wherever it stands";
-}
-
-TEST_F(SceneFigures, InItsLastPoseTheTalkerPullsOverlappingPropsUpToSixPixelsBelowIt)
-{
-    struct Case {
-        const char* what;
-        double propY;  // the talker at y 200: the limit is 206
-        double afterSteps, steps;
-    };
-    const Case cases[] = {
-        {"20 below the limit climbs in 20 steps", 226, 206, 20},
-        {"at the limit stays", 206, 206, 5},
-        {"above the limit is never moved down", 203, 203, 5},
-        {"not overlapping is left alone", 250, 250, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // 64 pixels tall (y 168 to 232) in its last pose.
-        GMLInstance* talker = Put(ObjectId::objSceneTalker, 200, 200);
-        Set(talker, Builtin::sprite_index, ToIndex(SpriteId::sprite_1727));
-        Set(talker, Builtin::image_yscale, 4);
-        GMLInstance* prop = Put(ObjectId::objScenePushedProp, 200, c.propY);
-        for (int i = 0; i < c.steps; ++i) scene_talker_step(talker, talker);
-        EXPECT_EQ(Get(prop, Builtin::y), c.afterSteps);
-        for (int i = 0; i < 5; ++i) scene_talker_step(talker, talker);
-        EXPECT_EQ(Get(prop, Builtin::y), c.afterSteps) << "it stops there";
-        EXPECT_EQ(script::global_number(GlobalSlot::push_limit_y), 206);
-        Clear({ObjectId::objSceneTalker, ObjectId::objScenePushedProp});
-    }
-    // In another pose it pulls nothing.
-    GMLInstance* talker = Put(ObjectId::objSceneTalker, 200, 200);
-    GMLInstance* prop = Put(ObjectId::objScenePushedProp, 200, 210);
-    scene_talker_step(talker, talker);
-    EXPECT_EQ(Get(prop, Builtin::y), 210);
 }
 
 // ---- Play-once piece and toggle wall ------------------------------------------------

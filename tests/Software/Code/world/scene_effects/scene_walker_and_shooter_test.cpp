@@ -20,15 +20,11 @@
 #include "Software/Code/world/scene_effects/SceneWalker.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/events/EventTables.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables scene_effects_registrations();
-SubsystemTables cutscenes_registrations();
-SubsystemTables scene_actors_figures_registrations();
-SubsystemTables gore_shared_users_registrations();
-SubsystemTables level_props_shared_users_registrations();
+SubsystemTables scene_effects_shared_users_registrations();
 }  // namespace qwv2
 
 namespace scene_walker_and_shooter_test {
@@ -40,10 +36,7 @@ class SceneActors : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(
-            with_doors_props_walls({qwv2::gore_shared_users_registrations(),
-                                    qwv2::level_props_shared_users_registrations(), qwv2::scene_effects_registrations(),
-                                    qwv2::cutscenes_registrations(), qwv2::scene_actors_figures_registrations()})));
+        ASSERT_TRUE(Start({qwv2::scene_effects_shared_users_registrations(), qwv2::scene_effects_registrations()}));
         script::set_global(GlobalSlot::objective_done, 0);
         script::set_global(GlobalSlot::screen_shake, 0);
     }
@@ -183,10 +176,11 @@ TEST_F(SceneActors, TheWalkerDiesByTheEnemyBulletWithACorpseByThePlayerBulletsOv
     }
 }
 
-TEST_F(SceneActors, TheWalkerThePropAndTheDraggerBounceOffAWallTheWalkerOffADoor)
+TEST_F(SceneActors, TheWalkerBouncesOffAWallAndADoor)
 {
     // The bounce itself is the runtime's move_bounce_solid (tested with the
-    // collision built-ins); here: each contact runs it, and no other.
+    // collision built-ins); here: each contact runs it, and no other. (The
+    // prop's and the dragger's are checked with the game's own tests.)
     struct Case {
         const char* what;
         ObjectId mover, solid;
@@ -194,8 +188,6 @@ TEST_F(SceneActors, TheWalkerThePropAndTheDraggerBounceOffAWallTheWalkerOffADoor
     const Case cases[] = {
         {"walker at a wall", ObjectId::objSceneBulletTarget, ObjectId::objWall},
         {"walker at a door", ObjectId::objSceneBulletTarget, ObjectId::objSwingDoorB},
-        {"self-colliding prop at a wall", ObjectId::objSelfCollidingProp, ObjectId::objWall},
-        {"body dragger at a wall", ObjectId::objBodyDragger, ObjectId::objWall},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,13 +4,13 @@
 // release without placeholders still clears the controller's flag and
 // removes the stash. The rumble ambience: the tremor loop goes on through a
 // second room start, and stops only on the way from room 199 to 201 (or once
-// the special enemy was met).
+// the special enemy was met); a tremor gives the debris emitter it picks a
+// burst of 5 to 12 pieces.
 #include <vector>
 
-#include "tests/support/PlayedControllerRoom.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/world/scene_effects/EnemyStash.h"
 #include "Software/Code/world/scene_effects/RumbleAmbience.h"
-#include "Software/Code/world/doors_props_walls/SpeakingProp.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
 namespace stash_and_rumble_test {
@@ -20,8 +20,9 @@ using gml::script::Builtin;
 using gml::script::get;
 using gml::script::set;
 
-class Stash : public PlayedControllerRoom {
+class Stash : public ControllerRoom {
 protected:
+    Stash() : ControllerRoom(kBaseSubsystems) {}
     static void Flush() { gml::InstanceManager::Instance()->FlushDestroyQueue(); }
 };
 
@@ -115,23 +116,29 @@ TEST_F(Stash, TheTremorLoopGoesOnAndStopsOnlyOnTheWayFromRoom199To201)
 
 namespace stash_and_rumble_test {
 
-TEST_F(Stash, TheSpeakingPropAnimatesOnlyWhileItsSpeakersLineRuns)
+// The tremor controller's bursts are what the debris emitters drop: a
+// tremor that picks an emitter gives it 5 to 12 pieces.
+TEST_F(Stash, ATremorGivesTheEmitterItPicksFiveToTwelvePieces)
 {
-    gml::GMLInstance* prop = Create(ObjectId::objSpeakingProp, 50, 50);
-    struct Case {
-        bool dialogue;
-        double speaker, speed;
-    } cases[] = {{true, 3357, 0.1}, {true, 3358, 0}, {false, 3357, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dialogue << " " << c.speaker);
-        if (c.dialogue) Create(ObjectId::objDialogueController, 0, 0);
-        Set(VariableId::second_sprite, c.speaker);
-        set(prop, Builtin::image_index, 3);
-        speaking_prop_step(prop, prop);
-        EXPECT_EQ(get(prop, Builtin::image_speed), c.speed);
-        EXPECT_EQ(get(prop, Builtin::image_index), c.speed > 0 ? 3 : 0) << "another speaker: back to frame 0";
-        DestroyAll(ObjectId::objDialogueController);
+    gml::GMLInstance* tremors = Create(ObjectId::objTremorController, 0, 0);
+    rumble_ambience_create(tremors, tremors);
+    std::vector<gml::GMLInstance*> emitters;
+    for (int i = 0; i < 8; ++i) {
+        emitters.push_back(Create(ObjectId::objDebrisEmitter, 200, 100));
+        set(emitters.back(), VariableId::burst_left, 0);
     }
+    gml::GMLInstance* picked = nullptr;
+    for (int step = 0; step < 200000 && picked == nullptr; ++step) {
+        rumble_ambience_step(tremors, tremors);
+        for (gml::GMLInstance* emitter : emitters)
+            if (get(emitter, VariableId::burst_left) > 0) picked = emitter;
+    }
+    ASSERT_NE(picked, nullptr) << "no tremor picked an emitter";
+    const double burst = get(picked, VariableId::burst_left);
+    EXPECT_GE(burst, 5);
+    EXPECT_LE(burst, 12);
+    DestroyAll(ObjectId::objTremorController);
+    DestroyAll(ObjectId::objDebrisEmitter);
 }
 
 }  // namespace stash_and_rumble_test

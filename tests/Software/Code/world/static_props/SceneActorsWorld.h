@@ -10,7 +10,6 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 
 namespace qwv2 {
-SubsystemTables level_controller_registrations();
 SubsystemTables static_props_registrations();
 }  // namespace qwv2
 
@@ -49,8 +48,8 @@ protected:
         ControllerRoom::TearDown();
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kActorSubsystems[] = {
-        &qwv2::level_controller_registrations, &qwv2::base_registrations, &qwv2::static_props_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kActorSubsystems[] = {&qwv2::base_registrations,
+                                                                         &qwv2::static_props_registrations};
 };
 
 }  // namespace sceneactorstest

@@ -8,7 +8,7 @@
 // and works without a countdown.
 #include <vector>
 
-#include "tests/support/PlayedControllerRoom.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/world/static_props/CountdownTimer.h"
 #include "runekiln/lib/resources/SoundBuiltins.h"
 
@@ -19,8 +19,9 @@ using gml::script::Builtin;
 using gml::script::get;
 using gml::script::set;
 
-class Countdown : public PlayedControllerRoom {
+class Countdown : public ControllerRoom {
 protected:
+    Countdown() : ControllerRoom(kBaseSubsystems) {}
     gml::GMLInstance* MakeTimer()
     {
         gml::GMLInstance* timer = Create(ObjectId::objCountdownTimer);

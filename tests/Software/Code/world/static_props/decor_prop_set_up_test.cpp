@@ -1,13 +1,10 @@
-// The still decor props' creates (frames kept, chosen, rounded; tilts from
-// the placed angle), the title screen's drifting scenery, and the props that
-// react: the bump once per contact, the idle cycle's rest, the sliding
-// piece's wall hits.
+// The still decor props' creates (frames kept or chosen; tilts from the
+// placed angle), the title screen's drifting scenery, and the props that
+// react: the bump once per contact, the sliding piece's wall hits.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "Software/Code/world/doors_props_walls/PropRests.h"
-#include "Software/Code/world/level_props/PropSetUpVariants.h"
 #include "Software/Code/world/static_props/ChosenFrameProps.h"
 #include "Software/Code/world/static_props/DriftingScenery.h"
 #include "Software/Code/kit/handlers/ReactingProps.h"
@@ -18,13 +15,10 @@
 #include "runekiln/lib/alarms/GMLAlarmInstance.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
 SubsystemTables static_props_registrations();
-SubsystemTables backdrops_shared_users_registrations();
-SubsystemTables level_props_shared_users_registrations();
 }  // namespace qwv2
 
 namespace decor_prop_set_up_test {
@@ -33,12 +27,7 @@ using namespace props_test;
 
 class DecorPropSetUp : public PropsRoomTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::backdrops_shared_users_registrations(),
-                                                  qwv2::level_props_shared_users_registrations(),
-                                                  qwv2::static_props_registrations()})));
-    }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_registrations()})); }
 };
 
 TEST_F(DecorPropSetUp, CreatesKeepAPlacedFrameOrChooseOneAndTiltFromThePlacedAngle)
@@ -57,8 +46,6 @@ TEST_F(DecorPropSetUp, CreatesKeepAPlacedFrameOrChooseOneAndTiltFromThePlacedAng
         {"tilted prop", tilted_frame_prop_create, 0, 0, 9, -10, 10, false},
         {"two-frame tilt keeps a placed frame", two_frame_tilt_create, 2, 2, 2, -2, 2, true},
         {"two-frame tilt on frame 0", two_frame_tilt_create, 0, 0, 2, -2, 2, true},
-        {"skewed prop", skewed_prop_create, 0, 0, 0, -10, 10, true},
-        {"slight tilt", slight_tilt_prop_create, 0, 0, 0, -2, 2, false},
         {"frame kept before the create", kept_or_random_frame_below_4_create, 6, 6, 6, 0, 0, true},
         {"frame below 4 when none was set", kept_or_random_frame_below_4_create, 0, 0, 4, 0, 0, true},
     };
@@ -102,25 +89,6 @@ TEST_F(DecorPropSetUp, ASpriteOfNoFramesGivesFrameZeroAndNothingDivides)
         create(prop, prop);
         EXPECT_EQ(Get(prop, Builtin::image_index), 0);
     }
-}
-
-TEST_F(DecorPropSetUp, RoundedFramesShowFramesZeroAndFourHalfAsOftenOverASeededStream)
-{
-    platform::CSrand(85);
-    GMLInstance* prop = Put(ObjectId::objPathBlockerA, 10, 10);
-    int32_t counts[5] = {};
-    constexpr int32_t kDraws = 40000;
-    for (int32_t i = 0; i < kDraws; ++i) {
-        rounded_frame_prop_create(prop, prop);
-        const double frame = Get(prop, Builtin::image_index);
-        ASSERT_GE(frame, 0);
-        ASSERT_LE(frame, 4);
-        ++counts[static_cast<int32_t>(frame)];
-    }
-    // 1/8, 1/4, 1/4, 1/4, 1/8 of the draws, within 5 % of each share.
-    const double shares[] = {0.125, 0.25, 0.25, 0.25, 0.125};
-    for (int32_t f = 0; f < 5; ++f)
-        EXPECT_NEAR(counts[f], shares[f] * kDraws, shares[f] * kDraws * 0.05) << "frame " << f;
 }
 
 TEST_F(DecorPropSetUp, TheFirstFrameInTheQuietRoomsAfterTheSameRandomDraw)
@@ -180,21 +148,6 @@ TEST_F(DecorPropSetUp, TheSlidingPieceKeepsAFifthOfItsSpeedAtEachWallAndMovesToD
     EXPECT_EQ(Slot(piece, gml::kVarDepth), 2);
     EXPECT_NEAR(std::hypot(Get(piece, Builtin::hspeed), Slot(piece, gml::kVarVSpeed)), 0.4, 1e-9)
         << "the speed setter recomputes both components";
-}
-
-TEST_F(DecorPropSetUp, TheIdleCycleRestsAtLeast100StepsAndBelow160)
-{
-    GMLInstance* prop = Put(ObjectId::objIdleCycleProp, 10, 10);
-    int32_t least = 1000, most = 0;
-    for (int i = 0; i < 300; ++i) {
-        idle_cycle_rest(prop, prop);
-        const int32_t steps = prop->alarms->GetAlarm(0)->GetSteps();
-        least = std::min(least, steps);
-        most = std::max(most, steps);
-        EXPECT_EQ(Get(prop, Builtin::image_speed), 0);
-    }
-    EXPECT_GE(least, 100);
-    EXPECT_LT(most, 160);
 }
 
 }  // namespace decor_prop_set_up_test

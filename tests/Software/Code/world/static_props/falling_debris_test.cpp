@@ -3,8 +3,7 @@
 // lead, the lead piece's landing raises one ring of six puffs 60 degrees
 // apart, a landed piece rolls by the sign of hspeed and stops on objects
 // 711 and 710 (a still one is left alone), and the draw pushes a high
-// piece out from the view's centre, larger, always grey, fading in; and a
-// tremor's burst reaches the emitter it picks.
+// piece out from the view's centre, larger, always grey, fading in.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +11,6 @@
 
 #include "SceneActorsWorld.h"
 #include "Software/Code/base/DrawRecording.h"
-#include "Software/Code/world/scene_effects/RumbleAmbience.h"
 #include "Software/Code/world/static_props/FallingDebris.h"
 
 namespace falling_debris_test {
@@ -67,6 +65,7 @@ TEST_F(FallingDebris, ABurstDropsItsPiecesNearTheEmitterWithOneLeadAndOneDustRin
     const Case cases[] = {
         {"one burst of five", 5, -1, 0, 5},
         {"a burst of one", 1, -1, 0, 1},
+        {"the tremors' largest burst of twelve", 12, -1, 0, 12},
         {"a second burst given mid-burst replaces the count", 6, 2, 3, 5},
     };
     for (const Case& c : cases) {
@@ -178,29 +177,6 @@ TEST_F(FallingDebris, TheDrawPushesAHighPieceOutFromTheViewCentreLargerAndAlways
         EXPECT_EQ(get(piece, Builtin::image_alpha), faded) << "no more once at 1";
         DestroyAll(ObjectId::objFallingDebris);
     }
-}
-
-// The tremor controller's bursts are what the emitters drop: a tremor that
-// picks an emitter gives it 5 to 12 pieces, and the emitter drops them all.
-TEST_F(FallingDebris, ATremorsBurstIsDroppedByTheEmitterItPicked)
-{
-    gml::GMLInstance* tremors = Create(ObjectId::objTremorController, 0, 0);
-    rumble_ambience_create(tremors, tremors);
-    std::vector<gml::GMLInstance*> emitters;
-    for (int i = 0; i < 8; ++i) emitters.push_back(Emitter());
-    gml::GMLInstance* picked = nullptr;
-    for (int step = 0; step < 200000 && picked == nullptr; ++step) {
-        rumble_ambience_step(tremors, tremors);
-        for (gml::GMLInstance* emitter : emitters)
-            if (get(emitter, VariableId::burst_left) > 0) picked = emitter;
-    }
-    ASSERT_NE(picked, nullptr) << "no tremor picked an emitter";
-    const double burst = get(picked, VariableId::burst_left);
-    EXPECT_GE(burst, 5);
-    EXPECT_LE(burst, 12);
-    RunOut(picked);
-    EXPECT_EQ(Instances(ObjectId::objFallingDebris).size(), static_cast<size_t>(burst));
-    DestroyAll(ObjectId::objTremorController);
 }
 
 }  // namespace falling_debris_test

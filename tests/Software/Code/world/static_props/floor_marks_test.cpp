@@ -1,18 +1,16 @@
 // The marks and bodies a fight leaves: the spurt's reach and its sprays,
 // the hit decal that settles on frame 2, the pool that spreads once and goes
-// over a footstep area, the landing chunks' ring of puffs, the tumbling
-// body's one bleed, and the streak offset of the obstacle layer.
+// over a footstep area, the landing chunks' ring of puffs and the tumbling
+// body's one bleed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "Software/Code/world/level_overlays/ObstacleDrawLayer.h"
 #include "Software/Code/world/static_props/BloodSpurt.h"
 #include "Software/Code/world/static_props/FloorMarks.h"
 #include "Software/Code/world/static_props/ThrownBodies.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -28,8 +26,7 @@ class FloorMarks : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::static_props_shared_users_registrations(), qwv2::static_props_registrations()})));
+        ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations(), qwv2::static_props_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()); }
     static void ClearAll(std::initializer_list<ObjectId> objects)
@@ -192,17 +189,6 @@ TEST_F(FloorMarks, ATumblingBodyBleedsOnceWhenItComesToRest)
     tumbling_body_step(walled, walled);
     EXPECT_EQ(Get(walled, VariableId::landed), 1) << "and bled the step after";
     ClearAll({ObjectId::objTumblingBody, ObjectId::objBloodSpurt, ObjectId::objWall});
-}
-
-TEST_F(FloorMarks, TheObstacleStreakSlidesWithTheViewTop)
-{
-    struct Case {
-        double viewTop, offset;
-    };
-    for (const Case& c : {Case{0, 0}, Case{315, 0.5}, Case{310, 31}, Case{-40, -4}, Case{700, 8}}) {
-        SCOPED_TRACE(c.viewTop);
-        EXPECT_NEAR(obstacle_streak_offset(c.viewTop), c.offset, 1e-9);
-    }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "Software/Code/kit/handlers/ShimmerProps.h"
 #include "runekiln/lib/events/EventSend.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
@@ -27,8 +26,7 @@ class GlowingDecorProps : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::static_props_shared_users_registrations(), qwv2::static_props_decor_registrations()})));
+        ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations(), qwv2::static_props_decor_registrations()}));
         SetView(100, 50, 320, 240);
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
@@ -152,8 +150,7 @@ class BrushedAndGlowingProps : public ::testing::Test, public PropsRuntime {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::static_props_shared_users_registrations(), qwv2::static_props_decor_registrations()})));
+        ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations(), qwv2::static_props_decor_registrations()}));
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };

@@ -4,7 +4,7 @@
 // without the sequence object keeps the rise waiting.
 #include "Software/Code/world/static_props/IntroCameraRise.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
-#include "tests/support/PlayedControllerRoom.h"
+#include "tests/support/ControllerRoom.h"
 
 namespace intro_camera_rise_test {
 
@@ -12,8 +12,9 @@ using namespace controllertest;
 using gml::script::get;
 using gml::script::set;
 
-class IntroCameraRise : public PlayedControllerRoom {
+class IntroCameraRise : public ControllerRoom {
 protected:
+    IntroCameraRise() : ControllerRoom(kBaseSubsystems) {}
     static double Top() { return gml::room_array_number(gml::kViewYView, 0); }
     static void SetTop(double top) { gml::room_array_set(gml::kViewYView, 0, top); }
     static gml::GMLInstance* Rise()

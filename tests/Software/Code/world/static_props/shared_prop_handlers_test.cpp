@@ -12,11 +12,9 @@
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
-SubsystemTables level_props_shared_users_registrations();
 SubsystemTables static_props_shared_users_registrations();
 }  // namespace qwv2
 
@@ -27,11 +25,7 @@ using qwv2::catalogue::RoomId;
 
 class SharedPropHandlers : public PropsRoomTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start(with_doors_props_walls(
-            {qwv2::level_props_shared_users_registrations(), qwv2::static_props_shared_users_registrations()})));
-    }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_shared_users_registrations()})); }
 };
 
 // What a handler leaves: the speed, and the frame's bound in frames of the
@@ -211,9 +205,6 @@ TEST_F(SharedPropHandlers, SharedCreatesRunFromTheEventTables)
     EXPECT_EQ(Get(still, Builtin::image_speed), 0);
     GMLInstance* slow = Put(ObjectId::object_59, 0, 0);
     EXPECT_EQ(Get(slow, Builtin::image_speed), 0.1);
-    GMLInstance* turned = Put(ObjectId::object_703, 0, 0);
-    EXPECT_EQ(Get(turned, Builtin::image_speed), 0);
-    EXPECT_LT(Get(turned, Builtin::image_index), 7);
 }
 
 }  // namespace shared_prop_handlers_test

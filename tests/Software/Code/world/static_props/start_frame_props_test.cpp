@@ -5,11 +5,10 @@
 
 #include "Software/Code/world/static_props/StartFrameProps.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 
 namespace qwv2 {
-SubsystemTables level_props_shared_users_registrations();
+SubsystemTables static_props_decor_registrations();
 }  // namespace qwv2
 
 namespace start_frame_props_test {
@@ -18,10 +17,7 @@ using namespace props_test;
 
 class StartFrameProps : public ::testing::Test, public PropsRuntime {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::level_props_shared_users_registrations()})));
-    }
+    void SetUp() override { ASSERT_TRUE(Start({qwv2::static_props_decor_registrations()})); }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 };
 

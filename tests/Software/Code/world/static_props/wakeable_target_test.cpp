@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Software/Code/base/DrawRecording.h"
-#include "tests/support/PlayedControllerRoom.h"
+#include "tests/support/ControllerRoom.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
 #include "Software/Code/world/static_props/WakeableTarget.h"
 
@@ -21,8 +21,9 @@ using gml::script::set;
 constexpr double kIntact = ToIndex(SpriteId::sprite_2716);
 constexpr double kHit = ToIndex(SpriteId::sprite_2717);
 
-class WakeableTarget : public PlayedControllerRoom {
+class WakeableTarget : public ControllerRoom {
 protected:
+    WakeableTarget() : ControllerRoom(kBaseSubsystems) {}
     // A target as the room places it: the still create run, the intact
     // sprite on frame 0.
     static gml::GMLInstance* Target()
