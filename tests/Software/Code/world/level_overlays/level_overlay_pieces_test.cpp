@@ -2,8 +2,7 @@
 // streak that makes nothing and writes nothing through an instance a full
 // pool did not give, and the obstacle layer, which without its obstacles
 // only sets its blend mode and sets it back and slides its streak with the
-// view's top. (Their home is the level overlays' folder; they wait here
-// while that folder's tests are reworked.)
+// view's top.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,8 +1,6 @@
 // The menu backdrop's drifting pieces: a drift piece turns only while it
 // holds its frame and goes past the right edge, the title piece's frame
-// follows x and the parallax layers end past the left edge. (Their home is
-// the backdrops' folder; they wait here while that folder's tests are
-// reworked.)
+// follows x and the parallax layers end past the left edge.
 #include <gtest/gtest.h>
 
 #include <cmath>
