@@ -17,7 +17,8 @@
 
 namespace shared_test {
 
-// The chasers' create handler, as their subsystem registers it.
+// The create of the chasers these tests place: the pathing create script,
+// run as their create event.
 inline void chaser_create(GMLInstance* self, GMLInstance*) { enemy_pathing_create(self); }
 
 class ChaserPathingRuntime : public ShootRoomRuntime {
