@@ -580,15 +580,16 @@ void TxRenderListProcessor::BindVertexBuffer(TxRenderListData& data, const TxRen
     data.lastVertexBuffer = resource != nullptr ? TxPointer<TxResource>(resource) : TxPointer<TxResource>();
     if (resource == nullptr) {
         UnbindVertexBuffer();
-        vertexBufferChanged_ = boundVertexBuffer_ ? 1 : 0;
+        if (boundVertexBuffer_) vertexBufferChanged_ = 1;
         boundVertexBuffer_.Release();
         return;
     }
     EnsureReady(*resource);
     auto* buffer = static_cast<TxPlatformResourceVertexBufferBase*>(resource->GetPlatformObject());
     if (buffer != nullptr) buffer->Bind();
-    vertexBufferChanged_ = buffer != boundVertexBuffer_.Get() ? 1 : 0;
-    if (vertexBufferChanged_) boundVertexBuffer_ = TxPointer<TxPlatformResourceVertexBufferBase>(buffer);
+    if (buffer == boundVertexBuffer_.Get()) return;
+    vertexBufferChanged_ = 1;
+    boundVertexBuffer_ = TxPointer<TxPlatformResourceVertexBufferBase>(buffer);
 }
 
 void TxRenderListProcessor::BindIndexBuffer(TxRenderListData& data, const TxRenderCommand& command)
@@ -598,15 +599,16 @@ void TxRenderListProcessor::BindIndexBuffer(TxRenderListData& data, const TxRend
     data.lastIndexBuffer = resource != nullptr ? TxPointer<TxResource>(resource) : TxPointer<TxResource>();
     if (resource == nullptr) {
         UnbindIndexBuffer();
-        indexBufferChanged_ = boundIndexBuffer_ ? 1 : 0;
+        if (boundIndexBuffer_) indexBufferChanged_ = 1;
         boundIndexBuffer_.Release();
         return;
     }
     EnsureReady(*resource);
     auto* buffer = static_cast<TxPlatformResourceIndexBufferBase*>(resource->GetPlatformObject());
     if (buffer != nullptr) buffer->Bind();
-    indexBufferChanged_ = buffer != boundIndexBuffer_.Get() ? 1 : 0;
-    if (indexBufferChanged_) boundIndexBuffer_ = TxPointer<TxPlatformResourceIndexBufferBase>(buffer);
+    if (buffer == boundIndexBuffer_.Get()) return;
+    indexBufferChanged_ = 1;
+    boundIndexBuffer_ = TxPointer<TxPlatformResourceIndexBufferBase>(buffer);
 }
 
 void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRenderCommand& command)
@@ -614,7 +616,7 @@ void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRe
     TxResource* resource = ResourceAt(data, command.w1);
     if (resource == nullptr || resource->GetKind() != kTxResourceShaderProgram) {
         UnbindShaderProgram();
-        shaderProgramChanged_ = boundShaderProgram_ ? 1 : 0;
+        if (boundShaderProgram_) shaderProgramChanged_ = 1;
         boundShaderProgram_.Release();
         return;
     }
@@ -627,8 +629,9 @@ void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRe
     }
     auto* program = static_cast<TxPlatformResourceShaderProgram*>(resource->GetPlatformObject());
     if (program != nullptr) program->Use();
-    shaderProgramChanged_ = program != boundShaderProgram_.Get() ? 1 : 0;
-    if (shaderProgramChanged_) boundShaderProgram_ = TxPointer<TxPlatformResourceShaderProgram>(program);
+    if (program == boundShaderProgram_.Get()) return;
+    shaderProgramChanged_ = 1;
+    boundShaderProgram_ = TxPointer<TxPlatformResourceShaderProgram>(program);
 }
 
 void TxRenderListProcessor::BindConstantsBuffer(TxRenderListData& data, const TxRenderCommand& command)

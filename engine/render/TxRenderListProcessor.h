@@ -184,10 +184,17 @@ private:
     bool DrawInPieces(TxRenderListData& data, const TxRenderCommand& command);
     void Draw(TxRenderListData& data, const TxRenderCommand& command);
 
+    // A changed mark is set by the bind that changes the bound object and
+    // kept until the back-end applies the bindings at a draw (and clears the
+    // marks): binding the object again, after a draw left out or no draw at
+    // all, does not hide that the back-end still holds the one before. All
+    // are set at the start, so the first draw applies every binding.
     uint32_t textureChanged_ = 0xFFFFFFFFu;
     uint32_t vertexBufferChanged_ = 1;
     uint32_t indexBufferChanged_ = 1;
     uint32_t shaderProgramChanged_ = 1;
+    // Constants are applied when their buffer is bound: this only tells
+    // whether the last bind changed the buffer.
     uint32_t constantsChanged_ = 1;
     TxPointer<TxPlatformResourceTexture2d> boundTextures_[kTextureStages];
     TxPointer<TxPlatformResourceVertexBufferBase> boundVertexBuffer_;
