@@ -177,11 +177,15 @@ private:
     // The fragment report's name of a draw: program, texture, blend, target.
     std::string DrawLabel();
     void NoteBlend(const TxRenderCommand& command);
-    // A draw the list gives pieces for is drawn once under each piece's
-    // scissor rectangle (cut to the one set), or once under an empty one
-    // when no piece is left, and the scissor state is put back; false when
-    // the draw has none, or the rectangle to put back is not known.
-    bool DrawInPieces(TxRenderListData& data, const TxRenderCommand& command);
+    // The pieces the list gives for the draw, cut to the scissor rectangle
+    // set while the test is on, empty ones dropped; false when the draw has
+    // none, or the rectangle to put back after them is not known.
+    bool PiecesLeft(const TxRenderListData& data, const TxRenderCommand& command, TxDrawPieces& left) const;
+    // Draws once under each piece's scissor rectangle, then puts the
+    // scissor state back.
+    void DrawInPieces(TxRenderListData& data, const TxRenderCommand& command, const TxDrawPieces& pieces);
+    // A draw command: whole, in its pieces, or left out when none is left.
+    void DrawCommand(TxRenderListData& data, const TxRenderCommand& command);
     void Draw(TxRenderListData& data, const TxRenderCommand& command);
 
     // A changed mark is set by the bind that changes the bound object and

@@ -137,7 +137,7 @@ TEST_F(ProcessorTest, BufferChangedFlagsCompareWithTheBoundObject)
 }
 
 // A mark set by a bind lasts until a draw is made, however often the
-// binding is made again before it.
+// binding is made again before it: a draw left out applies nothing.
 TEST_F(ProcessorTest, ABindingChangedStaysMarkedUntilADrawIsMade)
 {
     TxPointer<TxShaderProgram> program(new TxShaderProgram());
@@ -153,7 +153,11 @@ TEST_F(ProcessorTest, ABindingChangedStaysMarkedUntilADrawIsMade)
         list.BindIndexBuffer(bound ? indices : TxPointer<TxIndexBuffer>());
         list.BindTexture(bound ? texture : TxPointer<TxTexture2d>(), 0);
     };
-    const auto draw = [](TxRenderList& list) { list.DrawArrays(4, 0, 6); };
+    const auto draw = [](TxRenderList& list, bool hidden) {
+        const uint32_t command = list.CommandCount();
+        list.DrawArrays(4, 0, 6);
+        if (hidden) list.SetDrawPieces(command, TxDrawPieces{});
+    };
     const struct Case {
         const char* what;
         std::function<void(TxRenderList&)> record;
@@ -167,10 +171,17 @@ TEST_F(ProcessorTest, ABindingChangedStaysMarkedUntilADrawIsMade)
              bindAll(l, false);
          },
          1},
+        {"unbound, a draw left out, unbound again",
+         [&](TxRenderList& l) {
+             bindAll(l, false);
+             draw(l, true);
+             bindAll(l, false);
+         },
+         1},
         {"unbound, a draw made, unbound again",
          [&](TxRenderList& l) {
              bindAll(l, false);
-             draw(l);
+             draw(l, false);
              bindAll(l, false);
          },
          0},
@@ -180,7 +191,8 @@ TEST_F(ProcessorTest, ABindingChangedStaysMarkedUntilADrawIsMade)
         TxPointer<TxRenderListProcessor> processor(new ApplyingProcessor());
         TxPointer<TxRenderList> list(new TxRenderList());
         bindAll(*list, true);
-        draw(*list);
+        draw(*list, false);
+        list->SetScissorRect(0.0f, 0.0f, 8.0f, 8.0f);
         c.record(*list);
         processor->RunList(context_, list);
         EXPECT_EQ(processor->GetShaderProgramChanged(), c.changed);
@@ -228,11 +240,8 @@ TEST_F(ProcessorTest, ADrawWithPiecesIsDrawnUnderEachPieceAndTheScissorPutBack)
          true,
          {left, right, outside},
          {rect(30), "DrawArrays 4", rect(20)}},
-        {"no piece left: drawn under an empty rectangle",
-         true,
-         false,
-         {},
-         {rect(0), "SetScissorTest 1", "DrawArrays 4", rect(20), "SetScissorTest 0"}},
+        {"no piece left: left out, the scissor untouched", true, false, {}, {}},
+        {"every piece outside the rectangle set, the test on: left out", true, true, {outside}, {}},
         {"no rectangle to put back: drawn whole", false, false, {left}, {"DrawArrays 4"}},
     };
     for (const Case& c : cases) {
