@@ -297,9 +297,7 @@ void TxRenderListProcessor::Execute(const TxPointer<TxRenderContext>& context, T
         break;
     case kTxRenderDrawArrays:
     case kTxRenderDrawIndexed:
-        fragments_.BeginDraw();
-        if (!DrawInPieces(data, command)) Draw(data, command);
-        if (fragments_.On()) fragments_.EndDraw(DrawLabel());
+        DrawCommand(data, command);
         break;
     case kTxRenderBlendEnable:
         NoteBlend(command);
@@ -401,7 +399,8 @@ void TxRenderListProcessor::Draw(TxRenderListData& data, const TxRenderCommand& 
     else DrawIndexed(data, command);
 }
 
-bool TxRenderListProcessor::DrawInPieces(TxRenderListData& data, const TxRenderCommand& command)
+bool TxRenderListProcessor::PiecesLeft(const TxRenderListData& data, const TxRenderCommand& command,
+                                       TxDrawPieces& left) const
 {
     if (data.drawPieces.empty() || data.commands.empty()) return false;
     const TxRenderCommand* first = data.commands.data();
@@ -409,11 +408,10 @@ bool TxRenderListProcessor::DrawInPieces(TxRenderListData& data, const TxRenderC
     const auto found = data.drawPieces.find(static_cast<uint32_t>(&command - first));
     if (found == data.drawPieces.end()) return false;
     if (!scissorRectKnown_) return false;
-    const TxRenderCommand kept = scissorRect_;
     const auto word = [](uint32_t w) { return static_cast<int32_t>(TxWordFloat(w)); };
-    const int32_t keptX = word(kept.w1), keptY = word(kept.w2);
-    const int32_t keptRight = keptX + word(kept.w3), keptBottom = keptY + word(kept.w4);
-    bool changed = false;
+    const int32_t keptX = word(scissorRect_.w1), keptY = word(scissorRect_.w2);
+    const int32_t keptRight = keptX + word(scissorRect_.w3), keptBottom = keptY + word(scissorRect_.w4);
+    left.count = 0;
     const TxDrawPieces& pieces = found->second;
     for (uint32_t i = 0; i < pieces.count; ++i) {
         const TxPixelRect& piece = pieces.rects[i];
@@ -425,28 +423,39 @@ bool TxRenderListProcessor::DrawInPieces(TxRenderListData& data, const TxRenderC
             y1 = std::min(y1, keptBottom);
         }
         if (x0 >= x1 || y0 >= y1) continue;
-        const TxRenderCommand rect{kTxRenderScissorRect, TxFloatWord(static_cast<float>(x0)),
-                                   TxFloatWord(static_cast<float>(y0)), TxFloatWord(static_cast<float>(x1 - x0)),
-                                   TxFloatWord(static_cast<float>(y1 - y0))};
-        SetScissorRect(data, rect);
-        if (!changed && scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 1});
-        changed = true;
-        Draw(data, command);
+        left.rects[left.count++] = TxPixelRect{x0, y0, x1 - x0, y1 - y0};
     }
-    if (!changed) {
-        // Nothing left to draw: the draw still goes to the back-end, under an
-        // empty rectangle. The back-ends apply the state bound since the last
-        // draw when they draw (the Direct3D-shaped device then lost what the
-        // next draw needed when one was left out altogether).
-        const TxRenderCommand none{kTxRenderScissorRect, TxFloatWord(0.0f), TxFloatWord(0.0f), TxFloatWord(0.0f),
-                                   TxFloatWord(0.0f)};
-        SetScissorRect(data, none);
-        if (scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 1});
+    return true;
+}
+
+void TxRenderListProcessor::DrawInPieces(TxRenderListData& data, const TxRenderCommand& command,
+                                         const TxDrawPieces& pieces)
+{
+    const TxRenderCommand kept = scissorRect_;
+    for (uint32_t i = 0; i < pieces.count; ++i) {
+        const TxPixelRect& piece = pieces.rects[i];
+        const TxRenderCommand rect{
+            kTxRenderScissorRect, TxFloatWord(static_cast<float>(piece.x)), TxFloatWord(static_cast<float>(piece.y)),
+            TxFloatWord(static_cast<float>(piece.width)), TxFloatWord(static_cast<float>(piece.height))};
+        SetScissorRect(data, rect);
+        if (i == 0 && scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 1});
         Draw(data, command);
     }
     SetScissorRect(data, kept);
     if (scissorTest_ == 0) SetScissorTest(data, TxRenderCommand{kTxRenderScissorTest, 0});
-    return true;
+}
+
+void TxRenderListProcessor::DrawCommand(TxRenderListData& data, const TxRenderCommand& command)
+{
+    TxDrawPieces pieces;
+    const bool cut = PiecesLeft(data, command, pieces);
+    // Wholly hidden by later draws: left out, and no state is touched for
+    // it. What was bound or set before it stays marked for the next draw.
+    if (cut && pieces.count == 0) return;
+    fragments_.BeginDraw();
+    if (cut) DrawInPieces(data, command, pieces);
+    else Draw(data, command);
+    if (fragments_.On()) fragments_.EndDraw(DrawLabel());
 }
 
 void TxRenderListProcessor::DisplayCommand(const TxRenderCommand& command)
@@ -580,15 +589,16 @@ void TxRenderListProcessor::BindVertexBuffer(TxRenderListData& data, const TxRen
     data.lastVertexBuffer = resource != nullptr ? TxPointer<TxResource>(resource) : TxPointer<TxResource>();
     if (resource == nullptr) {
         UnbindVertexBuffer();
-        vertexBufferChanged_ = boundVertexBuffer_ ? 1 : 0;
+        if (boundVertexBuffer_) vertexBufferChanged_ = 1;
         boundVertexBuffer_.Release();
         return;
     }
     EnsureReady(*resource);
     auto* buffer = static_cast<TxPlatformResourceVertexBufferBase*>(resource->GetPlatformObject());
     if (buffer != nullptr) buffer->Bind();
-    vertexBufferChanged_ = buffer != boundVertexBuffer_.Get() ? 1 : 0;
-    if (vertexBufferChanged_) boundVertexBuffer_ = TxPointer<TxPlatformResourceVertexBufferBase>(buffer);
+    if (buffer == boundVertexBuffer_.Get()) return;
+    vertexBufferChanged_ = 1;
+    boundVertexBuffer_ = TxPointer<TxPlatformResourceVertexBufferBase>(buffer);
 }
 
 void TxRenderListProcessor::BindIndexBuffer(TxRenderListData& data, const TxRenderCommand& command)
@@ -598,15 +608,16 @@ void TxRenderListProcessor::BindIndexBuffer(TxRenderListData& data, const TxRend
     data.lastIndexBuffer = resource != nullptr ? TxPointer<TxResource>(resource) : TxPointer<TxResource>();
     if (resource == nullptr) {
         UnbindIndexBuffer();
-        indexBufferChanged_ = boundIndexBuffer_ ? 1 : 0;
+        if (boundIndexBuffer_) indexBufferChanged_ = 1;
         boundIndexBuffer_.Release();
         return;
     }
     EnsureReady(*resource);
     auto* buffer = static_cast<TxPlatformResourceIndexBufferBase*>(resource->GetPlatformObject());
     if (buffer != nullptr) buffer->Bind();
-    indexBufferChanged_ = buffer != boundIndexBuffer_.Get() ? 1 : 0;
-    if (indexBufferChanged_) boundIndexBuffer_ = TxPointer<TxPlatformResourceIndexBufferBase>(buffer);
+    if (buffer == boundIndexBuffer_.Get()) return;
+    indexBufferChanged_ = 1;
+    boundIndexBuffer_ = TxPointer<TxPlatformResourceIndexBufferBase>(buffer);
 }
 
 void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRenderCommand& command)
@@ -614,7 +625,7 @@ void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRe
     TxResource* resource = ResourceAt(data, command.w1);
     if (resource == nullptr || resource->GetKind() != kTxResourceShaderProgram) {
         UnbindShaderProgram();
-        shaderProgramChanged_ = boundShaderProgram_ ? 1 : 0;
+        if (boundShaderProgram_) shaderProgramChanged_ = 1;
         boundShaderProgram_.Release();
         return;
     }
@@ -627,8 +638,9 @@ void TxRenderListProcessor::BindShaderProgram(TxRenderListData& data, const TxRe
     }
     auto* program = static_cast<TxPlatformResourceShaderProgram*>(resource->GetPlatformObject());
     if (program != nullptr) program->Use();
-    shaderProgramChanged_ = program != boundShaderProgram_.Get() ? 1 : 0;
-    if (shaderProgramChanged_) boundShaderProgram_ = TxPointer<TxPlatformResourceShaderProgram>(program);
+    if (program == boundShaderProgram_.Get()) return;
+    shaderProgramChanged_ = 1;
+    boundShaderProgram_ = TxPointer<TxPlatformResourceShaderProgram>(program);
 }
 
 void TxRenderListProcessor::BindConstantsBuffer(TxRenderListData& data, const TxRenderCommand& command)

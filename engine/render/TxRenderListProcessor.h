@@ -177,17 +177,28 @@ private:
     // The fragment report's name of a draw: program, texture, blend, target.
     std::string DrawLabel();
     void NoteBlend(const TxRenderCommand& command);
-    // A draw the list gives pieces for is drawn once under each piece's
-    // scissor rectangle (cut to the one set), or once under an empty one
-    // when no piece is left, and the scissor state is put back; false when
-    // the draw has none, or the rectangle to put back is not known.
-    bool DrawInPieces(TxRenderListData& data, const TxRenderCommand& command);
+    // The pieces the list gives for the draw, cut to the scissor rectangle
+    // set while the test is on, empty ones dropped; false when the draw has
+    // none, or the rectangle to put back after them is not known.
+    bool PiecesLeft(const TxRenderListData& data, const TxRenderCommand& command, TxDrawPieces& left) const;
+    // Draws once under each piece's scissor rectangle, then puts the
+    // scissor state back.
+    void DrawInPieces(TxRenderListData& data, const TxRenderCommand& command, const TxDrawPieces& pieces);
+    // A draw command: whole, in its pieces, or left out when none is left.
+    void DrawCommand(TxRenderListData& data, const TxRenderCommand& command);
     void Draw(TxRenderListData& data, const TxRenderCommand& command);
 
+    // A changed mark is set by the bind that changes the bound object and
+    // kept until the back-end applies the bindings at a draw (and clears the
+    // marks): binding the object again, after a draw left out or no draw at
+    // all, does not hide that the back-end still holds the one before. All
+    // are set at the start, so the first draw applies every binding.
     uint32_t textureChanged_ = 0xFFFFFFFFu;
     uint32_t vertexBufferChanged_ = 1;
     uint32_t indexBufferChanged_ = 1;
     uint32_t shaderProgramChanged_ = 1;
+    // Constants are applied when their buffer is bound: this only tells
+    // whether the last bind changed the buffer.
     uint32_t constantsChanged_ = 1;
     TxPointer<TxPlatformResourceTexture2d> boundTextures_[kTextureStages];
     TxPointer<TxPlatformResourceVertexBufferBase> boundVertexBuffer_;

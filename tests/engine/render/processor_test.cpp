@@ -2,13 +2,16 @@
 
 #include "engine/files/TxMemoryStream.h"
 #include "engine/render/TxConstantsBuffer.h"
+#include "engine/render/TxIndexBuffer.h"
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderList.h"
 #include "engine/render/TxShaderProgram.h"
 #include "engine/render/TxTexture2d.h"
+#include "engine/render/TxVertexBuffer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,6 +102,18 @@ TEST_F(ProcessorTest, TextureChangedBitsFollowRealChangesOnly)
     EXPECT_EQ(Log::Get().Take(), (Entries{"unbind texture 5"}));
 }
 
+// A processor whose draws apply the bindings and clear their marks, as the
+// Direct3D one does.
+class ApplyingProcessor : public rendertest::RecordingProcessor {
+public:
+    void DrawArrays(TxRenderListData& data, const TxRenderCommand& command) override
+    {
+        RecordingProcessor::DrawArrays(data, command);
+        ClearTextureChanged();
+        ClearBindingChanges();
+    }
+};
+
 TEST_F(ProcessorTest, BufferChangedFlagsCompareWithTheBoundObject)
 {
     TxPointer<TxTexture2d> texture = ReadyTexture();
@@ -109,7 +124,8 @@ TEST_F(ProcessorTest, BufferChangedFlagsCompareWithTheBoundObject)
     list->SetShaderProgram(TxPointer<TxShaderProgram>());
     list->SetShaderProgram(TxPointer<TxShaderProgram>());
     Run(list);
-    EXPECT_EQ(processor_->GetShaderProgramChanged(), 0u);  // nothing was bound any more
+    // No draw has applied anything yet: the first one applies the program.
+    EXPECT_EQ(processor_->GetShaderProgramChanged(), 1u);
     EXPECT_EQ(processor_->GetBoundShaderProgram(), nullptr);
     EXPECT_EQ(Log::Get().Take(), (Entries{"program use", "unbind program", "unbind program"}));
 
@@ -118,6 +134,73 @@ TEST_F(ProcessorTest, BufferChangedFlagsCompareWithTheBoundObject)
     Run(again);
     EXPECT_EQ(processor_->GetShaderProgramChanged(), 1u);
     EXPECT_EQ(processor_->GetBoundShaderProgram(), program->GetPlatformProgram());
+}
+
+// A mark set by a bind lasts until a draw is made, however often the
+// binding is made again before it: a draw left out applies nothing.
+TEST_F(ProcessorTest, ABindingChangedStaysMarkedUntilADrawIsMade)
+{
+    TxPointer<TxShaderProgram> program(new TxShaderProgram());
+    program->SetState(ResourceState::Ready);
+    TxPointer<TxVertexBuffer> vertices(new TxVertexBuffer());
+    vertices->SetState(ResourceState::Ready);
+    TxPointer<TxIndexBuffer> indices(new TxIndexBuffer());
+    indices->SetState(ResourceState::Ready);
+    TxPointer<TxTexture2d> texture = ReadyTexture();
+    const auto bindAll = [&](TxRenderList& list, bool bound) {
+        list.SetShaderProgram(bound ? program : TxPointer<TxShaderProgram>());
+        list.BindVertexBuffer(bound ? vertices : TxPointer<TxVertexBuffer>());
+        list.BindIndexBuffer(bound ? indices : TxPointer<TxIndexBuffer>());
+        list.BindTexture(bound ? texture : TxPointer<TxTexture2d>(), 0);
+    };
+    const auto draw = [](TxRenderList& list, bool hidden) {
+        const uint32_t command = list.CommandCount();
+        list.DrawArrays(4, 0, 6);
+        if (hidden) list.SetDrawPieces(command, TxDrawPieces{});
+    };
+    const struct Case {
+        const char* what;
+        std::function<void(TxRenderList&)> record;
+        uint32_t changed;
+    } cases[] = {
+        {"bound again", [&](TxRenderList& l) { bindAll(l, true); }, 0},
+        {"unbound", [&](TxRenderList& l) { bindAll(l, false); }, 1},
+        {"unbound, and unbound again",
+         [&](TxRenderList& l) {
+             bindAll(l, false);
+             bindAll(l, false);
+         },
+         1},
+        {"unbound, a draw left out, unbound again",
+         [&](TxRenderList& l) {
+             bindAll(l, false);
+             draw(l, true);
+             bindAll(l, false);
+         },
+         1},
+        {"unbound, a draw made, unbound again",
+         [&](TxRenderList& l) {
+             bindAll(l, false);
+             draw(l, false);
+             bindAll(l, false);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TxPointer<TxRenderListProcessor> processor(new ApplyingProcessor());
+        TxPointer<TxRenderList> list(new TxRenderList());
+        bindAll(*list, true);
+        draw(*list, false);
+        list->SetScissorRect(0.0f, 0.0f, 8.0f, 8.0f);
+        c.record(*list);
+        processor->RunList(context_, list);
+        EXPECT_EQ(processor->GetShaderProgramChanged(), c.changed);
+        EXPECT_EQ(processor->GetVertexBufferChanged(), c.changed);
+        EXPECT_EQ(processor->GetIndexBufferChanged(), c.changed);
+        EXPECT_EQ(processor->GetTextureChangedMask(), c.changed);
+    }
+    Log::Get().Clear();
 }
 
 TEST_F(ProcessorTest, NestedListRunsItsFrameCommandsInPlace)
@@ -157,11 +240,8 @@ TEST_F(ProcessorTest, ADrawWithPiecesIsDrawnUnderEachPieceAndTheScissorPutBack)
          true,
          {left, right, outside},
          {rect(30), "DrawArrays 4", rect(20)}},
-        {"no piece left: drawn under an empty rectangle",
-         true,
-         false,
-         {},
-         {rect(0), "SetScissorTest 1", "DrawArrays 4", rect(20), "SetScissorTest 0"}},
+        {"no piece left: left out, the scissor untouched", true, false, {}, {}},
+        {"every piece outside the rectangle set, the test on: left out", true, true, {outside}, {}},
         {"no rectangle to put back: drawn whole", false, false, {left}, {"DrawArrays 4"}},
     };
     for (const Case& c : cases) {

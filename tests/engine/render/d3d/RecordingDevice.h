@@ -1,6 +1,7 @@
 // A Direct3D 9Ex-style device that draws nothing and records, in order, the
-// calls a render-list processor makes on it, one line per call. Objects it
-// is asked to make are not made (the calls fail); the back buffer is not
+// calls a render-list processor makes on it, one line per call. Shaders and
+// buffers it makes are stand-ins (a buffer cannot be locked); other objects
+// it is asked to make are not made (the calls fail); the back buffer is not
 // there either, so the default render target is set as none.
 #pragma once
 
@@ -49,15 +50,19 @@ public:
     {
         return d3d9::E_FAIL;
     }
-    HRESULT CreateVertexBuffer(uint32_t, uint32_t, uint32_t, d3d9::D3DPOOL, d3d9::IDirect3DVertexBuffer9**,
+    HRESULT CreateVertexBuffer(uint32_t, uint32_t, uint32_t, d3d9::D3DPOOL, d3d9::IDirect3DVertexBuffer9** buffer,
                                void*) override
     {
-        return d3d9::E_FAIL;
+        vertexBuffer.AddRef();
+        *buffer = &vertexBuffer;
+        return d3d9::D3D_OK;
     }
-    HRESULT CreateIndexBuffer(uint32_t, uint32_t, d3d9::D3DFORMAT, d3d9::D3DPOOL, d3d9::IDirect3DIndexBuffer9**,
+    HRESULT CreateIndexBuffer(uint32_t, uint32_t, d3d9::D3DFORMAT, d3d9::D3DPOOL, d3d9::IDirect3DIndexBuffer9** buffer,
                               void*) override
     {
-        return d3d9::E_FAIL;
+        indexBuffer.AddRef();
+        *buffer = &indexBuffer;
+        return d3d9::D3D_OK;
     }
     HRESULT CreateVertexDeclaration(const d3d9::D3DVERTEXELEMENT9*, d3d9::IDirect3DVertexDeclaration9**) override
     {
@@ -177,8 +182,18 @@ public:
         uint32_t Release() override { return --references; }
         uint32_t references = 0;
     };
+    template <class Interface>
+    struct Unlockable final : Interface {
+        uint32_t AddRef() override { return ++references; }
+        uint32_t Release() override { return --references; }
+        HRESULT Lock(uint32_t, uint32_t, void**, uint32_t) override { return d3d9::E_FAIL; }
+        HRESULT Unlock() override { return d3d9::E_FAIL; }
+        uint32_t references = 0;
+    };
     Counted<d3d9::IDirect3DVertexShader9> vertexShader;
     Counted<d3d9::IDirect3DPixelShader9> pixelShader;
+    Unlockable<d3d9::IDirect3DVertexBuffer9> vertexBuffer;
+    Unlockable<d3d9::IDirect3DIndexBuffer9> indexBuffer;
 
 private:
     HRESULT Log(std::string line)

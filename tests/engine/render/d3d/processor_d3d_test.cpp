@@ -1,19 +1,28 @@
 // The Direct3D processor over a device that records its calls: state
 // commands only fill the cache, each draw applies what is dirty in a fixed
-// order, clears and draws reach the device as Direct3D 9 takes them.
+// order, clears and draws reach the device as Direct3D 9 takes them, and a
+// draw left out leaves what was set for it to the next draw.
 #include "engine/render/d3d/RecordingDevice.h"
 
+#include "engine/files/TxMemoryStream.h"
 #include "engine/graphics/TxDeviceDescription.h"
 #include "engine/graphics/TxGraphicsContext.h"
+#include "engine/render/TxIndexBuffer.h"
 #include "engine/render/TxRenderContext.h"
 #include "engine/render/TxRenderList.h"
 #include "engine/render/TxRenderStates.h"
+#include "engine/render/TxShaderProgram.h"
 #include "engine/render/TxTexture2d.h"
+#include "engine/render/TxVertexBuffer.h"
 #include "engine/render/d3d/TxRenderListProcessorD3D.h"
+#include "engine/render/d3d/TxResourceShaderD3D.h"
+#include "engine/render/d3d/TxResourceShaderProgramD3D.h"
 #include "engine/render/d3d/TxResourceTexture2dD3D.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -268,6 +277,123 @@ TEST_F(D3DProcessorTest, AClearIntoATargetWithoutDepthClearsColourOnly)
         list->SetRenderTarget(TxPointer<TxTexture2d>());
         const Calls calls = Without(Run(list), {"RenderTarget", "DepthStencil", "RS "});
         EXPECT_EQ(calls, Calls{format == 0 ? "Clear 0 1 FF000000 1 0" : "Clear 0 7 FF000000 1 0"});
+    }
+}
+
+// A surface's quad as a level draws it: its vertices, its indices and its
+// program, made on the device.
+class D3DLeftOutDraws : public D3DProcessorTest {
+protected:
+    void SetUp() override
+    {
+        D3DProcessorTest::SetUp();
+        VertexFormat format;
+        format.AddElement(0, kTxVertexPosition, kTxComponentFloats, 3);
+        vertices_ = TxPointer<TxVertexBuffer>(new TxVertexBuffer(TxPointer<TxStream>(), 4, format));
+        indices_ = TxPointer<TxIndexBuffer>(new TxIndexBuffer(TxPointer<TxStream>(), 4, kTxIndex16));
+        program_ = TxPointer<TxShaderProgram>(new TxShaderProgram());
+        auto* program = static_cast<TxResourceShaderProgramD3D*>(program_->GetPlatformObject());
+        program->vertex =
+            Compile("float4 main(float3 p : POSITION) : POSITION { return float4(p, 1.0); }", kTxShaderVertex);
+        program->fragment = Compile("float4 main() : COLOR { return float4(1.0, 1.0, 1.0, 1.0); }", kTxShaderFragment);
+        for (TxResource* resource :
+             {static_cast<TxResource*>(vertices_.Get()), static_cast<TxResource*>(indices_.Get()),
+              static_cast<TxResource*>(program_.Get())}) {
+            resource->GetPlatformObject()->SetProcessor(TxPointer<TxRenderListProcessor>(processor_.Get()));
+            ASSERT_TRUE(resource->GetPlatformObject()->Create(TxPointer<TxStream>()));
+            resource->SetState(ResourceState::Ready);
+        }
+        Draw();
+    }
+
+    void TearDown() override
+    {
+        vertices_.Release();
+        indices_.Release();
+        program_.Release();
+        D3DProcessorTest::TearDown();
+        EXPECT_EQ(device_.vertexBuffer.references, 0u);
+        EXPECT_EQ(device_.indexBuffer.references, 0u);
+    }
+
+    TxPointer<TxPlatformResource> Compile(const char* source, int32_t stage)
+    {
+        TxPointer<TxResourceShaderD3D> shader(new TxResourceShaderD3D());
+        shader->stage = stage;
+        shader->SetProcessor(TxPointer<TxRenderListProcessor>(processor_.Get()));
+        const size_t length = std::strlen(source);
+        auto* bytes = new uint8_t[length];
+        std::memcpy(bytes, source, length);
+        EXPECT_TRUE(shader->Create(TxPointer<TxStream>(new TxMemoryStream(bytes, length, true)))) << stage;
+        return TxPointer<TxPlatformResource>(shader.Get());
+    }
+
+public:
+    void Quad(TxRenderList& list, bool bound)
+    {
+        list.SetShaderProgram(bound ? program_ : TxPointer<TxShaderProgram>());
+        list.BindVertexBuffer(bound ? vertices_ : TxPointer<TxVertexBuffer>());
+        list.BindIndexBuffer(bound ? indices_ : TxPointer<TxIndexBuffer>());
+    }
+
+    // The quad drawn as a triangle fan; with no piece left when hidden.
+    static void DrawQuad(TxRenderList& list, bool hidden)
+    {
+        const uint32_t draw = list.CommandCount();
+        list.DrawIndexed(kTxPrimitiveTriangleFan, 0, 4, 4);
+        if (hidden) list.SetDrawPieces(draw, TxDrawPieces{});
+    }
+
+protected:
+    TxPointer<TxVertexBuffer> vertices_;
+    TxPointer<TxIndexBuffer> indices_;
+    TxPointer<TxShaderProgram> program_;
+};
+
+TEST_F(D3DLeftOutDraws, WhatWasSetForADrawLeftOutReachesTheDeviceAtTheNextDraw)
+{
+    const Calls quad = {"Declaration", "Stream 0 buffer", "Indices buffer", "VertexShader shader",
+                        "PixelShader shader"};
+    const Calls none = {"Stream 0 none", "Indices none", "VertexShader none", "PixelShader none"};
+    const struct Case {
+        const char* what;
+        bool drawnBound;  // the draw before was made with the quad bound
+        std::function<void(D3DLeftOutDraws&, TxRenderList&)> beforeHidden, afterHidden;
+        Calls applied;  // what the next draw applies (render target, viewport and scissor aside)
+    } cases[] = {
+        {"the quad bound, and bound again for the next draw", false,
+         [](D3DLeftOutDraws& t, TxRenderList& l) { t.Quad(l, true); },
+         [](D3DLeftOutDraws& t, TxRenderList& l) { t.Quad(l, true); }, quad},
+        {"the quad bound, nothing bound after", false, [](D3DLeftOutDraws& t, TxRenderList& l) { t.Quad(l, true); },
+         [](D3DLeftOutDraws&, TxRenderList&) {}, quad},
+        {"everything unbound, and unbound again", true, [](D3DLeftOutDraws& t, TxRenderList& l) { t.Quad(l, false); },
+         [](D3DLeftOutDraws& t, TxRenderList& l) { t.Quad(l, false); }, none},
+        {"blending switched on",
+         false,
+         [](D3DLeftOutDraws&, TxRenderList& l) { l.SetBlendEnable(true); },
+         [](D3DLeftOutDraws&, TxRenderList&) {},
+         {State(27, 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TxPointer<TxRenderList> first(new TxRenderList());
+        Quad(*first, c.drawnBound);
+        first->SetBlendEnable(false);
+        DrawQuad(*first, false);
+        Run(first);
+
+        TxPointer<TxRenderList> list(new TxRenderList());
+        list->SetScissorRect(0.0f, 0.0f, 64.0f, 64.0f);
+        c.beforeHidden(*this, *list);
+        DrawQuad(*list, true);
+        EXPECT_EQ(Run(list), Calls{}) << "the hidden draw reaches the device in no way";
+
+        list = TxPointer<TxRenderList>(new TxRenderList());
+        c.afterHidden(*this, *list);
+        DrawQuad(*list, false);
+        Calls expected = c.applied;
+        expected.push_back("DrawIndexed 6 0 0 4 0 2");
+        EXPECT_EQ(Without(Run(list), {"RenderTarget", "DepthStencil", "Viewport", "Scissor"}), expected);
     }
 }
 
