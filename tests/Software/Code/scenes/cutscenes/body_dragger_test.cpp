@@ -11,7 +11,6 @@
 
 namespace qwv2 {
 SubsystemTables cutscenes_registrations();
-SubsystemTables level_props_pieces_registrations();
 }  // namespace qwv2
 
 namespace body_dragger_test {
@@ -19,8 +18,9 @@ namespace body_dragger_test {
 using namespace dialogueworld;
 namespace script = gml::script;
 
-constexpr qwv2::SubsystemTablesFunction kBodyDraggerSubsystems[] = {&qwv2::cutscenes_registrations,
-                                                                    &qwv2::level_props_pieces_registrations};
+// The drops it leaves (objTrailMark) are plain instances: the checks count
+// them and read where they lie.
+constexpr qwv2::SubsystemTablesFunction kBodyDraggerSubsystems[] = {&qwv2::cutscenes_registrations};
 
 class BodyDragger : public DialogueWorld {
 protected:
