@@ -1,11 +1,14 @@
 // A story room for the dialogue controller, the talkers and the scene
-// spots: the level exits' world (SceneRoom: the game controller, 16 x 16
+// spots: the scene room's level (SceneLevelRoom: the game controller, 16 x 16
 // sprites from their centres, view 0 of 640 x 360) with the cutscenes'
 // events registered (a test that plays other homes' objects, the still
 // props, the doors, the emitters..., gives the world their lists with the
 // cutscenes' own), a localisation table whose text n reads "TEXT n", and the
-// dialogue's sounds loaded. Dialogues are started through dialogue_start
-// and end as the controller ends them; Press delivers the advance press.
+// dialogue's sounds loaded. The controller only holds values unless the
+// caller gives its lists (kPlayedControllerSubsystems of
+// PlayedControllerRoom.h, for the tests whose scenes close through its end
+// step). Dialogues are started through dialogue_start and end as the
+// controller ends them; Press delivers the advance press.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +21,7 @@
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 #include "Software/Code/scenes/dialogue/DialogueStart.h"
 #include "Software/Code/kit/handlers/SharedPropHandlers.h"
-#include "tests/support/SceneRoom.h"
+#include "tests/support/SceneLevelRoom.h"
 #include "engine/files/TxMemoryStream.h"
 #include "engine/services/localization/TxLocalizationManager.h"
 #include "runekiln/lib/instance/InstanceManager.h"
@@ -36,15 +39,24 @@ inline constexpr qwv2::SubsystemTablesFunction kDialogueSubsystems[] = {&qwv2::c
 
 inline constexpr int kDialogueTextCount = 1600;
 
-class DialogueWorld : public SceneRoom {
+class DialogueWorld : public SceneLevelRoom {
 protected:
-    DialogueWorld() : SceneRoom(kDialogueSubsystems) {}
+    DialogueWorld() : SceneLevelRoom(kBaseSubsystems, kDialogueSubsystems) {}
     // Other subsystems than the cutscenes' alone (theirs among them).
-    explicit DialogueWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems) : SceneRoom(subsystems) {}
+    explicit DialogueWorld(std::span<const qwv2::SubsystemTablesFunction> subsystems)
+        : SceneLevelRoom(kBaseSubsystems, subsystems)
+    {
+    }
+    // The controller's lists given as well.
+    DialogueWorld(std::span<const qwv2::SubsystemTablesFunction> controller,
+                  std::span<const qwv2::SubsystemTablesFunction> subsystems)
+        : SceneLevelRoom(controller, subsystems)
+    {
+    }
 
     void SetUp() override
     {
-        SceneRoom::SetUp();
+        SceneLevelRoom::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(worldsupport::load_numbered_localisation("TEXT ", kDialogueTextCount, block_));
         sounds_.Unload();
@@ -57,7 +69,7 @@ protected:
     void TearDown() override
     {
         TxLocalizationManager::Destroy();
-        SceneRoom::TearDown();
+        SceneLevelRoom::TearDown();
     }
 
     static gml::GMLInstance* Dialogue() { return gml::script::first_instance(ObjectId::objDialogueController); }

@@ -1,11 +1,11 @@
 // A story room for the conversation hosts, directors and talkers: the
-// dialogue world (the game controller, the real dialogue controller, texts
-// "TEXT n", view 0 of 640 x 360) with the homes a test plays registered: its
-// fixture gives the story characters' lists (the talkers', directors',
-// cars', actors') and those of the still and level props it meets (a title
-// card placed here is inert). Rooms are chosen by their
-// dialogue content: RoomWithDialogues(n) is a room whose content holds the
-// numbers 0 to n - 1, so that the talkers' runs meet real pages; a room
+// dialogue world (the game controller with its own events, the real
+// dialogue controller, texts "TEXT n", view 0 of 640 x 360) with the homes a
+// test plays registered: its fixture gives the story characters' lists (the
+// talkers', directors', cars', actors') and those of the still and level
+// props it meets (a title card placed here is inert). Rooms are chosen by
+// their dialogue content: RoomWithDialogues(n) is a room whose content holds
+// the numbers 0 to n - 1, so that the talkers' runs meet real pages; a room
 // without content lets the runner skip every number.
 #pragma once
 
@@ -20,6 +20,7 @@
 #include "Software/Code/scenes/dialogue/SceneDialogueService.h"
 #include "catalogue/Globals.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
+#include "tests/support/PlayedControllerRoom.h"
 #include "tests/support/worlds/DialogueWorld.h"
 
 namespace talkworld {
@@ -32,7 +33,8 @@ inline constexpr int32_t kRoomCount = 387;
 class TalkWorld : public DialogueWorld {
 protected:
     // `homes`: the lists of the story characters and props the test plays.
-    explicit TalkWorld(std::span<const qwv2::SubsystemTablesFunction> homes) : talkLists_(homes)
+    explicit TalkWorld(std::span<const qwv2::SubsystemTablesFunction> homes)
+        : DialogueWorld(controllertest::kPlayedControllerSubsystems, kDialogueSubsystems), talkLists_(homes)
     {
         for (const gml::RegistrationList& list : talkLists_.Lists()) tables_.push_back(list);
     }

@@ -1,25 +1,70 @@
-// The intro pan objects (2060, 2064, 2065, 2069) and the scene player
-// figure (1750) through the update phases: the camera moved a pixel a step
-// to each one's edge (not at all when it starts past it, a fractional edge
-// stopping at the first value past the edge), the wait and the animation,
-// and the step of the title card's cue, with and without a title card.
+// The intro pan objects (2060, 2064, 2065, 2069) through the update phases:
+// the camera moved a pixel a step to each one's edge (not at all when it
+// starts past it, a fractional edge stopping at the first value past the
+// edge), the wait and the animation, and the step of the title card's cue,
+// with and without a title card.
 #include <gtest/gtest.h>
 
-#include "tests/support/worlds/CharacterWorld.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "tests/support/ActionRoom.h"
+#include "tests/support/CatalogueObjects.h"
 
 namespace qwv2 {
-SubsystemTables static_props_shared_users_registrations();
+SubsystemTables intro_pans_registrations();
 }  // namespace qwv2
 
-namespace playerobjectstest {
+namespace intropanstest {
 namespace {
 
-// The other homes whose objects these tests play.
-constexpr qwv2::SubsystemTablesFunction kIntroPansHomes[] = {&qwv2::static_props_shared_users_registrations};
+using namespace qwv2::catalogue;
+using gml::script::Builtin;
 
-class IntroPans : public CharacterWorld {
+// The intro pans' own tables over a level of the catalogued objects, each
+// drawn with a 16 x 16 sprite of one frame: the props and the title card
+// they reach are plain instances whose variables the pans set.
+class IntroPans : public ::testing::Test, protected worldsupport::ActionRoom {
 protected:
-    IntroPans() : CharacterWorld(kIntroPansHomes) {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start({.name = "intro pans",
+                           .tables = {qwv2::intro_pans_registrations()},
+                           .fill = [](gml::ResourceDatabase& data) {
+                               data.SetObjects(worldsupport::level_object_records());
+                               worldsupport::use_square_sprites(data, 16);
+                           }}));
+    }
+    void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
+
+    static gml::GMLInstance* Put(ObjectId object, double x, double y)
+    {
+        return gml::script::instance_of(gml::script::create(x, y, object));
+    }
+    static void DestroyAll(ObjectId object)
+    {
+        for (gml::GMLInstance* instance : All(object)) gml::instance_destroy(instance);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+    // One step of the game: every instance's begin step, alarms, step and
+    // end step.
+    static void Frame(int steps = 1)
+    {
+        Step(steps);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+    static double Var(gml::GMLInstance* i, VariableId v) { return gml::script::get(i, v); }
+    static double X(gml::GMLInstance* i) { return gml::script::get(i, Builtin::x); }
+    static double Sprite(gml::GMLInstance* i) { return gml::script::get(i, Builtin::sprite_index); }
+    static double Index(gml::GMLInstance* i) { return gml::script::get(i, Builtin::image_index); }
+    static void SetSprite(gml::GMLInstance* i, double sprite)
+    {
+        gml::script::set(i, Builtin::sprite_index, sprite);
+        gml::script::set(i, Builtin::image_index, 0.0);
+    }
     static double CameraLeft() { return gml::script::global_number(GlobalSlot::camera_left); }
     static double CameraTop() { return gml::script::global_number(GlobalSlot::camera_top); }
     static void Camera(double left, double top)
@@ -27,10 +72,16 @@ protected:
         gml::script::set_global(GlobalSlot::camera_left, left);
         gml::script::set_global(GlobalSlot::camera_top, top);
     }
-    // The steps until the intro object has cued the title card (state 1).
-    int StepsToCue(gml::GMLInstance* intro)
+    // The steps until the intro object has cued the title card (state 1),
+    // at most 3000.
+    static int StepsToCue(gml::GMLInstance* intro)
     {
-        return StepUntil([&] { return Var(intro, VariableId::state) == 1; }, 3000);
+        int steps = 0;
+        while (Var(intro, VariableId::state) != 1 && steps < 3000) {
+            Frame();
+            ++steps;
+        }
+        return steps;
     }
 };
 
@@ -92,12 +143,5 @@ TEST_F(IntroPans, EachPansItsEdgeWaitsAnimatesAndCuesTheTitleCard)
     }
 }
 
-TEST_F(IntroPans, TheScenePlayerFigureStandsStillWithoutControl)
-{
-    gml::GMLInstance* figure = Put(ObjectId::objScenePlayerFigure, 100, 100);
-    EXPECT_EQ(Var(figure, VariableId::has_control), 0);
-    EXPECT_EQ(gml::script::get(figure, Builtin::image_speed), 0);
-}
-
 }  // namespace
-}  // namespace playerobjectstest
+}  // namespace intropanstest

@@ -9,22 +9,15 @@
 #include "tests/support/GameInputPath.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
-namespace qwv2 {
-SubsystemTables cutscenes_registrations();
-SubsystemTables doors_props_walls_registrations();
-}  // namespace qwv2
-
 namespace dialogue_controller_test {
 
 using namespace dialogueworld;
 namespace script = gml::script;
 
-constexpr qwv2::SubsystemTablesFunction kDialogueControllerSubsystems[] = {&qwv2::cutscenes_registrations,
-                                                                           &qwv2::doors_props_walls_registrations};
-
 class DialogueController : public DialogueWorld {
 protected:
-    DialogueController() : DialogueWorld(kDialogueControllerSubsystems) {}
+    // The cutscenes' tables alone: the prop that starts the dialogues is a
+    // plain instance.
     void SetUp() override
     {
         DialogueWorld::SetUp();

@@ -1,125 +1,21 @@
-// The scene props and spawners through their events: the idle front
-// spawner's puff ahead along its angle and its waits (first play 0 to 299
-// steps, later ones 200 to 239, the puff 100 steps after a play), the same
-// puff alarm on the talk scene's walker, the idle animated prop's rests,
-// the spawning stubs (the swap stub gone at once, each anchor's follower
-// told its anchor after its create), the two-layer prop's layers and the
-// glow props' pulse.
-#include "tests/support/worlds/DialogueWorld.h"
+// The scene props through their events, with the cutscenes' tables alone:
+// the swap stub gone at once, the two-layer prop's layers and the glow
+// layers' pulse. (The spawners' puffs and waits, the idle animated prop's
+// rests, the anchors' followers and the glow props' phase, whose objects or
+// handlers are other homes', are cases of the game root's tests:
+// cutscenes_played_test.cpp.)
+#include "tests/support/worlds/CutsceneRooms.h"
 #include "Software/Code/kit/handlers/GlowProps.h"
 #include "Software/Code/scenes/cutscenes/TwoLayerProp.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 
-namespace qwv2 {
-SubsystemTables animated_props_registrations();
-SubsystemTables cutscenes_registrations();
-SubsystemTables doors_props_walls_registrations();
-SubsystemTables emitters_registrations();
-}  // namespace qwv2
-
 namespace scene_props_test {
 
-using namespace dialogueworld;
+using namespace cutscenerooms;
 namespace script = gml::script;
 
-constexpr int kSceneDraws = 2000;
-
-constexpr qwv2::SubsystemTablesFunction kScenePropsSubsystems[] = {
-    &qwv2::animated_props_registrations, &qwv2::cutscenes_registrations, &qwv2::doors_props_walls_registrations,
-    &qwv2::emitters_registrations};
-
-class SceneProps : public DialogueWorld {
-protected:
-    SceneProps() : DialogueWorld(kScenePropsSubsystems) {}
-    static int32_t Alarm(gml::GMLInstance* i, int32_t n) { return gml::instance_alarm_steps(i->alarms, n); }
-    static std::vector<gml::GMLInstance*> All(ObjectId object)
-    {
-        std::vector<gml::GMLInstance*> all;
-        script::with_object(object, [&all](gml::GMLInstance* i) { all.push_back(i); });
-        return all;
-    }
-};
-
-TEST_F(SceneProps, ThePuffAlarmSendsAPuffForwardFromFourPixelsAhead)
-{
-    struct Case {
-        const char* what;
-        ObjectId object;
-        double angle;
-        double dx, dy;
-    } cases[] = {
-        {"the spawner facing right", ObjectId::objIdleFrontSpawner, 0, 4, 0},
-        {"the spawner facing up", ObjectId::objIdleFrontSpawner, 90, 0, -4},
-        {"the spawner facing left", ObjectId::objIdleFrontSpawner, 180, -4, 0},
-        {"the walker facing down", ObjectId::objPuffingCompanion, 270, 0, 4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        gml::GMLInstance* spawner = Put(c.object, 200, 100);
-        script::set(spawner, Builtin::image_angle, c.angle);
-        Fire(spawner, gml::kEventAlarm, 0);
-        Fire(spawner, gml::kEventAlarm, 0);
-        const std::vector<gml::GMLInstance*> puffs = All(ObjectId::objDriftingPuff);
-        ASSERT_EQ(puffs.size(), 2u) << "the earlier puff lives on";
-        gml::GMLInstance* last = gml::script::instance_of(Var(spawner, VariableId::last_spawn));
-        ASSERT_NE(last, nullptr);
-        EXPECT_EQ(last, puffs.back()) << "last_spawn names the newest";
-        EXPECT_NEAR(X(last), 200 + c.dx, 1e-3);
-        EXPECT_NEAR(Y(last), 100 + c.dy, 1e-3);
-        EXPECT_EQ(script::get(last, Builtin::direction), c.angle);
-        EXPECT_EQ(script::get(last, Builtin::speed), 0.25);
-        EXPECT_EQ(script::get(last, Builtin::image_angle), c.angle);
-        DestroyAll(ObjectId::objDriftingPuff);
-        gml::instance_destroy(spawner);
-        Flush();
-    }
-}
-
-// Over many draws: the waits stay within their ranges and reach both ends'
-// neighbourhood; a first wait below 1 step never fires.
-TEST_F(SceneProps, TheSpawnersAndTheIdlePropWaitWithinTheirRanges)
-{
-    struct Case {
-        const char* what;
-        ObjectId object;
-        int32_t type, subtype;
-        int32_t alarm;
-        int32_t least, most;
-        double speedAfter;
-        int32_t otherAlarm, otherSteps;  // -1: none
-    } cases[] = {
-        {"spawner create: the first play", ObjectId::objIdleFrontSpawner, gml::kEventCreate, 0, 1, 0, 299, 0, -1, 0},
-        {"spawner play's end: the next play", ObjectId::objIdleFrontSpawner, gml::kEventOther, gml::kOtherAnimationEnd,
-         1, 200, 239, 0, 0, 100},
-        {"idle prop create: the first rest", ObjectId::objIdleAnimatedProp, gml::kEventCreate, 0, 0, 100, 299, 0, -1,
-         0},
-        {"idle prop play's end: the next rest", ObjectId::objIdleAnimatedProp, gml::kEventOther,
-         gml::kOtherAnimationEnd, 0, 100, 199, 0, -1, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        gml::GMLInstance* prop = Put(c.object, 100, 100);
-        int32_t low = c.most, high = c.least;
-        for (int draw = 0; draw < kSceneDraws; ++draw) {
-            script::set(prop, Builtin::image_speed, 0.15);
-            Fire(prop, c.type, c.subtype);
-            const int32_t steps = Alarm(prop, c.alarm);
-            low = std::min(low, steps);
-            high = std::max(high, steps);
-            EXPECT_EQ(script::get(prop, Builtin::image_speed), c.speedAfter);
-            if (c.otherAlarm >= 0) {
-                EXPECT_EQ(Alarm(prop, c.otherAlarm), c.otherSteps);
-            }
-        }
-        EXPECT_GE(low, c.least);
-        EXPECT_LE(high, c.most);
-        EXPECT_LE(low, c.least + 10);
-        EXPECT_GE(high, c.most - 10);
-        gml::instance_destroy(prop);
-        Flush();
-    }
-}
+using SceneProps = cutscenerooms::ScenePropsRoom;
 
 TEST_F(SceneProps, TheSwapStubHandsItsPlaceToTheScreenEffect)
 {
@@ -130,21 +26,6 @@ TEST_F(SceneProps, TheSwapStubHandsItsPlaceToTheScreenEffect)
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(X(effects[0]), 120);
     EXPECT_EQ(Y(effects[0]), 80);
-}
-
-TEST_F(SceneProps, EachAnchorsFollowerFollowsItsOwnAnchor)
-{
-    gml::GMLInstance* first = Put(ObjectId::objFollowerAnchor, 100, 100);
-    gml::GMLInstance* second = Put(ObjectId::objFollowerAnchor, 400, 200);
-    for (gml::GMLInstance* anchor : {first, second}) {
-        gml::GMLInstance* follower = script::instance_of(Var(anchor, VariableId::last_spawn));
-        ASSERT_NE(follower, nullptr);
-        EXPECT_EQ(script::get(follower, Builtin::object_index), ToIndex(ObjectId::objOrbitingSprite));
-        EXPECT_EQ(Var(follower, VariableId::follow_target), script::get(anchor, Builtin::id));
-        EXPECT_EQ(X(follower), X(anchor));
-        EXPECT_EQ(Y(follower), Y(anchor));
-    }
-    EXPECT_TRUE(script::exists(ObjectId::objFollowerAnchor)) << "the anchors stay";
 }
 
 TEST_F(SceneProps, TheTwoLayerPropDrawsItsLowerLayerAtHalfOpacityWhateverItsAlpha)
@@ -201,21 +82,6 @@ TEST_F(SceneProps, TheGlowLayersPulseAThirdOfACycleApart)
         EXPECT_NEAR(Channel(colour, 0), c.red, 1);
         EXPECT_NEAR(Channel(colour, 8), c.green, 1);
         EXPECT_NEAR(Channel(colour, 16), c.blue, 1);
-    }
-}
-
-TEST_F(SceneProps, AGlowPropsPhaseGrowsByOnePerDrawnFrameAndTheHiddenOneDrawsNothing)
-{
-    for (ObjectId object : {ObjectId::objGlowPropOlive, ObjectId::objGlowPropTeal, ObjectId::objGlowPropHidden}) {
-        SCOPED_TRACE(ToIndex(object));
-        gml::GMLInstance* prop = Put(object, 100, 100);
-        SetVar(prop, VariableId::glow_phase, 359);
-        Draw(prop);
-        Draw(prop);
-        EXPECT_EQ(Var(prop, VariableId::glow_phase), object == ObjectId::objGlowPropHidden ? 359 : 361)
-            << "never wrapped";
-        gml::instance_destroy(prop);
-        Flush();
     }
 }
 

@@ -1,151 +1,25 @@
 // The talk scene through the update phases with the real dialogue
-// controller in room 172: the director (1315) from the approach to the
-// click and the room's exit into the next room, every state in order with its dialogues (0 to 4), the guided walk,
-// the walker (1321), the hand-over and the click target's (1316) long
-// animation; the approach line and reach; the walk settling on fractional
-// marks; the body's turn ending a whole turn away from a target below 0
-// degrees; instances missing; and the click target's idle, its pointer and
-// the presses it ignores.
-#include "tests/support/worlds/DialogueWorld.h"
-#include "Software/Code/scenes/story_scenes/ClearedLevelExit.h"
+// controller in room 172 and the cutscenes' tables alone: the approach line
+// and reach; the walk settling on fractional marks; the body's turn ending a
+// whole turn away from a target below 0 degrees; instances missing; the
+// character's animation while its own portrait speaks; the camera point;
+// and the click target's idle, its pointer and the presses it ignores. (The
+// whole scene from the approach to the click and the story scenes' cleared
+// exit into the next room is a case of the game root's tests:
+// cutscenes_played_test.cpp.)
+#include "tests/support/worlds/CutsceneRooms.h"
 #include "Software/Code/scenes/cutscenes/TalkSceneDirector.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
 
-namespace qwv2 {
-SubsystemTables story_scenes_registrations();
-}  // namespace qwv2
-
 namespace talk_scene_test {
 
-using namespace dialogueworld;
+using namespace cutscenerooms;
 namespace script = gml::script;
 
-constexpr double kDirectorX = 280, kDirectorY = 340;
-constexpr double kTargetX = 360, kTargetY = 340;
-
-// The dialogue subsystems and the story scenes, whose cleared exit leads on
-// from room 172.
-constexpr qwv2::SubsystemTablesFunction kTalkSceneSubsystems[] = {&qwv2::cutscenes_registrations,
-                                                                  &qwv2::story_scenes_registrations};
-
-class TalkScene : public DialogueWorld {
-protected:
-    TalkScene() : DialogueWorld(kTalkSceneSubsystems) {}
-    void SetUp() override
-    {
-        DialogueWorld::SetUp();
-        if (HasFatalFailure()) return;
-        Enter(ToIndex(RoomId::room_172));
-        sounds_.Unload();
-        ASSERT_NO_FATAL_FAILURE(sounds_.Load({ToIndex(SoundId::sound_27), ToIndex(SoundId::sound_108),
-                                              ToIndex(SoundId::sound_131), ToIndex(SoundId::sndFinalCue)}));
-        Set(GlobalSlot::view_turn_mode, 0);
-        Set(GlobalSlot::objective_stage, 0);
-    }
-    static gml::GMLInstance* Player(double x, double y) { return PutPlayer(ObjectId::objPlayerWithUseKey, x, y, 1); }
-    static gml::GMLInstance* Director() { return Put(ObjectId::objTalkSceneDirector, kDirectorX, kDirectorY); }
-    static gml::GMLInstance* Target()
-    {
-        gml::GMLInstance* target = Put(ObjectId::objTalkSceneClickTarget, kTargetX, kTargetY);
-        script::set(target, Builtin::sprite_index, ToIndex(SpriteId::sprite_2228));
-        return target;
-    }
-    static gml::GMLInstance* Walker(double x, double y) { return Put(ObjectId::objPuffingCompanion, x, y); }
-    static double State(gml::GMLInstance* director) { return Var(director, VariableId::scene_step); }
-    static double Frame(gml::GMLInstance* i) { return script::get(i, Builtin::image_index); }
-    static bool Shows(gml::GMLInstance* i, SpriteId sprite)
-    {
-        return script::get(i, Builtin::sprite_index) == ToIndex(sprite);
-    }
-    static void Click(gml::GMLInstance* target)
-    {
-        Fire(target, gml::kEventMouse, gml::kMousePressedAnywhere + gml::script::kMbLeft);
-    }
-    // Ticks, pressing through every dialogue shown, until the director
-    // reaches the state (at most `limit` ticks); the dialogue numbers
-    // started on the way and the states passed, in order.
-    struct Run {
-        std::vector<double> dialogues;
-        std::vector<double> states;
-        bool reached = false;
-    };
-    Run RunTo(gml::GMLInstance* director, double state, int limit = 4000)
-    {
-        Run run;
-        double shown = 0;
-        for (int tick = 0; tick < limit; ++tick) {
-            if (State(director) == state) {
-                run.reached = true;
-                break;
-            }
-            Tick(Talking());
-            if (run.states.empty() || run.states.back() != State(director)) run.states.push_back(State(director));
-            const double id = Talking() ? script::get(Dialogue(), Builtin::id) : 0;
-            if (id != 0 && id != shown) run.dialogues.push_back(DialogueNumber(director));
-            shown = id;
-        }
-        run.reached = run.reached || State(director) == state;
-        return run;
-    }
-    // The dialogue the director started last: 0 to 2 are its state less 1,
-    // 3 and 4 its state less 5.
-    static double DialogueNumber(gml::GMLInstance* director)
-    {
-        const double state = State(director);
-        return state <= 3 ? state - 1 : state - 5;
-    }
-};
-
-TEST_F(TalkScene, TheWholeSceneRunsFromTheApproachToTheClickInOrder)
-{
-    gml::GMLInstance* director = Director();
-    gml::GMLInstance* target = Target();
-    gml::GMLInstance* walker = Walker(300, 250);
-    gml::GMLInstance* player = Player(300, 380);
-    const Run run = RunTo(director, 11);
-    ASSERT_TRUE(run.reached) << "stopped in state " << State(director);
-    EXPECT_EQ(run.dialogues, (std::vector<double>{0, 1, 2, 3, 4}));
-    // States 7 and 10 last less than a step; 5, 6 and 9 are waits of their own.
-    for (double state : {1, 2, 3, 4, 5, 6, 8, 9, 11})
-        EXPECT_NE(std::find(run.states.begin(), run.states.end(), state), run.states.end()) << "state " << state;
-    EXPECT_TRUE(std::is_sorted(run.states.begin(), run.states.end())) << "states only move forward";
-    EXPECT_EQ(X(player), 312) << "walked onto its mark from the left";
-    EXPECT_EQ(Y(player), 356);
-    EXPECT_TRUE(Shows(player, SpriteId::sprWeaponChooser));
-    EXPECT_EQ(Var(player, VariableId::control_enabled), 1);
-    EXPECT_EQ(Var(player, VariableId::aim_enabled), 1);
-    EXPECT_TRUE(Shows(target, SpriteId::sprite_2229));
-    EXPECT_GE(Frame(target), 75);
-    EXPECT_EQ(script::get(walker, Builtin::visible), 1) << "shown again";
-    EXPECT_GE(Y(walker), Y(player) - 28) << "it came down to the player";
-    const double target_angle = Var(director, VariableId::target_angle);
-    EXPECT_NEAR(target_angle, gml::point_direction(X(player), Y(player), kTargetX, kTargetY) - 5, 1e-9);
-    EXPECT_NEAR(script::get(walker, Builtin::direction), target_angle < 0 ? target_angle + 360 : target_angle, 1e-9);
-    EXPECT_EQ(Get(GlobalSlot::objective_stage), 0);
-    // The walk back, then the click from beside it.
-    Tick(false);
-    EXPECT_EQ(State(director), 11) << "waits for the click";
-    MoveTo(player, kTargetX - 40, kTargetY);
-    Heard();
-    Click(target);
-    Tick(false);
-    EXPECT_EQ(Var(target, VariableId::clicked), 1);
-    EXPECT_EQ(State(director), 12);
-    EXPECT_EQ(Get(GlobalSlot::objective_stage), 1) << "the way on opens";
-    EXPECT_EQ(Heard(), (std::vector<int32_t>{ToIndex(SoundId::sndFinalCue)}));
-    for (int tick = 0; tick < 10; ++tick) Tick(false);
-    EXPECT_GE(Frame(target), 79) << "the last frames play by themselves";
-    EXPECT_LT(Frame(target), 80);
-    EXPECT_EQ(State(director), 12) << "nothing further";
-    // The way on: the room's cleared exit walks the player out over the
-    // line y 480 into the scene title room.
-    Put(ObjectId::objClearedLevelExit, 0, 0);
-    MoveTo(player, 313, 481);
-    EXPECT_GT(StepsUntilRoom(ToIndex(RoomId::rmSceneTitleCard), 200), 0);
-}
+using TalkScene = cutscenerooms::TalkSceneRoom;
 
 TEST_F(TalkScene, TheApproachNeedsThePlayerBelowTheLineAndWithin64Pixels)
 {

@@ -1,87 +1,20 @@
 // The visitor scene of room 190 through the update phases with the real
-// dialogue controller: the 75-step wait with the view drifting, dialogues 0
-// to 9 in order, the set-up (flash, sound 79, the first track, the visitor
-// 96 px above the reference prop, the area spawner's areas, the props'
-// sprites), the walk in to 24 px above the prop, the two animations with
-// the second track and the object at the visitor's feet, the walk-off from
-// dialogue 8 on and the closing toward room 189; and the same scene with
-// each placed instance missing.
-#include "tests/support/worlds/DialogueWorld.h"
+// dialogue controller and the cutscenes' tables alone: the 75-step wait with
+// the view drifting, the set-up (flash, sound 79, the first track, the
+// visitor 96 px above the reference prop, the area spawner's areas, the
+// props' sprites), the walk-off from dialogue 8 on; and the same scene with
+// each placed instance missing. (The whole scene, dialogues 0 to 9 to the
+// closing carried into room 189 by the level controller, is a case of the
+// game root's tests: cutscenes_played_test.cpp.)
+#include "tests/support/worlds/CutsceneRooms.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-
-namespace qwv2 {
-SubsystemTables animated_props_registrations();
-SubsystemTables cutscenes_registrations();
-SubsystemTables doors_props_walls_registrations();
-}  // namespace qwv2
 
 namespace visitor_scene_test {
 
-using namespace dialogueworld;
+using namespace cutscenerooms;
 namespace script = gml::script;
 
-constexpr double kMarkX = 300, kMarkY = 300;
-
-constexpr qwv2::SubsystemTablesFunction kVisitorSceneSubsystems[] = {
-    &qwv2::animated_props_registrations, &qwv2::cutscenes_registrations, &qwv2::doors_props_walls_registrations};
-
-class VisitorScene : public DialogueWorld {
-protected:
-    VisitorScene() : DialogueWorld(kVisitorSceneSubsystems) {}
-    void SetUp() override
-    {
-        DialogueWorld::SetUp();
-        if (HasFatalFailure()) return;
-        Enter(ToIndex(RoomId::room_190));
-        sounds_.Unload();
-        ASSERT_NO_FATAL_FAILURE(sounds_.Load({ToIndex(SoundId::sound_27), ToIndex(SoundId::sound_108),
-                                              ToIndex(SoundId::sound_131), ToIndex(SoundId::sound_79)}));
-        Set(GlobalSlot::camera_top, 0);
-        Set(VariableId::transition_closing, 0);
-        Set(VariableId::transition_angle, 180);
-    }
-    // The room's cast, without the one named (objPlayerParent: none left out).
-    static void PlaceCast(ObjectId without)
-    {
-        const struct {
-            ObjectId object;
-            double x, y;
-        } cast[] = {{ObjectId::object_714, kMarkX, kMarkY},
-                    {ObjectId::objPuffingIdler, 200, 200},
-                    {ObjectId::object_1606, 250, 320},
-                    {ObjectId::object_1607, 350, 320},
-                    {ObjectId::objScenePlayerFigure, 300, 360}};
-        for (const auto& member : cast)
-            if (member.object != without) Put(member.object, member.x, member.y);
-    }
-    static gml::GMLInstance* Visitor() { return script::first_instance(ObjectId::objPopInFigure); }
-    static double State(gml::GMLInstance* d) { return Var(d, VariableId::scene_step); }
-    static double Next(gml::GMLInstance* d) { return Var(d, VariableId::cutscene_talk_next); }
-    static bool Shows(gml::GMLInstance* i, SpriteId sprite)
-    {
-        return script::get(i, Builtin::sprite_index) == ToIndex(sprite);
-    }
-    // Ticks, pressing through every dialogue shown, until the closing has
-    // begun (at most `limit` ticks); the dialogues started and the states
-    // passed, in order.
-    struct Run {
-        std::vector<double> dialogues, states;
-        int ticks = 0;
-    };
-    Run RunToClosing(gml::GMLInstance* director, int limit = 6000)
-    {
-        Run run;
-        double shown = 0;
-        for (; run.ticks < limit && Get(VariableId::transition_closing) == 0; ++run.ticks) {
-            Tick(Talking());
-            if (run.states.empty() || run.states.back() != State(director)) run.states.push_back(State(director));
-            const double id = Talking() ? script::get(Dialogue(), Builtin::id) : 0;
-            if (id != 0 && id != shown) run.dialogues.push_back(Next(director) - 1);
-            shown = id;
-        }
-        return run;
-    }
-};
+using VisitorScene = cutscenerooms::VisitorSceneRoom;
 
 TEST_F(VisitorScene, DialogueZeroStartsOnStep76AfterTheViewHasDrifted76Pixels)
 {
@@ -142,35 +75,6 @@ TEST_F(VisitorScene, TheSetUpBringsTheVisitorTheSpawnerAndTheNewSprites)
     EXPECT_EQ(Y(figure), 364);
     EXPECT_TRUE(Shows(idler, SpriteId::sprite_2242));
     EXPECT_EQ(script::get(idler, Builtin::image_speed), 0);
-}
-
-TEST_F(VisitorScene, TheWholeSceneRunsItsDialoguesAndClosesTowardRoom189)
-{
-    PlaceCast(ObjectId::objPlayerParent);
-    gml::GMLInstance* director = Put(ObjectId::objVisitorSceneDirector, 100, 100);
-    const Run run = RunToClosing(director);
-    EXPECT_EQ(run.dialogues, (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(run.states, (std::vector<double>{0, 1, 2, 3, 4}));
-    ASSERT_EQ(Get(VariableId::transition_closing), 1);
-    EXPECT_EQ(Get(VariableId::transition_to_room), 1);
-    EXPECT_EQ(Get(VariableId::transition_room), ToIndex(RoomId::room_189));
-    EXPECT_EQ(Get(VariableId::transition_track_change), 1);
-    EXPECT_EQ(Track(), "\\Phantom.mp3");
-    EXPECT_EQ(MusicTrack(), "\\Screenglow.mp3") << "the second track plays until the room changes";
-    EXPECT_EQ(script::first_instance(ObjectId::object_1755) != nullptr, true) << "left at the visitor's feet";
-    gml::GMLInstance* visitor = Visitor();
-    ASSERT_NE(visitor, nullptr);
-    EXPECT_TRUE(Shows(visitor, SpriteId::sprite_3025));
-    // Every step of the closing adds 12.5, the controller's end step takes 15.
-    const double angle = Get(VariableId::transition_angle);
-    Tick(false);
-    EXPECT_DOUBLE_EQ(Get(VariableId::transition_angle), angle + 12.5 - 15);
-    // The visitor, still turning when the last dialogue ended, walks off
-    // during the closing.
-    for (int step = 0; step < 40; ++step) Tick(false);
-    EXPECT_EQ(Var(director, VariableId::walking_off), 1);
-    EXPECT_DOUBLE_EQ(Get(VariableId::transition_angle), angle + 41 * (12.5 - 15));
-    EXPECT_GT(StepsUntilRoom(ToIndex(RoomId::room_189), 200), 0) << "the screen closes into room 189";
 }
 
 TEST_F(VisitorScene, TheVisitorWalksOffFromDialogueEightOnUpThenDiagonally)

@@ -2,20 +2,28 @@
 // heading (about once in 80 steps, the room's middle twice as likely as a
 // random direction) and its turn of 10 degrees a step; the orbiting
 // sprite's pull of 0.1 a step toward its anchor up to speed 2, and its
-// mirror that stays; and the gradient backdrop's colours.
+// mirror that stays; and the gradient backdrop's colours. The anchor that
+// makes the orbiting sprite (object 1025) is played with its create alone,
+// the kit's follower-anchor handler that the emitters register for it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "SceneStartWorld.h"
+#include "tests/support/worlds/SceneStartWorld.h"
+#include "Software/Code/kit/handlers/SpawningStubs.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/script/ScriptColours.h"
 
 namespace scenestarttest {
 namespace {
 
+const gml::EventRegistration kAnchorEvents[] = {
+    {ToIndex(ObjectId::objOrbitAnchor), gml::kEventCreate, 0, objFollowerAnchor_Create}};
+const gml::RegistrationList kAnchorLists[] = {{"orbit anchor", kAnchorEvents, {}}};
+
 class AmbientSprites : public SceneStartWorld {
 protected:
+    AmbientSprites() : SceneStartWorld(kBaseSubsystems, kAnchorLists) {}
     void TearDown() override
     {
         for (ObjectId object : {ObjectId::objRoamer, ObjectId::objOrbitingSprite, ObjectId::objOrbitAnchor,

@@ -4,65 +4,20 @@
 // room's vehicle closes its door and pulls the player 2 pixels a step to
 // the door point, then writes the exit request and hands the player its
 // arrival every step; the room start, alarm 0 and room end latches; the
-// room gates of rooms 180, 350, 198 and 197; the pointer arrow; and the
-// request reaching the level controller's end step.
+// room gates of rooms 180, 350, 198 and 197; and the pointer arrow. (The
+// request carried out by the level controller's end step is a case of the
+// game root's tests, scene_start_exits_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "CarWorld.h"
+#include "tests/support/worlds/CarWorld.h"
 
 namespace cartest {
 namespace {
 
-constexpr double kVehicleX = 320;
-constexpr double kVehicleY = 180;
-// The door point: 36 pixels at image_angle - 45.
-const double kDoorDx = 36 * std::cos(45 * M_PI / 180);
-constexpr double kTargetRoom = 7;
-
-class ExitVehicle : public CarWorld {
-protected:
-    void Fresh(RoomId room)
-    {
-        for (ObjectId object : {ObjectId::objExitVehicle, ObjectId::objPlayerParent, ObjectId::objEnemyParent,
-                                ObjectId::objEnemyDowned, ObjectId::objCompanionGunner})
-            DestroyAll(object);
-        EnterRoom(room);
-        Set(VariableId::fading_out, 0);
-        Set(VariableId::leave_room, 0);
-        Set(VariableId::target_room, -1);
-        Set(VariableId::change_track, 0);
-    }
-    // A vehicle (its destination and arrival as the creation code gives
-    // them) and the player at the offset from it.
-    gml::GMLInstance* VehicleWithPlayer(double dx, double dy)
-    {
-        player_ = Put(ObjectId::objRushPlayer, kVehicleX + dx, kVehicleY + dy);
-        SetVar(player_, VariableId::can_move, 1);
-        gml::GMLInstance* vehicle = Put(ObjectId::objExitVehicle, kVehicleX, kVehicleY);
-        SetVar(vehicle, VariableId::target_room, kTargetRoom);
-        SetVar(vehicle, VariableId::arrival_x, 111);
-        SetVar(vehicle, VariableId::arrival_y, 222);
-        return vehicle;
-    }
-    static double Door(gml::GMLInstance* vehicle) { return B(vehicle, Builtin::image_index); }
-    static bool Taking(gml::GMLInstance* player) { return Var(player, VariableId::can_move) == 0; }
-    void StepOff(gml::GMLInstance* vehicle)
-    {
-        Place(player_, kVehicleX + 200, kVehicleY);
-        StepOf(vehicle);
-    }
-    void StepOn(gml::GMLInstance* vehicle, double dx = 8)
-    {
-        Place(player_, kVehicleX + dx, kVehicleY);
-        StepOf(vehicle);
-    }
-    static void Draw(gml::GMLInstance* vehicle) { Fire(vehicle, gml::kEventDraw, 0); }
-
-    gml::GMLInstance* player_ = nullptr;
-};
+using ExitVehicle = ExitVehicleRoom;
 
 TEST_F(ExitVehicle, TheBodyFrameByRoom)
 {
@@ -285,23 +240,6 @@ TEST_F(ExitVehicle, TheArrowBobsOnlyInAClearRoomWithTheDoorOpenWhereTheRoomHasAP
         Draw(vehicle);
         EXPECT_EQ(Var(vehicle, VariableId::dir), c.shown ? 8 : 0) << "4 a drawn frame while shown";
     }
-}
-
-// The request reaches the level controller's end step: the fade-out, then
-// the vehicle's room, the music left as it was.
-TEST_F(ExitVehicle, TheRequestReachesTheControllersEndStep)
-{
-    Fresh(RoomId::room_58);
-    gml::value_set_string(gml::script::global(GlobalSlot::music_track), TxString("\\Sensor.mp3"));
-    Set(VariableId::fade_level, 180);
-    gml::GMLInstance* vehicle = VehicleWithPlayer(kDoorDx, kDoorDx);
-    StepOff(vehicle);
-    StepOn(vehicle, kDoorDx);
-    Place(player_, kVehicleX + kDoorDx, kVehicleY + kDoorDx);
-    for (int i = 0; i < 100 && Get(VariableId::fading_out) == 0; ++i) StepOf(vehicle);
-    ASSERT_EQ(Get(VariableId::fading_out), 1);
-    EXPECT_EQ(RunControllerUntilRoomChange(20), kTargetRoom);
-    EXPECT_EQ(Text(gml::script::global(GlobalSlot::music_track)), "\\Sensor.mp3");
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // The folding-gate exit through the real update phases, one drawn frame a
-// step (the gate moves in its draw), with the level controller's end step:
-// the gate shut while enemies remain and folding open once the room is
-// clear, a player in the zone when the last enemy falls taken at once, the
-// latch of a player who starts the room in the zone, the exit firing only
-// once the gate is back at 35 and the player within 2 pixels of its point,
-// the arrival position handed to the player and both twins, and the
-// controller's change to the target room.
+// step (the gate moves in its draw), with a controller that only holds
+// values: the gate shut while enemies remain and folding open once the room
+// is clear, the latch of a player who starts the room in the zone, and the
+// exit firing only once the gate is back at 35 and the player within 2
+// pixels of its point. (A player taken at once when the last enemy falls,
+// the arrival handed to the player and both twins and the controller's
+// change to the target room are a case of the game root's tests,
+// scene_start_exits_test.cpp.)
 #include <gtest/gtest.h>
 
 #include "Software/Code/scenes/scene_start/FoldingGateExit.h"
-#include "tests/support/SceneRoom.h"
+#include "tests/support/SceneLevelRoom.h"
 
 namespace qwv2 {
 SubsystemTables scene_start_registrations();
@@ -25,13 +26,13 @@ constexpr double kGateX = 200;
 constexpr double kGateY = 150;
 constexpr double kTargetRoom = 7;
 
-class FoldingGateExit : public SceneRoom {
+class FoldingGateExit : public SceneLevelRoom {
 protected:
-    FoldingGateExit() : SceneRoom(kGateSubsystems) {}
+    FoldingGateExit() : SceneLevelRoom(kBaseSubsystems, kGateSubsystems) {}
 
     void SetUp() override
     {
-        SceneRoom::SetUp();
+        SceneLevelRoom::SetUp();
         if (HasFatalFailure()) return;
         gate_ = Put(ObjectId::objFoldingGateExit, kGateX, kGateY);
         SetVar(gate_, VariableId::target_room, kTargetRoom);
@@ -76,56 +77,6 @@ TEST_F(FoldingGateExit, TheGateOpensOnlyInAClearRoom)
     for (int i = 0; i < 80; ++i) Tick();
     EXPECT_EQ(Angle(), 90.0);
     EXPECT_EQ(Var(gate_, VariableId::gate_open), 1.0);
-}
-
-// In the zone when the last enemy falls: taken at once (no latch while
-// enemies remain), turned at most 10 degrees a step toward the point and
-// pulled 2 pixels a step; the gate closes from 35 at once, so the exit
-// fires when the player is in place; the request then repeats every step
-// until the controller changes to the target room.
-TEST_F(FoldingGateExit, APlayerInTheZoneWhenTheLastEnemyFallsIsTakenAtOnce)
-{
-    gml::GMLInstance* enemy = Put(ObjectId::objEnemyParent, 600, 300);
-    gml::GMLInstance* player = PutPlayer(ObjectId::objPlayerWithUseKey, kGateX + 4, kGateY + 2, 12);
-    SetVar(player, VariableId::dir, 200);
-    gml::GMLInstance* twinA = Put(ObjectId::objTwinColliderA, 10, 10);
-    gml::GMLInstance* twinB = Put(ObjectId::objTwinColliderB, 20, 10);
-    Tick();
-    gml::instance_destroy(enemy);
-    Tick();
-    EXPECT_EQ(Var(player, VariableId::can_move), 0.0);
-    EXPECT_EQ(Var(player, VariableId::can_aim), 0.0);
-    EXPECT_EQ(Var(player, VariableId::dir), 210.0) << "10 degrees toward the point, at 326";
-    EXPECT_EQ(X(player), kGateX + 6);
-    EXPECT_EQ(Y(player), kGateY + 4);
-    EXPECT_EQ(Var(gate_, VariableId::pull_state), 1.0);
-    int steps = 1;
-    while (Get(VariableId::fading_out) == 0.0 && steps < 100) {
-        Tick();
-        ++steps;
-    }
-    // (204, 152) to within 2 of (248, 182): 21 steps across, 14 down.
-    EXPECT_EQ(steps, 22);
-    EXPECT_NEAR(X(player), kGateX + 48, 2.0);
-    EXPECT_NEAR(Y(player), kGateY + 32, 2.0);
-    EXPECT_EQ(Angle(), 35.0);
-    EXPECT_EQ(Get(VariableId::leave_room), 1.0);
-    EXPECT_EQ(Get(VariableId::target_room), kTargetRoom);
-    EXPECT_EQ(Var(player, VariableId::arrival_x), 40.0);
-    EXPECT_EQ(Var(player, VariableId::arrival_y), -24.0);
-    EXPECT_EQ(gml::value_number(player->Slot(gml::kVarPersistent)), 1.0);
-    for (gml::GMLInstance* twin : {twinA, twinB}) {
-        EXPECT_EQ(Var(twin, VariableId::arrival_x), 40.0);
-        EXPECT_EQ(Var(twin, VariableId::arrival_y), -24.0);
-    }
-    const double track = Get(VariableId::change_track);
-    int change = 0;
-    for (int step = 1; step <= 30 && change == 0; ++step) {
-        Tick();
-        if (Room() == kTargetRoom) change = step;
-    }
-    EXPECT_EQ(change, 12) << "the request's own step lowered the fade first";
-    EXPECT_EQ(Get(VariableId::change_track), track) << "the music is left alone";
 }
 
 // The gate was open when the player stepped in: it closes by a degree a

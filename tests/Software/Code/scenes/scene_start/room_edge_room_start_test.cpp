@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "SceneStartWorld.h"
+#include "tests/support/worlds/SceneStartWorld.h"
 
 namespace scenestarttest {
 namespace {

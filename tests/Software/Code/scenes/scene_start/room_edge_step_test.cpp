@@ -1,77 +1,21 @@
 // The room-edge controllers' step, run in the update phases: a crossed open
 // edge carries the player into the neighbour once no enemy is left, the
 // level-end marker turns edges into level exits (or closes them) as each
-// controller's row says, and the level controller's end step carries the
-// exit out with its track.
+// controller's row says. (The level controller's end step carrying the exit
+// out with its track is a case of the game root's tests,
+// scene_start_exits_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "SceneStartWorld.h"
-#include "Software/Code/kit/characters/PlayerObjectSupport.h"
+#include "tests/support/worlds/SceneStartWorld.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
 
 namespace scenestarttest {
 namespace {
 
-constexpr ObjectId kControllers[] = {ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark,
-                                     ObjectId::objLevelMusicPlayerCheck};
-// A level room that no row of the controllers names, and two neighbours.
-constexpr int32_t kRoom = 96;
-constexpr int32_t kWest = 95;
-constexpr int32_t kEast = 97;
-
-class RoomEdgeStep : public SceneStartWorld {
-protected:
-    void SetUp() override
-    {
-        SceneStartWorld::SetUp();
-        if (HasFatalFailure()) return;
-        Enter(kRoom);
-        player_ = Put(ObjectId::objPlayerWithUseKey, 480, 320);
-        SetVar(player_, VariableId::can_move, 1);
-        gml::value_set_string(gml::script::slot(controller_, VariableId::scene_track), TxString("\\Earlier.mp3"));
-    }
-    void TearDown() override
-    {
-        for (ObjectId object : {ObjectId::objPlayerParent, ObjectId::objEnemyParent, ObjectId::objEnemyDowned,
-                                ObjectId::objLevelEndMarker, ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark,
-                                ObjectId::objLevelMusicPlayerCheck})
-            DestroyAll(object);
-        SceneStartWorld::TearDown();
-    }
-    // A fresh start for the next case of a table.
-    void Reset(double x, double y)
-    {
-        for (ObjectId object :
-             {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objLevelEndMarker,
-              ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark, ObjectId::objLevelMusicPlayerCheck})
-            DestroyAll(object);
-        for (GlobalSlot edge :
-             {GlobalSlot::room_left, GlobalSlot::room_right, GlobalSlot::room_up, GlobalSlot::room_down})
-            Set(edge, -1);
-        Place(player_, x, y);
-        gml::script::set(player_, Builtin::sprite_index, 0);
-        SetVar(player_, VariableId::can_move, 1);
-        qwv2::player::set_persistent(player_, 0);
-        gml::instance_alarm_set_steps(player_->alarms, 0, -1);
-        // From full light the end step takes twelve steps to carry an exit
-        // out.
-        Set(VariableId::fade_level, 180);
-        Set(VariableId::fading_out, 0);
-        Set(VariableId::leave_room, 0);
-        Set(VariableId::change_track, 0);
-        Set(VariableId::target_room, -123);
-        gml::value_set_string(gml::script::slot(controller_, VariableId::scene_track), TxString("\\Earlier.mp3"));
-        ClearPendingRoom();
-        log_.messages.clear();
-    }
-    bool ExitRequested() { return Get(VariableId::fading_out) == 1 && Get(VariableId::leave_room) == 1; }
-    std::string Track() { return ControllerText(VariableId::scene_track); }
-
-    gml::GMLInstance* player_ = nullptr;
-};
+using RoomEdgeStep = RoomEdgeRoom;
 
 TEST_F(RoomEdgeStep, EnemiesOrDownedEnemiesKeepThePlayerInTheRoom)
 {
@@ -245,41 +189,6 @@ TEST_F(RoomEdgeStep, TheLevelEndMarkerTurnsEdgesIntoExitsAsEachControllerSays)
             EXPECT_EQ(Var(player_, VariableId::can_move), 1);
             EXPECT_EQ(Track(), "\\Earlier.mp3");
         }
-    }
-    Enter(kRoom);
-}
-
-// Without a marker the top of rooms 50 and 337 (whose upper neighbour is
-// room 67) ends the level all the same, with "Ashfall" and scene room 60;
-// the level controller's end step then fades out, starts the track and
-// changes to room 67.
-TEST_F(RoomEdgeStep, TheTopOfRooms50And337EndsTheLevelWithAshfallThroughTheEndStep)
-{
-    for (int32_t room : {50, 337}) {
-        SCOPED_TRACE(room);
-        Reset(400, -1);
-        Enter(room);
-        Set(GlobalSlot::scene_room, -5);
-        gml::GMLInstance* check = Put(ObjectId::objLevelMusicPlayerCheck, 0, 0);
-        RoomStartOf(check);
-        ASSERT_EQ(Get(GlobalSlot::room_up), 67) << "the neighbour table";
-        qwv2::player::set_persistent(player_, 1);
-        Set(VariableId::fade_level, 180);
-        UpdateStep();
-        EXPECT_TRUE(ExitRequested());
-        EXPECT_EQ(Get(VariableId::target_room), 67);
-        EXPECT_EQ(Track(), "\\Ashfall.mp3");
-        EXPECT_EQ(Get(GlobalSlot::scene_room), 60);
-        EXPECT_EQ(Persistent(player_), 0);
-        EXPECT_EQ(PendingRoom(), -1);
-        int steps = 1;
-        while (gml::room_global() != 67 && steps < 40) {
-            UpdateStep();
-            ++steps;
-        }
-        EXPECT_EQ(gml::room_global(), 67) << "the end step changed the room";
-        EXPECT_EQ(steps, 13) << "twelve fade steps of 15 from full light";
-        EXPECT_EQ(Text(gml::script::global(GlobalSlot::music_track)), "\\Ashfall.mp3");
     }
     Enter(kRoom);
 }

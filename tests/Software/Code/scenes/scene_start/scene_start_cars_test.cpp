@@ -5,21 +5,19 @@
 // departure opens the door for a visible player near the car, boards on a
 // touch and keeps pulling, hides every player-parent instance, plays the
 // boarding animation and writes the exit request every step, with the
-// achievement check once; the request reaches the controller's end step;
-// and the boot car's weapon and lid.
+// achievement check once; and the boot car's weapon and lid. (The request
+// carried out by the level controller's end step is a case of the game
+// root's tests, scene_start_exits_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "CarWorld.h"
+#include "tests/support/worlds/CarWorld.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace cartest {
 namespace {
-
-constexpr double kCarX = 320;
-constexpr double kCarY = 180;
 
 struct CarCase {
     const char* what;
@@ -40,58 +38,7 @@ const CarCase kCars[] = {
      SpriteId::sprite_1386, SpriteId::sprite_1343, ObjectId::objSceneStartTrunkBody, VariableId::created_instance},
 };
 
-class SceneStartCars : public CarWorld {
-protected:
-    static constexpr ObjectId kMade[] = {
-        ObjectId::objSceneStart,        ObjectId::objSceneStartAlt,          ObjectId::objSceneStartTrunk,
-        ObjectId::objSceneStartBody,    ObjectId::objSceneStartTrunkBody,    ObjectId::objSceneStartTrunkLid,
-        ObjectId::objPlayerParent,      ObjectId::objWeaponShotgun,          ObjectId::objEnemyParent,
-        ObjectId::objFollowerCharacter, ObjectId::objAchievementNamesDisplay};
-    void Fresh(RoomId room)
-    {
-        for (ObjectId object : kMade) DestroyAll(object);
-        EnterRoom(room);
-        Set(GlobalSlot::level_cleared, 0);
-        Set(GlobalSlot::money_unlocked, 0);
-        Set(VariableId::fading_out, 0);
-        Set(VariableId::leave_room, 0);
-        Set(VariableId::change_track, 0);
-        gml::value_set_string(gml::script::slot(controller_, VariableId::scene_track), TxString("kept"));
-        gml::RKSaveManager::Instance()->GetBuffer(TxString("tempsave"))->present = 0;
-    }
-    static double TempSaved() { return gml::RKSaveManager::Instance()->GetBuffer(TxString("tempsave"))->present; }
-    static gml::GMLInstance* First(ObjectId object)
-    {
-        const std::vector<gml::GMLInstance*> found = Instances(object);
-        return found.empty() ? nullptr : found[0];
-    }
-    // Steps the car until the character is made; the steps taken.
-    static int StepsUntilCharacter(gml::GMLInstance* car, ObjectId character, int limit = 100)
-    {
-        for (int step = 1; step <= limit; ++step) {
-            StepOf(car);
-            if (First(character) != nullptr) return step;
-        }
-        return -1;
-    }
-    // The steps the door takes to open by 0.2 from 0 to 6 in doubles, and
-    // the one that finds it open.
-    static int DoorOpenSteps()
-    {
-        int steps = 1;
-        for (double door = 0; door < 6; door += 0.2) ++steps;
-        return steps;
-    }
-    // A car whose arrival is over and whose level is cleared, and a visible
-    // player at the point given.
-    gml::GMLInstance* ClearedCarWithPlayerAt(ObjectId object, double x, double y, gml::GMLInstance** player)
-    {
-        *player = Put(ObjectId::objRushPlayer, x, y);
-        gml::GMLInstance* car = Put(object, kCarX, kCarY);
-        Set(GlobalSlot::level_cleared, 1);
-        return car;
-    }
-};
+using SceneStartCars = SceneStartCarsRoom;
 
 TEST_F(SceneStartCars, ARoomWithAPlayerHasNoArrivalAndTheDoorStaysShut)
 {
@@ -353,21 +300,6 @@ TEST_F(SceneStartCars, TheExitsChecksAndMusicByCar)
         EXPECT_EQ(gml::value_number(gml::value_element_get(gml::script::global(GlobalSlot::achievement11_marks), 0)),
                   0);
     }
-}
-
-// The request reaches the level controller's end step: the fade-out, then
-// the next scene's room with its track.
-TEST_F(SceneStartCars, TheRequestReachesTheControllersEndStep)
-{
-    Fresh(RoomId::room_58);
-    gml::value_set_string(gml::script::global(GlobalSlot::music_track), TxString("\\Sensor.mp3"));
-    Set(VariableId::fade_level, 180);
-    gml::GMLInstance* player = nullptr;
-    gml::GMLInstance* car = ClearedCarWithPlayerAt(ObjectId::objSceneStart, kCarX, kCarY, &player);
-    for (int i = 0; i < 60 && Get(VariableId::fading_out) == 0; ++i) StepOf(car);
-    ASSERT_EQ(Get(VariableId::fading_out), 1);
-    EXPECT_EQ(RunControllerUntilRoomChange(20), 67);
-    EXPECT_EQ(Text(gml::script::global(GlobalSlot::music_track)), "\\Ashfall.mp3");
 }
 
 TEST_F(SceneStartCars, TheBootCarsWeaponAndLid)

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
-#include "tests/support/worlds/LevelSelectWorld.h"
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/scenes/scene_start/TransitionScreen.h"
 #include "engine/core/TxString.h"
@@ -17,27 +17,63 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/script/ScriptColours.h"
 #include "runekiln/lib/variables/BuiltinVariable.h"
+#include "catalogue/Globals.h"
+#include "catalogue/InstanceVariables.h"
+#include "catalogue/Objects.h"
+#include "runekiln/lib/events/EventTypes.h"
+#include "runekiln/lib/instance/InstanceManager.h"
+#include "runekiln/lib/object/InstanceBuiltins.h"
+#include "runekiln/lib/resources/ResourceDatabase.h"
+#include "runekiln/lib/script/ScriptAccess.h"
+#include "tests/support/CatalogueObjects.h"
 #include "tests/support/GameWorld.h"
+
+namespace qwv2 {
+SubsystemTables scene_start_registrations();
+SubsystemTables base_registrations();
+}  // namespace qwv2
 
 namespace transitiontest {
 
 namespace {
 
-using namespace levelselecttest;
+using namespace qwv2::catalogue;
 using gml::script::Builtin;
+using gml::script::Value;
 
 constexpr int32_t kTransitionRoom = 182;
 constexpr int32_t kCardRoom = 5;
 constexpr int32_t kTargetRoom = 11;
+constexpr double kWidth = 1280;
+constexpr double kHeight = 720;
 
-class TransitionScreen : public ::testing::Test, protected LevelSelectWorld {
+// A transition room of 1280 x 720 (room 182, or the level-name card's room
+// 5) with the game's objects and the managers that rooms, instances and
+// surfaces need, running the scene-start and base tables alone: the pieces
+// the screen makes are plain instances. Every sprite has 22 frames of
+// 96 x 64; rooms 0, 5, 11, 14, 82, 118 and 182 exist.
+class TransitionScreen : public ::testing::Test {
 protected:
-    explicit TransitionScreen(int32_t room = kTransitionRoom) : LevelSelectWorld(room) {}
+    explicit TransitionScreen(int32_t room = kTransitionRoom) : room_(room) {}
     void SetUp() override
     {
-        gml::HeadlessOptions options = Options();
+        gml::HeadlessOptions options;
         options.sineTable = true;
-        ASSERT_TRUE(world_.Start({.name = "transition screen", .options = options}));
+        options.surfaces = options.rooms = options.resources = options.sprites = options.instances = true;
+        options.ticks = options.collision = true;
+        options.tables = [](gml::ResourceDatabase& data) {
+            data.SetObjects(worldsupport::catalogue_object_records());
+            data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {22, 96, 64}));
+            std::vector<bool> rooms(static_cast<size_t>(kRoomIdCount), false);
+            for (int room : {0, 5, 11, 14, 82, 118, 182}) rooms[static_cast<size_t>(room)] = true;
+            data.SetRooms(rooms);
+        };
+        options.roomWidth = kWidth;
+        options.roomHeight = kHeight;
+        ASSERT_TRUE(world_.Start({.name = "transition screen",
+                                  .tables = {qwv2::scene_start_registrations(), qwv2::base_registrations()},
+                                  .options = options,
+                                  .roomIndex = room_}));
         gml::script::set_global(GlobalSlot::view_turn_mode, 0);
         gml::script::set_global(GlobalSlot::scene_room, kTargetRoom);
         gml::script::set_global(GlobalSlot::transition_destination, 0);
@@ -47,6 +83,28 @@ protected:
         qwv2::progress::reset_native_state();
     }
     void TearDown() override { EXPECT_TRUE(world_.Stop()); }
+
+    static gml::GMLInstance* Create(ObjectId object, double x = 0, double y = 0)
+    {
+        return gml::script::instance_of(gml::script::create(x, y, object));
+    }
+    static std::vector<gml::GMLInstance*> Instances(ObjectId object)
+    {
+        std::vector<gml::GMLInstance*> found;
+        gml::script::with_object(object, [&found](gml::GMLInstance* i) { found.push_back(i); });
+        return found;
+    }
+    static void Fire(gml::GMLInstance* self, int32_t type, int32_t subtype)
+    {
+        gml::event_perform(self, self, Value(type), Value(subtype));
+    }
+    static double Get(gml::GMLInstance* self, VariableId id) { return gml::script::get(self, id); }
+    static void Set(gml::GMLInstance* self, VariableId id, double value) { gml::script::set(self, id, value); }
+    static std::string Text(const gml::GMLValue* value)
+    {
+        const TxString* text = gml::value_text(value);
+        return text ? std::string(text->CStr()) : std::string("<not a string>");
+    }
 
     gml::GMLInstance* Open()
     {
@@ -100,6 +158,7 @@ protected:
         }
     }
 
+    const int32_t room_;
     worldsupport::GameWorld world_;
     gml::GMLInstance* screen_ = nullptr;
 };

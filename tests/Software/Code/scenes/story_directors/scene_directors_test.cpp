@@ -166,8 +166,8 @@ class MissingPartners : public Directors, public testing::WithParamInterface<con
 public:
     using controllertest::ControllerRoom::DestroyAll;
     using Directors::PutRedPulseScene;
-    using exitworld::SceneRoom::Enter;
-    using exitworld::SceneRoom::Put;
+    using exitworld::SceneLevelRoom::Enter;
+    using exitworld::SceneLevelRoom::Put;
     using TalkWorld::Player;
     using TalkWorld::SetVar;
 };

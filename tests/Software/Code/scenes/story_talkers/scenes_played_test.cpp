@@ -40,8 +40,8 @@ public:
     using controllertest::ControllerRoom::DestroyAll;
     using controllertest::ControllerRoom::Instances;
     using DialogueWorld::Tick;
-    using exitworld::SceneRoom::Put;
-    using exitworld::SceneRoom::PutPlayer;
+    using exitworld::SceneLevelRoom::Put;
+    using exitworld::SceneLevelRoom::PutPlayer;
     using TalkWorld::Player;
     using TalkWorld::PutView;
 };

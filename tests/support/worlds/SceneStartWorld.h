@@ -1,17 +1,23 @@
-// A level for the level music and scene-start controllers: the level
-// controller's world (its end step included, the game's objects with the
-// catalogue's parents, rooms, instances and alarms) with the scene-start
-// and the emitters' tables added (the ambient sprites make emitters), a room table of the rooms the controllers name (960 x 640
-// each, as the multi-room levels are), view 0 and the camera of 640 x 360,
-// and the messages that show_message hands to the application.
+// A level for the level music and scene-start controllers: the controller
+// room (the game's objects with the catalogue's parents, rooms, instances
+// and alarms) with the controller's lists its caller gives (the base
+// subsystem's alone by default; kPlayedControllerSubsystems for the tests
+// that carry an exit out through the controller's end step), the
+// scene-start tables and any others the caller names added, a room table of
+// the rooms the controllers name (960 x 640 each, as the multi-room levels
+// are), view 0 and the camera of 640 x 360, and the messages that
+// show_message hands to the application. RoomEdgeRoom adds a player in
+// room 96 for the room-edge controllers' steps.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "tests/support/PlayedControllerRoom.h"
+#include "tests/support/ControllerRoom.h"
+#include "Software/Code/kit/characters/PlayerObjectSupport.h"
 #include "engine/render/RenderTestDoubles.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
@@ -23,14 +29,12 @@
 
 namespace qwv2 {
 SubsystemTables scene_start_registrations();
-SubsystemTables emitters_registrations();
 }  // namespace qwv2
 
 namespace scenestarttest {
 
 using namespace qwv2::catalogue;
 using controllertest::ControllerRoom;
-using controllertest::PlayedControllerRoom;
 using gml::script::Builtin;
 using gml::script::Value;
 
@@ -47,11 +51,16 @@ public:
     std::vector<std::string> messages;
 };
 
-class SceneStartWorld : public PlayedControllerRoom {
+class SceneStartWorld : public ControllerRoom {
 protected:
-    SceneStartWorld()
+    // `controller`: the controller's lists; `more`: registration lists of
+    // other objects a test plays beside the scene-start ones.
+    explicit SceneStartWorld(std::span<const qwv2::SubsystemTablesFunction> controller = kBaseSubsystems,
+                             std::span<const gml::RegistrationList> more = {})
+        : ControllerRoom(controller)
     {
         for (const gml::RegistrationList& list : sceneLists_.Lists()) tables_.push_back(list);
+        for (const gml::RegistrationList& list : more) tables_.push_back(list);
     }
 
     gml::HeadlessOptions Options() override
@@ -141,11 +150,73 @@ protected:
     static void ClearPendingRoom() { gml::RoomManager::Instance()->SetRoomRequest(-1); }
     std::string ControllerText(VariableId variable) { return Text(gml::script::slot(controller_, variable)); }
 
-    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::scene_start_registrations,
-                                                                         &qwv2::emitters_registrations};
+    static constexpr qwv2::SubsystemTablesFunction kSceneSubsystems[] = {&qwv2::scene_start_registrations};
     const qwv2::GameRegistrationLists sceneLists_{kSceneSubsystems};
     rendertest::FakeBackEndScope backEnd_;
     MessageLog log_;
+};
+
+// The room-edge controllers' level: room 96 entered with a player
+// (objPlayerWithUseKey at (480, 320), free to move) and the scene track
+// "\\Earlier.mp3"; Reset puts it back for each case of a table.
+constexpr ObjectId kControllers[] = {ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark,
+                                     ObjectId::objLevelMusicPlayerCheck};
+// A level room that no row of the controllers names, and two neighbours.
+constexpr int32_t kRoom = 96;
+constexpr int32_t kWest = 95;
+constexpr int32_t kEast = 97;
+
+class RoomEdgeRoom : public SceneStartWorld {
+protected:
+    using SceneStartWorld::SceneStartWorld;
+
+    void SetUp() override
+    {
+        SceneStartWorld::SetUp();
+        if (HasFatalFailure()) return;
+        Enter(kRoom);
+        player_ = Put(ObjectId::objPlayerWithUseKey, 480, 320);
+        SetVar(player_, VariableId::can_move, 1);
+        gml::value_set_string(gml::script::slot(controller_, VariableId::scene_track), TxString("\\Earlier.mp3"));
+    }
+    void TearDown() override
+    {
+        for (ObjectId object : {ObjectId::objPlayerParent, ObjectId::objEnemyParent, ObjectId::objEnemyDowned,
+                                ObjectId::objLevelEndMarker, ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark,
+                                ObjectId::objLevelMusicPlayerCheck})
+            DestroyAll(object);
+        SceneStartWorld::TearDown();
+    }
+    // A fresh start for the next case of a table.
+    void Reset(double x, double y)
+    {
+        for (ObjectId object :
+             {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objLevelEndMarker,
+              ObjectId::objLevelMusicWarm, ObjectId::objLevelMusicDark, ObjectId::objLevelMusicPlayerCheck})
+            DestroyAll(object);
+        for (GlobalSlot edge :
+             {GlobalSlot::room_left, GlobalSlot::room_right, GlobalSlot::room_up, GlobalSlot::room_down})
+            Set(edge, -1);
+        Place(player_, x, y);
+        gml::script::set(player_, Builtin::sprite_index, 0);
+        SetVar(player_, VariableId::can_move, 1);
+        qwv2::player::set_persistent(player_, 0);
+        gml::instance_alarm_set_steps(player_->alarms, 0, -1);
+        // From full light the end step takes twelve steps to carry an exit
+        // out.
+        Set(VariableId::fade_level, 180);
+        Set(VariableId::fading_out, 0);
+        Set(VariableId::leave_room, 0);
+        Set(VariableId::change_track, 0);
+        Set(VariableId::target_room, -123);
+        gml::value_set_string(gml::script::slot(controller_, VariableId::scene_track), TxString("\\Earlier.mp3"));
+        ClearPendingRoom();
+        log_.messages.clear();
+    }
+    bool ExitRequested() { return Get(VariableId::fading_out) == 1 && Get(VariableId::leave_room) == 1; }
+    std::string Track() { return ControllerText(VariableId::scene_track); }
+
+    gml::GMLInstance* player_ = nullptr;
 };
 
 }  // namespace scenestarttest
