@@ -10,14 +10,24 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "tests/support/GameWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables cutscenes_registrations();
+}  // namespace qwv2
+
 namespace levelselecttest {
 namespace {
 
+// The homes of the two owners.
+constexpr qwv2::SubsystemTablesFunction kSoundCueHomes[] = {&qwv2::story_scenes_registrations,
+                                                            &qwv2::cutscenes_registrations};
+
 class SoundRepeatAlarm : public ::testing::Test, protected LevelSelectWorld {
 protected:
+    SoundRepeatAlarm() : LevelSelectWorld(kLevelSelectRoom, kSoundCueHomes) {}
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "sound repeat alarm test", .options = Options()}));
+        ASSERT_TRUE(world_.Start(Spec("sound repeat alarm test")));
         sounds_.Load({kRepeated});
     }
     void TearDown() override
