@@ -5,13 +5,20 @@
 // restart that brings the same character in at once without asking, also
 // through R after the character has died early or late, again and again; the
 // painted lines and the surface freed when the screen goes.
-#include "tests/support/worlds/ChoiceScreenWorld.h"
+#include "tests/support/worlds/ChoiceOverlayWorld.h"
+#include "Software/Code/menus/main_menu/CharacterSelect.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 
 namespace qwv2 {
 SubsystemTables playable_characters_registrations();
 SubsystemTables scene_doubles_registrations();
 SubsystemTables intro_pans_registrations();
+SubsystemTables main_menu_registrations();
+SubsystemTables scene_effects_registrations();
+SubsystemTables story_cars_registrations();
+SubsystemTables story_actors_registrations();
+SubsystemTables level_controller_registrations();
+SubsystemTables hud_registrations();
 }  // namespace qwv2
 
 namespace character_select_test {
@@ -19,8 +26,21 @@ namespace character_select_test {
 using namespace choicescreentest;
 namespace script = gml::script;
 
-class CharacterSelect : public ChoiceScreenWorld {
+// The screen's home, the arrival vehicle's, the car's and the actors'.
+constexpr qwv2::SubsystemTablesFunction kCharacterSelectHomes[] = {
+    &qwv2::main_menu_registrations, &qwv2::scene_effects_registrations, &qwv2::story_cars_registrations,
+    &qwv2::story_actors_registrations};
+// Those and the level controller's and the HUD's, for R and its prompt.
+constexpr qwv2::SubsystemTablesFunction kCharacterSelectRestartHomes[] = {
+    &qwv2::main_menu_registrations,    &qwv2::scene_effects_registrations,    &qwv2::story_cars_registrations,
+    &qwv2::story_actors_registrations, &qwv2::level_controller_registrations, &qwv2::hud_registrations};
+
+class CharacterSelect : public ChoiceOverlayWorld {
 protected:
+    explicit CharacterSelect(std::span<const qwv2::SubsystemTablesFunction> homes = kCharacterSelectHomes)
+        : ChoiceOverlayWorld(homes)
+    {
+    }
     static constexpr double kVehicleX = 300, kVehicleY = 200;
 
     // The arrival in room 14: the vehicle at rest counts 20 steps down and
@@ -146,7 +166,7 @@ TEST_F(CharacterSelect, TheCheckpointOnTheThirdStepBringsTheSameCharacterBackWit
 // could take a checkpoint of its own, and R through the level controller.
 class CharacterSelectRestart : public CharacterSelect {
 protected:
-    CharacterSelectRestart()
+    CharacterSelectRestart() : CharacterSelect(kCharacterSelectRestartHomes)
     {
         for (const gml::RegistrationList& list : playerLists_.Lists()) tables_.push_back(list);
     }

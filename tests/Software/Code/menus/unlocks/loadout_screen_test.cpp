@@ -4,16 +4,23 @@
 // outfit; a repeated click while the bars are full repeats it; the restored
 // screen applies the saved loadout and goes; a missing character changes
 // nothing.
-#include "tests/support/worlds/ChoiceScreenWorld.h"
+#include "tests/support/worlds/ChoiceOverlayWorld.h"
 #include "Software/Code/menus/unlocks/LoadoutScreen.h"
+
+namespace qwv2 {
+SubsystemTables unlocks_registrations();
+}  // namespace qwv2
 
 namespace loadout_screen_test {
 
 using namespace choicescreentest;
 namespace script = gml::script;
 
-class LoadoutScreen : public ChoiceScreenWorld {
+constexpr qwv2::SubsystemTablesFunction kLoadoutHomes[] = {&qwv2::unlocks_registrations};
+
+class LoadoutScreen : public ChoiceOverlayWorld {
 protected:
+    LoadoutScreen() : ChoiceOverlayWorld(kLoadoutHomes) {}
     gml::GMLInstance* Open()
     {
         character_ = Create(ObjectId::objLoadoutCharacter, 200, 150);
