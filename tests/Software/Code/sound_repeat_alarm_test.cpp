@@ -1,6 +1,7 @@
-// The alarm that repeats sound 108 for two scene objects: it plays and sets
-// itself 300 steps on while the owner's repeat_sound is not 0 (negative
-// values too), and leaves the alarm off once it is 0.
+// The kit's alarm that repeats sound 108, as two scene objects of two homes
+// (the story scenes' cue controller, the cutscenes' cue object) run it: it
+// plays and sets itself 300 steps on while the owner's repeat_sound is not 0
+// (negative values too), and leaves the alarm off once it is 0.
 #include <gtest/gtest.h>
 
 #include <vector>
