@@ -19,7 +19,7 @@ class FullPage : public LevelSelectWorld {
 public:
     FullPage()
     {
-        world_.Start({.name = "leaderboard screen bench", .options = Options()});
+        world_.Start(Spec("leaderboard screen bench"));
         gml::script::set_global(GlobalSlot::hard_mode, 0);
         screen = Create(ObjectId::objLeaderboardScreen);
         Set(screen, VariableId::board_level, 5);

@@ -17,7 +17,7 @@ class NineCards : public LevelSelectWorld {
 public:
     NineCards()
     {
-        world_.Start({.name = "level select bench", .options = Options()});
+        world_.Start(Spec("level select bench"));
         FillRecords();
         Unlock(GlobalSlot::levels_unlocked, AllLevels());
         gml::script::set_global(GlobalSlot::hard_mode, 0);

@@ -9,6 +9,7 @@
 #include "platform/CRand.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/worlds/LevelSelectWorld.h"
+#include "tests/support/TransitionHomes.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ using namespace levelselecttest;
 
 class TransitionBenchRoom : public LevelSelectWorld {
 public:
-    explicit TransitionBenchRoom(double viewTurnMode) : LevelSelectWorld(182)
+    explicit TransitionBenchRoom(double viewTurnMode) : LevelSelectWorld(182, kTransitionHomes)
     {
-        gml::HeadlessOptions options = Options();
-        options.sineTable = true;
-        world_.Start({.name = "transition screen bench", .options = options});
+        worldsupport::GameWorldSpec spec = Spec("transition screen bench");
+        spec.options.sineTable = true;
+        world_.Start(spec);
         platform::CSrand(47);
         gml::script::set_global(GlobalSlot::view_turn_mode, viewTurnMode);
         gml::script::set_global(GlobalSlot::scene_room, 11);

@@ -18,9 +18,8 @@
 // through the update phases and the collision pass, for the fights, props
 // and set pieces, without a test framework so that the benchmarks start it
 // too) and EditorRoom.h (the editor). The worlds several folders' tests
-// share sit in worlds/, each a configuration of a preset but the level
-// select's (options for a world of its own) and the music natives' (on the
-// engine's audio fixture).
+// share sit in worlds/, each a configuration of a preset or of the
+// builder's own managers (the level select's, on the screen managers).
 //
 //     worldsupport::GameWorld world;
 //     ASSERT_TRUE(world.Start({.name = "doors test",
@@ -57,6 +56,10 @@ struct GameWorldSpec {
     // A level world: the sine table, the room, resource, sprite, instance,
     // collision and tick managers, on top of what `options` asks for.
     bool levelManagers = false;
+    // A screen world (a menu screen or a card in a room of its own): the
+    // room, resource, sprite, instance, collision, tick and surface
+    // managers, without the sine table.
+    bool screenManagers = false;
     // The managers and resource tables the world needs. The builder sets
     // the variable and global counts (where left 0), the registrations,
     // the handle pools, the globals and the world's own room when it has
@@ -92,6 +95,9 @@ public:
         if (spec.levelManagers)
             options.sineTable = options.rooms = options.resources = options.sprites = options.instances =
                 options.collision = options.ticks = true;
+        if (spec.screenManagers)
+            options.rooms = options.resources = options.sprites = options.instances = options.collision =
+                options.ticks = options.surfaces = true;
         if (options.variableCount == 0) options.variableCount = kGameVariableCount;
         if (options.globalCount == 0) options.globalCount = kGameGlobalCount;
         if (options.events.empty() && (!spec.tables.empty() || spec.emptyEventTables)) options.events = list_;

@@ -1,43 +1,27 @@
 // A level for the choice screens: the game controller's world with the
-// sine table and the event tables of the subsystems the screens work with
-// (the HUD's overlays, the front end's character select and weapon choice,
-// the loadout and style screens, the actors beside them and the arrival
+// sine table, the base subsystem's event tables and those of the homes a
+// caller names (the screens' own, the actors beside them, the arrival
 // vehicle), and the helpers their tests share: a screen's key and click
-// events, one frame of every overlay, steps of every instance, the player
-// file and the checkpoint's round trip.
+// events, steps of every instance, the player file and the checkpoint's
+// round trip. The tests that draw the screens' overlays stand on
+// ChoiceOverlayWorld.h; tests/support/ChoiceScreenHomes.h names the homes
+// every choice screen works with.
 #pragma once
 
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/menus/main_menu/CharacterSelect.h"
-#include "Software/Code/menus/hud/ChoiceOverlays.h"
 #include "tests/support/ControllerRoom.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/files/ProgressScripts.h"
-#include "Software/Code/world/scene_effects/SkiddingArrival.h"
-#include "Software/Code/scenes/story_cars/ArrivalCars.h"
 #include "Software/Code/kit/menus/ChoiceScreenShared.h"
 #include "runekiln/lib/events/EventTypes.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/state/GameState.h"
-
-namespace qwv2 {
-SubsystemTables level_controller_registrations();
-SubsystemTables hud_registrations();
-SubsystemTables main_menu_registrations();
-SubsystemTables unlocks_registrations();
-SubsystemTables story_talkers_registrations();
-SubsystemTables story_directors_registrations();
-SubsystemTables story_cars_registrations();
-SubsystemTables story_actors_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
-}  // namespace qwv2
 
 namespace choicescreentest {
 
@@ -50,7 +34,10 @@ protected:
     // not one, so a checkpoint could not load back into it).
     static constexpr int32_t kChoiceLevel = 51;
 
-    ChoiceScreenWorld() : ControllerRoom(kChoiceSubsystems) {}
+    // The world running the base subsystem's handlers and those of `homes`.
+    explicit ChoiceScreenWorld(std::span<const qwv2::SubsystemTablesFunction> homes) : ControllerRoom(WithBase(homes))
+    {
+    }
 
     gml::HeadlessOptions Options() override
     {
@@ -145,25 +132,6 @@ protected:
     {
         for (int k = 0; k < n; ++k) UpdateStep();
     }
-    // One frame of the four overlays, as the level controller draws them.
-    void Overlays()
-    {
-        Value ignored;
-        draw_character_choice(ignored.out(), controller_, controller_);
-        draw_loadout_choice(ignored.out(), controller_, controller_);
-        draw_style_choice(ignored.out(), controller_, controller_);
-        draw_weapon_choice(ignored.out(), controller_, controller_);
-        gml::InstanceManager::Instance()->FlushDestroyQueue();
-    }
-    // A frame: the overlays draw, then every instance steps.
-    void Frames(int n)
-    {
-        for (int k = 0; k < n; ++k) {
-            Overlays();
-            UpdateStep();
-        }
-    }
-
     static double Of(gml::GMLInstance* instance, VariableId variable) { return gml::script::get(instance, variable); }
     static double Of(gml::GMLInstance* instance, gml::script::Builtin variable)
     {
@@ -189,11 +157,12 @@ protected:
         ASSERT_TRUE(gml::LoadGameState());
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kChoiceSubsystems[] = {
-        &qwv2::level_controller_registrations, &qwv2::base_registrations,       &qwv2::hud_registrations,
-        &qwv2::main_menu_registrations,        &qwv2::unlocks_registrations,    &qwv2::story_talkers_registrations,
-        &qwv2::story_directors_registrations,  &qwv2::story_cars_registrations, &qwv2::story_actors_registrations,
-        &qwv2::emitters_registrations,         &qwv2::backdrops_registrations,  &qwv2::scene_effects_registrations};
+    static std::vector<qwv2::SubsystemTablesFunction> WithBase(std::span<const qwv2::SubsystemTablesFunction> homes)
+    {
+        std::vector<qwv2::SubsystemTablesFunction> subsystems = {&qwv2::base_registrations};
+        subsystems.insert(subsystems.end(), homes.begin(), homes.end());
+        return subsystems;
+    }
 };
 
 }  // namespace choicescreentest

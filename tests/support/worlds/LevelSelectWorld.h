@@ -1,23 +1,20 @@
 // A level select room (or the level-name card's, or a transition room) for
-// the tests and the benchmarks: the game's objects, the managers that rooms,
-// instances and surfaces need, the level select's, the title cards', the
-// transition screen's, their scenery's and the base subsystem's event
-// tables, and the save's unlock, score and time tables as a test sets them.
+// the tests and the benchmarks, on the builder's screen managers: the game's
+// objects, the level select's and the base subsystem's event tables with
+// those of the homes a caller names (the title cards', the transition
+// screen's, their scenery's), and the save's unlock, score and time tables
+// as a test sets them.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Software/Code/base/GameEvents.h"
-#include "Software/Code/world/animated_props/TitleCardScenery.h"
 #include "Software/Code/base/Registration.h"
-#include "Software/Code/world/gore/CardPassingLight.h"
-#include "Software/Code/world/level_props/TitleDrip.h"
 #include "Software/Code/menus/level_select/LevelSelect.h"
-#include "Software/Code/scenes/scene_start/TransitionScreen.h"
-#include "Software/Code/scenes/title_cards/LevelTitleCard.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -28,24 +25,15 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
-#include "runekiln/lib/rooms/ResidentRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace qwv2 {
 SubsystemTables level_select_registrations();
-SubsystemTables title_cards_registrations();
-SubsystemTables animated_props_registrations();
-SubsystemTables level_props_pieces_registrations();
-SubsystemTables level_overlays_registrations();
-SubsystemTables scene_actors_figures_registrations();
-SubsystemTables gore_registrations();
 SubsystemTables base_registrations();
-SubsystemTables scene_start_registrations();
-SubsystemTables cutscenes_registrations();
-SubsystemTables story_scenes_registrations();
 }  // namespace qwv2
 
 namespace levelselecttest {
@@ -60,15 +48,24 @@ constexpr double kHeight = 720;
 
 class LevelSelectWorld {
 public:
-    explicit LevelSelectWorld(int32_t room = kLevelSelectRoom) : room_(room) {}
-
-    gml::HeadlessOptions Options()
+    // The world in room `room` running the level select's and the base
+    // subsystem's handlers and those of `homes`, the other folders whose
+    // objects the caller plays.
+    explicit LevelSelectWorld(int32_t room = kLevelSelectRoom,
+                              std::span<const qwv2::SubsystemTablesFunction> homes = {})
+        : room_(room), lists_(Subsystems(homes))
     {
-        gml::HeadlessOptions options{.variableCount = worldsupport::kGameVariableCount,
-                                     .globalCount = worldsupport::kGameGlobalCount};
-        options.surfaces = options.rooms = options.resources = options.sprites = options.instances = true;
-        options.ticks = options.collision = options.handles = true;
-        options.globals = true;
+    }
+
+    // The start of the world, named `name`.
+    worldsupport::GameWorldSpec Spec(const char* name) const
+    {
+        return {.name = name, .screenManagers = true, .options = Options(), .roomIndex = room_};
+    }
+
+    gml::HeadlessOptions Options() const
+    {
+        gml::HeadlessOptions options;
         options.tables = [](gml::ResourceDatabase& data) {
             data.SetObjects(worldsupport::catalogue_object_records());
             data.SetSprites(std::vector<gml::SpriteSize>(static_cast<size_t>(kSpriteIdCount), {22, 96, 64}));
@@ -77,7 +74,6 @@ public:
             data.SetRooms(rooms);
         };
         options.events = lists_.Lists();
-        options.room = &room_;
         options.roomWidth = kWidth;
         options.roomHeight = kHeight;
         return options;
@@ -141,15 +137,17 @@ public:
         return gml::script::instance_of(gml::value_number(id));
     }
 
-    static constexpr qwv2::SubsystemTablesFunction kSubsystems[] = {
-        &qwv2::level_select_registrations,   &qwv2::title_cards_registrations,
-        &qwv2::animated_props_registrations, &qwv2::level_props_pieces_registrations,
-        &qwv2::level_overlays_registrations, &qwv2::scene_actors_figures_registrations,
-        &qwv2::gore_registrations,           &qwv2::base_registrations,
-        &qwv2::scene_start_registrations,    &qwv2::cutscenes_registrations,
-        &qwv2::story_scenes_registrations};
-    const qwv2::GameRegistrationLists lists_{kSubsystems};
-    gml::ResidentRoom room_;
+private:
+    static std::vector<qwv2::SubsystemTablesFunction> Subsystems(std::span<const qwv2::SubsystemTablesFunction> homes)
+    {
+        std::vector<qwv2::SubsystemTablesFunction> subsystems = {&qwv2::level_select_registrations,
+                                                                 &qwv2::base_registrations};
+        subsystems.insert(subsystems.end(), homes.begin(), homes.end());
+        return subsystems;
+    }
+
+    int32_t room_;
+    const qwv2::GameRegistrationLists lists_;
 };
 
 }  // namespace levelselecttest

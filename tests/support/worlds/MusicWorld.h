@@ -1,39 +1,33 @@
-// The music natives' world: the engine audio manager on the sound library's
-// pull output, an archive mounted as "archive" whose music folder holds
-// three short tracks, the save-data store (for the flag file
-// "restartmusic"), and the progress scripts' runtime with the runtime's
-// audio manager on a hand-moved clock and a calling instance.
+// The music natives' world, on the progress room preset (the save-data
+// store, for the flag file "restartmusic", the progress scripts' runtime and
+// a calling instance) with audio: the engine audio manager on the sound
+// library's pull output, an archive mounted as "archive" whose music folder
+// holds three short tracks, and the runtime's audio manager on a hand-moved
+// clock.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Software/Code/state/files/NativeSettings.h"
-#include "Software/Code/state/files/ProgressFile.h"
-#include "tests/support/ProgressRoom.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
-#include "tests/engine/audio/AudioTestSupport.h"
+#include "engine/audio/TxAudioManagerFMOD.h"
 #include "engine/audio/TxAudioSourceFMOD.h"
-#include "tests/engine/files/archive/ArchiveBytes.h"
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/audio/AudioManager.h"
-#include "runekiln/lib/core/GlobalVariables.h"
-#include "runekiln/lib/core/RuntimeConfig.h"
-#include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "runekiln/lib/storage/FileHandleTable.h"
-#include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/GMLValue.h"
-#include "runekiln/lib/value/RuntimePools.h"
-#include "tests/support/GameWorld.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/engine/files/archive/ArchiveBytes.h"
+#include "tests/support/ProgressRoom.h"
 
 namespace musictest {
 
@@ -66,34 +60,36 @@ inline std::string Text(const gml::GMLValue* value)
     return text ? std::string(text->CStr()) : std::string("<not a string>");
 }
 
-class MusicWorld : public audiotest::AudioManagerTest {
+class MusicWorld : public progresstest::ProgressRoom {
 protected:
     // The tracks of the archive: two seconds of a sine at half level.
     static constexpr const char* kTracks[] = {"Ashfall", "Sensor", "malice"};
 
     void SetUp() override
     {
-        StartAudio();
+        // The engine's manager first, so that the runtime's plays through it.
+        audiotest::ClockSeconds() = 0.0;
+        audiotest::InstallTestOutputs(44100, 1, &pull_, [] { return audiotest::ClockSeconds(); });
+        ASSERT_TRUE(TxSingleton<TxAudioManager>::Create<TxAudioManagerFMOD>());
+        audio_ = static_cast<TxAudioManagerFMOD*>(TxAudioManager::Instance());
+        ProgressRoom::SetUp();
+        if (HasFatalFailure()) return;
+
+        TxFileSystem* files = TxFileSystem::Instance();
+        TxFileSystem::SetRootPath(kTxMountContent, TxString(folder_.Path()), true);
+        ASSERT_TRUE(files->CreateMount(kTxMountContent));
         std::vector<std::pair<std::string, std::string>> entries;
         for (const char* track : kTracks)
             entries.emplace_back(std::string("Music/") + track + ".ogg",
                                  audiotest::Ogg(audiotest::Sine(441.0, 44100, 88200, 2), 44100, 2));
         Put("data.wad", archivetest::Archive(entries));
-        TxFileSystem* files = TxFileSystem::Instance();
         TxPointer<TxMount> archive =
             files->CreateFileMount(TxString("archive"), kTxFileMountArchive, TxString("content:data.wad"));
         ASSERT_TRUE(archive);
         if (!files->GetMount(TxStringView("archive"))) files->RegisterMount(archive);
-        TxFileSystem::SetRootPath(kTxMountSaveData, TxString("Quillwave2"), true);
-        saveData_ = files->CreateMount(kTxMountSaveData);
-        ASSERT_TRUE(saveData_ && saveData_->WaitUntilAvailable());
 
-        ASSERT_TRUE(world_.Start({.name = "MusicWorld", .options = Options()}));
-        qwv2::progress::reset_native_state();
         gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
         gml::value_set_real(Global(GlobalSlot::music_volume), 1.0);
-        self_ = std::make_unique<gml::GMLInstance>();
-
         manager_ = gml::AudioManager::Instance();
         manager_->SetClock(clock_);
         TxAudioManagerFMOD::SetRetrySleep(&wait_for_open);
@@ -101,20 +97,34 @@ protected:
 
     // The progress scripts' runtime with audio; a world that stands on more
     // of the runtime adds to it.
-    virtual gml::HeadlessOptions Options()
+    gml::HeadlessOptions Options() override
     {
-        gml::HeadlessOptions options = progresstest::progress_runtime();
+        gml::HeadlessOptions options = ProgressRoom::Options();
         options.audio = true;
         return options;
     }
 
+    // The runtime goes first, while the archive is still mounted; then the
+    // engine's manager, then the store and the file system.
     void TearDown() override
     {
         opening() = nullptr;
         self_.reset();
         EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
-        saveData_.Release();
+        TxSingleton<TxAudioManager>::Destroy();
+        FMOD::SetOutputFactory(nullptr);
+        TxAudioManagerFMOD::SetRetrySleep(nullptr);
+        ProgressRoom::TearDown();
     }
+
+    // A file of the content folder.
+    void Put(const std::string& name, const std::string& bytes)
+    {
+        std::string path = folder_ / name;
+        std::filesystem::create_directories(path.substr(0, path.rfind('/')));
+        filetest::WriteFile(path, bytes);
+    }
+    std::vector<float> Pull(uint32_t frames) { return pull_->Pull(frames); }
 
     // One game tick: the engine's update (which starts a stream once it has
     // opened), then the runtime's.
@@ -155,37 +165,20 @@ protected:
         return peak;
     }
 
-    static gml::GMLValue* Global(GlobalSlot slot) { return gml::script::global(slot); }
     gml::GMLValue* Own(VariableId variable)
     {
         return gml::script::own_slot(self_.get(), qwv2::catalogue::ToIndex(variable));
     }
 
     // A file of the save data, or nothing when it does not exist.
-    static std::optional<std::string> ReadSave(const std::string& name)
-    {
-        TxPointer<TxFile> file = TxFile::Open(TxString(("savedata:" + name).c_str()), kTxFileRead, true);
-        if (!file || !file->IsReady()) return std::nullopt;
-        std::string out(static_cast<size_t>(file->GetSize()), '\0');
-        if (!out.empty()) out.resize(file->Read(out.data(), static_cast<uint32_t>(out.size())));
-        return out;
-    }
-    static void WriteSave(const std::string& name, const std::string& bytes)
-    {
-        TxPointer<TxFile> file = TxFile::Open(TxString(("savedata:" + name).c_str()), kTxFileWrite, true);
-        ASSERT_TRUE(file && file->IsReady()) << name;
-        if (!bytes.empty()) file->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        file->Close();
-    }
+    static std::optional<std::string> ReadSave(const std::string& name) { return Read(name); }
+    static void WriteSave(const std::string& name, const std::string& bytes) { Write(name, bytes); }
 
-    filetest::TempFolder home_;
-    filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
-    filetest::EnvOverride homeVariable_{"HOME", home_.Path()};
-    TxPointer<TxMount> saveData_;
+    filetest::TempFolder folder_;
+    TxAudioManagerFMOD* audio_ = nullptr;
+    FMOD::PullOutput* pull_ = nullptr;
     MusicClock clock_;
     gml::AudioManager* manager_ = nullptr;
-    std::unique_ptr<gml::GMLInstance> self_;
-    worldsupport::GameWorld world_;
 };
 
 }  // namespace musictest

@@ -1,6 +1,5 @@
-// A 640 x 360 options room for the achievement list: its events and the
-// menus' backdrop figures as the game registers them, the game's input
-// filters, and the game's own input path (keys on the PC input manager, the
+// A 640 x 360 options room for the achievement list: its events as the game
+// registers them, the game's input filters, and the game's own input path (keys on the PC input manager, the
 // action map's default bindings, the runtime's input events), so that a
 // held key reaches the list as the key press and key held events of its
 // action. The view and its port are 640 x 360.
@@ -20,7 +19,6 @@
 namespace qwv2 {
 SubsystemTables base_registrations();
 SubsystemTables level_select_registrations();
-SubsystemTables options_controls_registrations();
 }  // namespace qwv2
 
 namespace achievementstest {
@@ -44,12 +42,10 @@ protected:
         options.audio = false;
         return options;
     }
-    // The controls screen's handlers and the application's input filters.
+    // The list's handlers and the application's input filters.
     std::vector<qwv2::SubsystemTables> Registrations() override
     {
-        return {Tables(),
-                qwv2::options_controls_registrations(),
-                {.name = "app filters", .inputFilters = qwv2::base_registrations().inputFilters}};
+        return {Tables(), {.name = "app filters", .inputFilters = qwv2::base_registrations().inputFilters}};
     }
     void SetUp() override
     {

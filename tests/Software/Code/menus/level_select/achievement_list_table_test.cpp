@@ -2,21 +2,21 @@
 // descriptions of the hidden rows until their achievement is held, and the
 // picture and weapon counts of rows 13 and 14 (only flags of exactly 1,
 // only the first 10 and 33 flags).
-#include "tests/support/worlds/MenuInputWorld.h"
+#include "Software/Code/menus/level_select/AchievementsMenuWorld.h"
 
 #include <string>
 #include <vector>
 
 #include "Software/Code/menus/level_select/AchievementListTable.h"
 
-namespace pausetest {
+namespace achievementstest {
 namespace {
 
-class AchievementListTable : public MenuInputWorld {
+class AchievementListTable : public AchievementsMenuWorld {
 protected:
     void SetUp() override
     {
-        MenuInputWorld::SetUp();
+        AchievementsMenuWorld::SetUp();
         if (HasFatalFailure()) return;
         holder_ = Create(ObjectId::objWall, 0, 0);
         ASSERT_NE(holder_, nullptr);
@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         Clear(ObjectId::objWall);
-        MenuInputWorld::TearDown();
+        AchievementsMenuWorld::TearDown();
     }
     // The flags as the save holds them: the first values given, every other
     // element up to the end left as it is.
@@ -111,4 +111,4 @@ TEST_F(AchievementListTable, RowsThirteenAndFourteenCountFlagsOfExactlyOne)
 }
 
 }  // namespace
-}  // namespace pausetest
+}  // namespace achievementstest

@@ -56,7 +56,7 @@ protected:
         boards_.Submit("BELOW_DECK_TIME", BoardOrder::Ascending, 8003, 83456, {2, 0}, false, changed);
         boards_.Submit("BELOW_DECK_TIME", BoardOrder::Ascending, kLocalSteamUser, 90000, {1, 0}, false, changed);
         ASSERT_TRUE(boards_.Save(platform::steam::BoardsPath()));
-        ASSERT_TRUE(world_.Start({.name = "leaderboard screen test", .options = Options()}));
+        ASSERT_TRUE(world_.Start(Spec("leaderboard screen test")));
         FillRecords();
         gml::script::set_global(GlobalSlot::hard_mode, 0);
         Unlock(GlobalSlot::levels_unlocked, AllLevels());

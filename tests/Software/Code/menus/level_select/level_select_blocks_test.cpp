@@ -23,7 +23,7 @@ class LevelSelectBlocks : public ::testing::Test, protected LevelSelectWorld {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "level select blocks test", .options = Options()}));
+        ASSERT_TRUE(world_.Start(Spec("level select blocks test")));
         FillRecords();
         Unlock(GlobalSlot::levels_unlocked, AllLevels());
         Unlock(GlobalSlot::hard_levels_unlocked, AllLevels());

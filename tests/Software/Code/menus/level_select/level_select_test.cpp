@@ -19,7 +19,7 @@ class LevelSelect : public ::testing::Test, protected LevelSelectWorld {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "level select test", .options = Options()}));
+        ASSERT_TRUE(world_.Start(Spec("level select test")));
         FillRecords();
         gml::script::set_global(GlobalSlot::hard_mode, 0);
     }

@@ -17,16 +17,27 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "tests/support/GameWorld.h"
 
+namespace qwv2 {
+SubsystemTables title_cards_registrations();
+SubsystemTables animated_props_registrations();
+SubsystemTables level_props_pieces_registrations();
+SubsystemTables gore_registrations();
+}  // namespace qwv2
+
 namespace levelselecttest {
 
 namespace {
 
+constexpr qwv2::SubsystemTablesFunction kLevelCardHomes[] = {
+    &qwv2::title_cards_registrations, &qwv2::animated_props_registrations, &qwv2::level_props_pieces_registrations,
+    &qwv2::gore_registrations};
+
 class LevelTitleCard : public ::testing::Test, protected LevelSelectWorld {
 protected:
-    LevelTitleCard() : LevelSelectWorld(kLevelCardRoom) {}
+    LevelTitleCard() : LevelSelectWorld(kLevelCardRoom, kLevelCardHomes) {}
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "level title card test", .options = Options()}));
+        ASSERT_TRUE(world_.Start(Spec("level title card test")));
         gml::script::set_global(GlobalSlot::hard_mode, 0);
         gml::script::set_global(GlobalSlot::current_level_room, 11);
         Title("BELOW DECK");

@@ -14,17 +14,23 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "tests/support/GameWorld.h"
 
+namespace qwv2 {
+SubsystemTables title_cards_registrations();
+}  // namespace qwv2
+
 namespace levelselecttest {
 namespace {
+
+constexpr qwv2::SubsystemTablesFunction kSceneSelectHomes[] = {&qwv2::title_cards_registrations};
 
 using namespace gml::script;
 
 class SceneSelect : public ::testing::Test, protected LevelSelectWorld {
 protected:
-    SceneSelect() : LevelSelectWorld(kLevelCardRoom) {}
+    SceneSelect() : LevelSelectWorld(kLevelCardRoom, kSceneSelectHomes) {}
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "scene select test", .options = Options()}));
+        ASSERT_TRUE(world_.Start(Spec("scene select test")));
         screen_ = Create(ObjectId::objSceneIntroCard);
         ASSERT_NE(screen_, nullptr);
     }

@@ -14,17 +14,23 @@
 #include "runekiln/lib/script/ScriptColours.h"
 #include "tests/support/GameWorld.h"
 
+namespace qwv2 {
+SubsystemTables title_cards_registrations();
+}  // namespace qwv2
+
 namespace levelselecttest {
 namespace {
+
+constexpr qwv2::SubsystemTablesFunction kTwinsHomes[] = {&qwv2::title_cards_registrations};
 
 using namespace gml::script;
 
 class TitleCardTwins : public ::testing::Test, protected LevelSelectWorld {
 protected:
-    TitleCardTwins() : LevelSelectWorld(kLevelCardRoom) {}
+    TitleCardTwins() : LevelSelectWorld(kLevelCardRoom, kTwinsHomes) {}
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "title card twins test", .options = Options()}));
+        ASSERT_TRUE(world_.Start(Spec("title card twins test")));
         set_global(GlobalSlot::current_level_room, 11);
         Title("EXECUTION");
     }

@@ -6,6 +6,10 @@
 #include "Software/Code/menus/main_menu/WeaponChoiceScreen.h"
 #include "tests/support/worlds/ChoiceScreenWorld.h"
 
+namespace qwv2 {
+SubsystemTables main_menu_registrations();
+}  // namespace qwv2
+
 namespace weapon_choice_test {
 
 using namespace choicescreentest;
@@ -22,8 +26,11 @@ constexpr WeaponRow kWeaponRows[] = {
     {4, SpriteId::sprWeaponFlamethrower, 100, 0, 100},
 };
 
+constexpr qwv2::SubsystemTablesFunction kWeaponHomes[] = {&qwv2::main_menu_registrations};
+
 class WeaponChoice : public ChoiceScreenWorld {
 protected:
+    WeaponChoice() : ChoiceScreenWorld(kWeaponHomes) {}
     gml::GMLInstance* Chooser(double sprite = ToIndex(SpriteId::sprWeaponChooser))
     {
         player_ = Create(ObjectId::objPlayerGunner, 200, 150);

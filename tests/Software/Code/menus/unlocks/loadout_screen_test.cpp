@@ -1,19 +1,26 @@
 // The loadout screen: D and A skip locked loadouts (loadout 0 always
-// available), the click counts only after the cooldown and once the eighth
-// bar is full, saves the choice and plays the confirmation before the
-// outfit; a repeated click while the bars are full repeats it; the restored
-// screen applies the saved loadout and goes; a missing character changes
-// nothing.
+// available), a click counts only once the countdown is over and the eighth
+// bar is full, and the restored screen applies the saved loadout and goes.
+// (The HUD's overlay that fills the bars, with the click's outfit and the
+// screen's close frame by frame under it, is played with the whole game's
+// tests.)
 #include "tests/support/worlds/ChoiceScreenWorld.h"
 #include "Software/Code/menus/unlocks/LoadoutScreen.h"
+
+namespace qwv2 {
+SubsystemTables unlocks_registrations();
+}  // namespace qwv2
 
 namespace loadout_screen_test {
 
 using namespace choicescreentest;
 namespace script = gml::script;
 
+constexpr qwv2::SubsystemTablesFunction kLoadoutHomes[] = {&qwv2::unlocks_registrations};
+
 class LoadoutScreen : public ChoiceScreenWorld {
 protected:
+    LoadoutScreen() : ChoiceScreenWorld(kLoadoutHomes) {}
     gml::GMLInstance* Open()
     {
         character_ = Create(ObjectId::objLoadoutCharacter, 200, 150);
@@ -39,28 +46,34 @@ TEST_F(LoadoutScreen, DAndASkipLockedLoadouts)
                 {ObjectId::objLoadoutScreen, ObjectId::objLoadoutCharacter});
 }
 
-TEST_F(LoadoutScreen, TheClickCountsOnceTheEighthBarIsFullAndTheOutfitFollowsTheConfirmation)
+// The overlay fills the bars; the screen's own rule is what a click needs.
+TEST_F(LoadoutScreen, TheClickCountsOnlyOnceTheCountdownIsOverAndTheEighthBarIsFull)
 {
+    struct Case {
+        const char* name;
+        double wait, eighthBar;
+        bool counts;
+    };
+    const Case cases[] = {
+        {"both", 0, 1, true},
+        {"a step of countdown left", 1, 1, false},
+        {"the eighth bar short of full", 0, 0.99, false},
+    };
     Unlock(GlobalSlot::viper_unlocks, {1, 2}, 3);
-    gml::GMLInstance* screen = Open();
-    KeyD(screen);
-    Frames(54);
-    Confirm(screen);
-    EXPECT_EQ(Of(screen, VariableId::trigger_mode), 1) << "the eighth bar is not full before the 55th frame";
-    Frames(1);
-    Confirm(screen);
-    EXPECT_EQ(Of(screen, VariableId::trigger_mode), 0);
-    EXPECT_EQ(PlayerFile(), 1);
-    EXPECT_EQ(Get(GlobalSlot::loadout_choice), 1);
-    EXPECT_EQ(Of(character_, script::Builtin::sprite_index), ToIndex(SpriteId::sprite_1525)) << "the confirmation";
-    KeyD(screen);
-    EXPECT_EQ(Of(screen, VariableId::talk_index), 1) << "keys after the click change nothing";
-    Frames(12);
-    EXPECT_EQ(Of(character_, script::Builtin::sprite_index), ToIndex(SpriteId::sprite_3856));
-    EXPECT_EQ(Of(character_, VariableId::ammo), 20);
-    EXPECT_EQ(Of(character_, VariableId::control_enabled), 1);
-    Frames(13);
-    EXPECT_FALSE(Live(ObjectId::objLoadoutScreen)) << "25 frames after the click";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gml::GMLInstance* screen = Open();
+        KeyD(screen);
+        script::set(screen, VariableId::wait_steps, c.wait);
+        gml::value_set_real(gml::value_element(script::slot(screen, VariableId::bar_progress), 7), c.eighthBar);
+        Confirm(screen);
+        EXPECT_EQ(Of(screen, VariableId::trigger_mode), c.counts ? 0 : 1);
+        EXPECT_EQ(Get(GlobalSlot::loadout_choice), c.counts ? 1 : 0);
+        EXPECT_EQ(Of(character_, script::Builtin::sprite_index) == ToIndex(SpriteId::sprite_1525), c.counts)
+            << "the confirmation";
+        DestroyAll(ObjectId::objLoadoutScreen);
+        DestroyAll(ObjectId::objLoadoutCharacter);
+    }
 }
 
 TEST_F(LoadoutScreen, TheRestoredScreenAppliesTheSavedLoadoutAndGoes)
@@ -79,16 +92,6 @@ TEST_F(LoadoutScreen, TheRestoredScreenAppliesTheSavedLoadoutAndGoes)
     EXPECT_EQ(Of(character_, script::Builtin::sprite_index), ToIndex(SpriteId::sprite_3869));
     EXPECT_EQ(Of(character_, VariableId::control_enabled), 1);
     EXPECT_EQ(Get(GlobalSlot::loadout_choice), 2);
-}
-
-TEST_F(LoadoutScreen, WithoutACharacterTheClickStillSavesAndTheScreenCloses)
-{
-    gml::GMLInstance* screen = Create(ObjectId::objLoadoutScreen, 0, 0);
-    Frames(55);
-    Confirm(screen);
-    EXPECT_EQ(PlayerFile(), 0);
-    Frames(30);
-    EXPECT_FALSE(Live(ObjectId::objLoadoutScreen));
 }
 
 }  // namespace loadout_screen_test

@@ -1,18 +1,24 @@
 // The style select: A and D skip locked styles, presses count after ten
-// steps, the confirm signals the actor who becomes the styled character with
-// the style's kit; the restored screen makes one styled character per actor
+// steps, the confirm stores the style and signals the actor; the restored screen makes one styled character per actor
 // at its side with the saved style and goes; without an actor the choice is
 // still stored.
 #include "tests/support/worlds/ChoiceScreenWorld.h"
 #include "Software/Code/menus/unlocks/StyleSelect.h"
+
+namespace qwv2 {
+SubsystemTables unlocks_registrations();
+}  // namespace qwv2
 
 namespace style_select_test {
 
 using namespace choicescreentest;
 namespace script = gml::script;
 
+constexpr qwv2::SubsystemTablesFunction kStyleHomes[] = {&qwv2::unlocks_registrations};
+
 class StyleSelect : public ChoiceScreenWorld {
 protected:
+    StyleSelect() : ChoiceScreenWorld(kStyleHomes) {}
     gml::GMLInstance* Open()
     {
         actor_ = Create(ObjectId::objStyleSceneActor, 300, 200);
@@ -40,7 +46,8 @@ TEST_F(StyleSelect, AAndDSkipLockedStylesAndTheViewFindsTheActor)
                 {ObjectId::objStyleSelect, ObjectId::objStyleSceneActor});
 }
 
-TEST_F(StyleSelect, TheActorBecomesTheStyledCharacterWithTheStylesKit)
+// What the actor makes of the signal is the arrival car's (story_cars).
+TEST_F(StyleSelect, TheConfirmAfterTenStepsStoresTheStyleAndSignalsTheActor)
 {
     Unlock(GlobalSlot::heir_unlocks, {1, 2}, 3);
     gml::GMLInstance* screen = Open();
@@ -54,13 +61,6 @@ TEST_F(StyleSelect, TheActorBecomesTheStyledCharacterWithTheStylesKit)
     EXPECT_EQ(Get(GlobalSlot::character_variant), 2);
     EXPECT_EQ(PlayerFile(), 2);
     EXPECT_EQ(Of(actor_, VariableId::trigger_mode), 1);
-    Steps(16);
-    const auto styled = Instances(ObjectId::objPlayerStyled);
-    ASSERT_EQ(styled.size(), 1u) << "the door opens over 15 steps, the character comes on the next";
-    EXPECT_EQ(Of(styled[0], VariableId::play_style), 2);
-    EXPECT_EQ(Of(styled[0], script::Builtin::sprite_index), ToIndex(SpriteId::sprStyleLineage));
-    EXPECT_EQ(Of(styled[0], VariableId::ammo), 64);
-    EXPECT_EQ(Of(styled[0], VariableId::carried_state), 1);
 }
 
 TEST_F(StyleSelect, TheRestoredScreenMakesOneStyledCharacterPerActorAtItsSide)

@@ -1,80 +1,25 @@
 // The four unlock announcements through their events, ticked as the loop
 // runs them (the draw, the alarms, the step): the sequence's timeline, the
-// item each names, the achievement its reveal checks, the release of its
-// surface, and the whole hand-over from a results screen's grant through
-// room 305's creation code to the room and track the results screen chose.
+// item each names, the achievement its reveal checks and the release of its
+// surface. (The hand-over from a results screen's grant through room 305's
+// creation code to the announcement sits with the whole game's tests.)
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/support/worlds/ResultsWorld.h"
-#include "Software/Code/level/creation_code/RoomCodeSecondShare.h"
-#include "Software/Code/menus/results/ResultsScreen.h"
+#include "tests/support/worlds/UnlockScreensWorld.h"
 #include "Software/Code/menus/unlocks/UnlockScreens.h"
-#include "catalogue/Resources.h"
-#include "runekiln/lib/alarms/AlarmTable.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
 
 namespace qwv2 {
-SubsystemTables level_select_registrations();
 SubsystemTables unlocks_registrations();
 }  // namespace qwv2
 
 namespace unlockscreentest {
 
-using namespace resultstest;
-
-constexpr int kRevealStep = 125;
-constexpr int kLeaveStep = 337;  // 300 steps open, 36 frames of fade-out, then the exit
-constexpr const char* kHandedTrack = "\\Handed.mp3";
-constexpr const char* kHandedTrackPlayed = "archive:Music/Handed.ogg";
-
-class UnlockScreens : public ResultsWorld {
+class UnlockScreens : public UnlockScreensWorld {
 protected:
-    qwv2::SubsystemTables Tables() override
-    {
-        static const std::vector<qwv2::EventEntry> events = [] {
-            std::vector<qwv2::EventEntry> all;
-            for (auto tables :
-                 {qwv2::results_registrations, qwv2::level_select_registrations, qwv2::unlocks_registrations})
-                for (const qwv2::EventEntry& entry : tables().events) all.push_back(entry);
-            return all;
-        }();
-        return {.name = "unlock screens test", .events = events};
-    }
-
-    void SetUp() override
-    {
-        ResultsWorld::SetUp();
-        if (HasFatalFailure()) return;
-        EnterRoom(RoomId::rmUnlock);
-        SetGlobal(GlobalSlot::room_after_unlock, ToIndex(RoomId::rmContinueRoom));
-        gml::value_set_string(Global(GlobalSlot::level_track), TxString(kHandedTrack));
-        gml::RoomManager::Instance()->SetRoomRequest(-1);
-    }
-    void TearDown() override
-    {
-        for (const qwv2::unlock_screens::ScreenKind& kind : qwv2::unlock_screens::screen_kinds()) Clear(kind.object);
-        ResultsWorld::TearDown();
-    }
-
-    static gml::GMLInstance* OpenScreen(ObjectId object, double item)
-    {
-        SetGlobal(GlobalSlot::unlocked_item, item);
-        gml::GMLInstance* screen = Create(object, 0, 0);
-        EXPECT_NE(screen, nullptr);
-        return screen;
-    }
-    // One tick of the screen: its draw, the alarms (counted down after the
-    // begin step), then its step.
-    static void TickScreen(gml::GMLInstance* screen)
-    {
-        Perform(screen, gml::kEventDraw, 0);
-        if (screen->alarms != nullptr) screen->alarms->TickAll();
-        Perform(screen, gml::kEventStep, gml::kStepNormal);
-        gml::RunekilnGraphics::Instance()->EndCommandFrame();
-    }
-    static std::string Caption(gml::GMLInstance* screen) { return Text(Variable(screen, VariableId::caption)); }
+    qwv2::SubsystemTables Tables() override { return qwv2::unlocks_registrations(); }
 };
 
 // The variables of the sequence, which the style screen names its own way.
@@ -241,68 +186,6 @@ TEST_F(UnlockScreens, TheSurfaceIsFreedAtRoomEndAndDestroy)
             EXPECT_EQ(Own(screen, VariableId::results_surface), -1);
             Clear(kind.object);
         }
-    }
-}
-
-struct GrantCase {
-    const char* name;
-    double level;
-    ObjectId screen;
-    GlobalSlot unlocks;
-    int entry;
-};
-
-// Every kind of unlock in turn: the results screen's second press grants
-// it, the screen leaves for room 305 with its next room and track handed
-// over, room 305's creation code opens the chosen announcement, and that
-// runs to the results screen's room with its track.
-TEST_F(UnlockScreens, EveryUnlockKindGrantedDrivesItsScreenToTheNextRoom)
-{
-    const GrantCase cases[] = {
-        {"level 6: a mask", 6, ObjectId::objMaskUnlockScreen, GlobalSlot::crew_unlocks, 2},
-        {"level 14: a weapon", 14, ObjectId::objWeaponUnlockScreen, GlobalSlot::weapon_unlocks, 3},
-        {"level 15: a character", 15, ObjectId::objCharacterUnlockChoice, GlobalSlot::viper_unlocks, 2},
-        {"level 21: a style", 21, ObjectId::objStyleUnlockScreen, GlobalSlot::heir_unlocks, 1},
-    };
-    for (const GrantCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EnterRoom(RoomId::room_67);
-        gml::RoomManager::Instance()->SetRoomRequest(-1);
-        SetGlobal(GlobalSlot::level_number, c.level);
-        SetGlobal(GlobalSlot::target_room, 14);
-        gml::value_set_string(Global(GlobalSlot::level_track), TxString("not handed over"));
-        gml::GMLInstance* results = Open();
-        ASSERT_NE(results, nullptr);
-        ASSERT_GT(TicksUntilStage(results, qwv2::results::kAllCounted, 100), 0);
-        Click(results);
-        Click(results);
-        EXPECT_EQ(At(c.unlocks, c.entry), 1) << "granted";
-        for (int tick = 0; tick < 100 && RoomRequest() < 0; ++tick) Tick(results);
-        ASSERT_EQ(RoomRequest(), ToIndex(RoomId::rmUnlock));
-        EXPECT_NE(GlobalText(GlobalSlot::level_track).find("Velvetizer.mp3"), std::string::npos)
-            << "the track of the results screen's next room";
-        Clear(ObjectId::objResultsScreen);
-        Clear(ObjectId::objResultsDrifter);
-
-        EnterRoom(RoomId::rmUnlock);
-        gml::RoomManager::Instance()->SetRoomRequest(-1);
-        rcc_305(nullptr, nullptr);
-        const std::vector<gml::GMLInstance*> screens = Instances(c.screen);
-        ASSERT_EQ(screens.size(), 1u);
-        gml::GMLInstance* screen = screens.front();
-        EXPECT_EQ(gml::script::get(screen, gml::script::Builtin::x), 0);
-        EXPECT_EQ(gml::script::get(screen, gml::script::Builtin::y), 0);
-        EXPECT_EQ(Own(screen, qwv2::unlock_screens::screen_kind(ToIndex(c.screen))->variables->item), c.entry);
-        int ticks = 0;
-        while (RoomRequest() < 0 && ticks < 400) {
-            TickScreen(screen);
-            ++ticks;
-        }
-        EXPECT_EQ(ticks, kLeaveStep);
-        EXPECT_EQ(RoomRequest(), ToIndex(RoomId::rmContinueRoom));
-        EXPECT_EQ(LastTrack(), "archive:Music/Velvetizer.ogg");
-        Clear(c.screen);
-        Clear(ObjectId::objAchievementNamesDisplay);
     }
 }
 

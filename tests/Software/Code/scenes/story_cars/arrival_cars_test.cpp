@@ -9,6 +9,9 @@
 
 #include "tests/support/HeardSounds.h"
 #include "tests/support/worlds/ChoiceScreenWorld.h"
+#include "tests/support/ChoiceScreenHomes.h"
+#include "Software/Code/scenes/story_cars/ArrivalCars.h"
+#include "Software/Code/world/scene_effects/SkiddingArrival.h"
 #include "Software/Code/state/files/TempSave.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
@@ -26,6 +29,7 @@ constexpr int32_t kEngineSound = ToIndex(SoundId::sndSceneCue);
 
 class ArrivalCars : public ChoiceScreenWorld {
 protected:
+    ArrivalCars() : ChoiceScreenWorld(kChoiceScreenHomes) {}
     void SetUp() override
     {
         ChoiceScreenWorld::SetUp();
@@ -313,6 +317,25 @@ TEST_F(ArrivalCars, TheChosenCharacterAndItsCompanionWalkOutOfTheArrivalCar)
     EXPECT_EQ(Of(character, VariableId::control_enabled), 1);
     EXPECT_EQ(Of(car, VariableId::trigger_mode), 2);
     EXPECT_EQ(Of(car, VariableId::arrival_state), 2);
+}
+
+// The style select's actor is a car too: once the select's confirm has
+// signalled it (trigger_mode 1, the chosen style in character_variant), its
+// door opens over 15 steps and the styled character comes on the next, with
+// the style's kit.
+TEST_F(ArrivalCars, TheSignalledStyleActorBecomesTheStyledCharacterWithTheStylesKit)
+{
+    gml::GMLInstance* actor = Create(ObjectId::objStyleSceneActor, 300, 200);
+    Steps(10);
+    Set(GlobalSlot::character_variant, 2);
+    script::set(actor, VariableId::trigger_mode, 1);
+    Steps(16);
+    const auto styled = Instances(ObjectId::objPlayerStyled);
+    ASSERT_EQ(styled.size(), 1u) << "the door opens over 15 steps, the character comes on the next";
+    EXPECT_EQ(Of(styled[0], VariableId::play_style), 2);
+    EXPECT_EQ(Of(styled[0], script::Builtin::sprite_index), ToIndex(SpriteId::sprStyleLineage));
+    EXPECT_EQ(Of(styled[0], VariableId::ammo), 64);
+    EXPECT_EQ(Of(styled[0], VariableId::carried_state), 1);
 }
 
 }  // namespace arrival_cars_test

@@ -1,6 +1,7 @@
-// The alarm that repeats sound 108 for two scene objects: it plays and sets
-// itself 300 steps on while the owner's repeat_sound is not 0 (negative
-// values too), and leaves the alarm off once it is 0.
+// The kit's alarm that repeats sound 108, as two scene objects of two homes
+// (the story scenes' cue controller, the cutscenes' cue object) run it: it
+// plays and sets itself 300 steps on while the owner's repeat_sound is not 0
+// (negative values too), and leaves the alarm off once it is 0.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,14 +11,24 @@
 #include "runekiln/lib/instance/InstanceAlarms.h"
 #include "tests/support/GameWorld.h"
 
+namespace qwv2 {
+SubsystemTables story_scenes_registrations();
+SubsystemTables cutscenes_registrations();
+}  // namespace qwv2
+
 namespace levelselecttest {
 namespace {
 
+// The homes of the two owners.
+constexpr qwv2::SubsystemTablesFunction kSoundCueHomes[] = {&qwv2::story_scenes_registrations,
+                                                            &qwv2::cutscenes_registrations};
+
 class SoundRepeatAlarm : public ::testing::Test, protected LevelSelectWorld {
 protected:
+    SoundRepeatAlarm() : LevelSelectWorld(kLevelSelectRoom, kSoundCueHomes) {}
     void SetUp() override
     {
-        ASSERT_TRUE(world_.Start({.name = "sound repeat alarm test", .options = Options()}));
+        ASSERT_TRUE(world_.Start(Spec("sound repeat alarm test")));
         sounds_.Load({kRepeated});
     }
     void TearDown() override
