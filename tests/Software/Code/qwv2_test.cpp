@@ -1245,9 +1245,21 @@ TEST_F(Program, TheWorkshopMirrorFollowsTheToolsItemsOnlyWithSteam)
     }
 }
 
+// A key pressed and let go, the press and the release each seen by a tick
+// before the next step. The keys of a test that taps only this way never
+// share a tick: a menu that answers several keys of one tick in an order of
+// its own (the pause menu moves its selection before Enter acts) sees them
+// one by one, as they were typed.
+void KeyTapSeenAlone(ProgramRun& game, const std::string& display, const std::string& key, int code)
+{
+    const std::string seen = "key " + std::to_string(code);
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keydown", key}, seen + " pressed\n"));
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keyup", key}, seen + " released\n"));
+}
+
 // From the test play back to the editor: Escape pauses the play (the pause
-// room, 96), W takes the pause menu's selection up to its last row, MENU
-// in a test play, and Enter goes to the editor's room; the editor there
+// room, 96), W takes the pause menu's selection from PLAY up to its last
+// row, EJECT, and Enter there goes to the editor's room; the editor there
 // shows the level as it was before the play, from the copy the export
 // kept (the level's files are gone meanwhile): Ctrl+S offers the level's
 // own name and saves its walls and header again.
@@ -1269,18 +1281,20 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToTheEditorWithTheLevelPlayed)
 
     constexpr int kPauseRoom = 96;
     const std::string pause = "entered room " + std::to_string(kPauseRoom) + " at tick ";
-    for (int tries = 0; tries < 3000 && game.OutputCount(pause) == 0; ++tries) ASSERT_TRUE(KeyTap(display, "Escape"));
+    // The play refuses the pause while it fades in: Escape again while the
+    // play room is the last one entered. The tick that pauses reports the
+    // pause room before the tick that sees Escape let go.
+    for (int tries = 0; tries < 600 && LastRoomEntered(game).first == playRoom; ++tries)
+        ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Escape", 27));
+    ASSERT_EQ(LastRoomEntered(game).first, kPauseRoom) << "Escape pauses the test play\n" << game.Describe();
     ASSERT_EQ(game.OutputCount(pause), 1u) << game.Describe();
-    // A W missed leaves PLAY lit, and an Enter then plays on: Escape pauses
-    // again, with the menu's selection back on PLAY.
-    const size_t editorRooms = game.OutputCount("entered room 1 at tick ");
-    for (int tries = 0; tries < 3000 && game.OutputCount("entered room 1 at tick ") == editorRooms; ++tries) {
-        if (LastRoomEntered(game).first == playRoom) {
-            ASSERT_TRUE(KeyTap(display, "Escape"));
-        }
-        for (const char* key : {"w", "Return"}) ASSERT_TRUE(KeyTap(display, key));
-    }
-    ASSERT_GT(game.OutputCount("entered room 1 at tick "), editorRooms) << game.Describe();
+
+    const size_t rooms = game.OutputCount("entered room ");
+    ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "w", 87));
+    ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Return", 13));
+    ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1)) << "Enter on EJECT leaves the pause room\n"
+                                                                     << game.Describe();
+    ASSERT_EQ(LastRoomEntered(game).first, 1) << "EJECT in a test play leads to the editor\n" << game.Describe();
 
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
     for (int tries = 0; tries < 3000 && !fs::exists(editor.content.Path() / "ROAD_0.wll"); ++tries)
