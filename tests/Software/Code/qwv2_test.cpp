@@ -732,12 +732,14 @@ void EnterTheEditor(ProgramRun& game, const std::string& display)
 }
 
 // Ctrl with the key held until the window the chord opens holds the game
-// thread, then both let go.
+// thread, then both let go. The game is past its start by then: the wait's
+// limit is the default one, well below CTest's, so that a chord the game
+// never saw fails with the program's output.
 void CtrlChordUntilHeld(ProgramRun& game, const std::string& display, const std::string& key)
 {
     ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
     ASSERT_TRUE(KeyAction(display, "keydown", key));
-    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(game.WaitForOutput("game thread held")) << "Ctrl+" << key << " opens its window\n" << game.Describe();
     ASSERT_TRUE(KeyAction(display, "keyup", key));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
 }
@@ -1129,23 +1131,25 @@ std::pair<int, int> LastRoomEntered(ProgramRun& game)
 
 // Ctrl+L loads the only level of the folder (the chooser's release says
 // when), Ctrl+P plays it: the level title card's room 5, which moves on by
-// itself to the play room.
+// itself to the play room (some 280 ticks on). Every step ends well within
+// CTest's limit, so that a step the game never answered fails with the
+// program's output.
+constexpr std::chrono::seconds kTitleCardLimit{120};
 void LoadAndPlayTheLevel(ProgramRun& game, const std::string& display)
 {
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
-    for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 1; ++tries)
+    for (int tries = 0; tries < 600 && game.OutputCount("game thread released") < 1; ++tries)
         for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
-    ASSERT_EQ(game.OutputCount("game thread released"), 1u) << game.Describe();
+    ASSERT_EQ(game.OutputCount("game thread released"), 1u) << "the chooser loads the level\n" << game.Describe();
 
     ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
     ASSERT_TRUE(KeyAction(display, "keydown", "p"));
-    ASSERT_TRUE(game.WaitForOutput("entered room 5 at tick ", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(game.WaitForOutput("entered room 5 at tick ")) << "Ctrl+P plays the level\n" << game.Describe();
     ASSERT_TRUE(KeyAction(display, "keyup", "p"));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
     const size_t rooms = game.OutputCount("entered room ");
-    for (int tries = 0; tries < 600 && game.OutputCount("entered room ") == rooms; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_GT(game.OutputCount("entered room "), rooms) << game.Describe();
+    ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1, kTitleCardLimit)) << "the title card moves on\n"
+                                                                                      << game.Describe();
 }
 
 // A level played from the editor: Ctrl+L loads the small level, Ctrl+P
@@ -1284,7 +1288,7 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToTheEditorWithTheLevelPlayed)
     // The play refuses the pause while it fades in: Escape again while the
     // play room is the last one entered. The tick that pauses reports the
     // pause room before the tick that sees Escape let go.
-    for (int tries = 0; tries < 600 && LastRoomEntered(game).first == playRoom; ++tries)
+    for (int tries = 0; tries < 200 && LastRoomEntered(game).first == playRoom; ++tries)
         ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Escape", 27));
     ASSERT_EQ(LastRoomEntered(game).first, kPauseRoom) << "Escape pauses the test play\n" << game.Describe();
     ASSERT_EQ(game.OutputCount(pause), 1u) << game.Describe();
