@@ -852,6 +852,38 @@ void ActUntilSeen(ProgramRun& game, const std::string& display, const std::vecto
     ASSERT_TRUE(game.WaitForOutputCount(line, seen + 1)) << line << game.Describe();
 }
 
+// An editor chord of Ctrl and a key (code: the key's device code), typed
+// until the game has written the line `done` `count` times. The keys reach
+// the game once its window has the focus (back from a window that closed):
+// a tap of Shift, which the editor passes over, shows when. The key is then
+// pressed and let go again one tick seen at a time, as the editor may pass
+// over a press in the steps after a window closes; a window the chord
+// opens comes in with the key, before the tick reports it, so each wait
+// also ends on `done`.
+void CtrlChordUntil(ProgramRun& game, const std::string& display, const std::string& key, int code,
+                    const std::string& done, size_t count)
+{
+    const size_t shifts = game.OutputCount("key 160 pressed\n");
+    for (int tries = 0; tries < 3000 && game.OutputCount("key 160 pressed\n") == shifts; ++tries)
+        ASSERT_TRUE(KeyTap(display, "shift"));
+    ASSERT_GT(game.OutputCount("key 160 pressed\n"), shifts) << "keys reach the game" << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    const std::string seen = "key " + std::to_string(code);
+    for (int tries = 0; tries < 600 && game.OutputCount(done) < count; ++tries) {
+        const std::pair<const char*, std::string> steps[] = {{"keydown", seen + " pressed\n"},
+                                                             {"keyup", seen + " released\n"}};
+        for (const auto& [action, line] : steps) {
+            const size_t before = game.OutputCount(line);
+            ASSERT_TRUE(Xdotool(display, {action, key}));
+            ASSERT_TRUE(game.WaitForAnyOutputCount({{line, before + 1}, {done, count}})) << game.Describe();
+            if (game.OutputCount(done) >= count) break;
+        }
+    }
+    ASSERT_EQ(game.OutputCount(done), count) << "Ctrl+" << key << " leads to " << done << "\n" << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", key));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+}
+
 TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
 {
     REQUIRE_TEST_DISPLAY();
@@ -880,28 +912,8 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 2; ++tries)
         ASSERT_TRUE(KeyTap(display, "Return"));
     ASSERT_EQ(game.OutputCount("game thread released"), 2u) << "the box closed" << game.Describe();
-    // The keys reach the game again once its window has the focus back from
-    // the box: a tap of Shift, which the editor passes over, shows when.
-    const size_t shifts = game.OutputCount("key 160 pressed\n");
-    for (int tries = 0; tries < 3000 && game.OutputCount("key 160 pressed\n") == shifts; ++tries)
-        ASSERT_TRUE(KeyTap(display, "shift"));
-    ASSERT_GT(game.OutputCount("key 160 pressed\n"), shifts) << "keys reach the game" << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
-    // The chooser opens as the key comes in, before the tick reports it:
-    // each wait ends on the tick's report or on the chooser's hold.
-    for (int tries = 0; tries < 600 && game.OutputCount("game thread held") < 3; ++tries) {
-        const std::pair<const char*, const char*> steps[] = {{"keydown", "key 83 pressed\n"},
-                                                             {"keyup", "key 83 released\n"}};
-        for (const auto& [action, seen] : steps) {
-            const size_t before = game.OutputCount(seen);
-            ASSERT_TRUE(Xdotool(display, {action, "s"}));
-            ASSERT_TRUE(game.WaitForAnyOutputCount({{seen, before + 1}, {"game thread held", 3}})) << game.Describe();
-            if (game.OutputCount("game thread held") >= 3) break;
-        }
-    }
-    ASSERT_EQ(game.OutputCount("game thread held"), 3u) << "the save's chooser" << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "s"));
-    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    // The save's chooser is the third hold.
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntil(game, display, "s", 83, "game thread held", 3));
     EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0")
         << "the refused level changed nothing";
 
@@ -1142,11 +1154,7 @@ void LoadAndPlayTheLevel(ProgramRun& game, const std::string& display)
         for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
     ASSERT_EQ(game.OutputCount("game thread released"), 1u) << "the chooser loads the level\n" << game.Describe();
 
-    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
-    ASSERT_TRUE(KeyAction(display, "keydown", "p"));
-    ASSERT_TRUE(game.WaitForOutput("entered room 5 at tick ")) << "Ctrl+P plays the level\n" << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "p"));
-    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntil(game, display, "p", 80, "entered room 5 at tick ", 1));
     const size_t rooms = game.OutputCount("entered room ");
     ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1, kTitleCardLimit)) << "the title card moves on\n"
                                                                                       << game.Describe();
@@ -1300,7 +1308,8 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToTheEditorWithTheLevelPlayed)
                                                                      << game.Describe();
     ASSERT_EQ(LastRoomEntered(game).first, 1) << "EJECT in a test play leads to the editor\n" << game.Describe();
 
-    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
+    ASSERT_NO_FATAL_FAILURE(
+        CtrlChordUntil(game, display, "s", 83, "game thread held", game.OutputCount("game thread held") + 1));
     for (int tries = 0; tries < 3000 && !fs::exists(editor.content.Path() / "ROAD_0.wll"); ++tries)
         if (!KeyTap(display, "Return")) break;
     const std::vector<uint8_t> header = ReadAll(editor.content.Path() / "ROAD.qwv");
