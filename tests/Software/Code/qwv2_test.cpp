@@ -732,12 +732,14 @@ void EnterTheEditor(ProgramRun& game, const std::string& display)
 }
 
 // Ctrl with the key held until the window the chord opens holds the game
-// thread, then both let go.
+// thread, then both let go. The game is past its start by then: the wait's
+// limit is the default one, well below CTest's, so that a chord the game
+// never saw fails with the program's output.
 void CtrlChordUntilHeld(ProgramRun& game, const std::string& display, const std::string& key)
 {
     ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
     ASSERT_TRUE(KeyAction(display, "keydown", key));
-    ASSERT_TRUE(game.WaitForOutput("game thread held", false, kSplashLimit)) << game.Describe();
+    ASSERT_TRUE(game.WaitForOutput("game thread held")) << "Ctrl+" << key << " opens its window\n" << game.Describe();
     ASSERT_TRUE(KeyAction(display, "keyup", key));
     ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
 }
@@ -850,6 +852,38 @@ void ActUntilSeen(ProgramRun& game, const std::string& display, const std::vecto
     ASSERT_TRUE(game.WaitForOutputCount(line, seen + 1)) << line << game.Describe();
 }
 
+// An editor chord of Ctrl and a key (code: the key's device code), typed
+// until the game has written the line `done` `count` times. The keys reach
+// the game once its window has the focus (back from a window that closed):
+// a tap of Shift, which the editor passes over, shows when. The key is then
+// pressed and let go again one tick seen at a time, as the editor may pass
+// over a press in the steps after a window closes; a window the chord
+// opens comes in with the key, before the tick reports it, so each wait
+// also ends on `done`.
+void CtrlChordUntil(ProgramRun& game, const std::string& display, const std::string& key, int code,
+                    const std::string& done, size_t count)
+{
+    const size_t shifts = game.OutputCount("key 160 pressed\n");
+    for (int tries = 0; tries < 3000 && game.OutputCount("key 160 pressed\n") == shifts; ++tries)
+        ASSERT_TRUE(KeyTap(display, "shift"));
+    ASSERT_GT(game.OutputCount("key 160 pressed\n"), shifts) << "keys reach the game" << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
+    const std::string seen = "key " + std::to_string(code);
+    for (int tries = 0; tries < 600 && game.OutputCount(done) < count; ++tries) {
+        const std::pair<const char*, std::string> steps[] = {{"keydown", seen + " pressed\n"},
+                                                             {"keyup", seen + " released\n"}};
+        for (const auto& [action, line] : steps) {
+            const size_t before = game.OutputCount(line);
+            ASSERT_TRUE(Xdotool(display, {action, key}));
+            ASSERT_TRUE(game.WaitForAnyOutputCount({{line, before + 1}, {done, count}})) << game.Describe();
+            if (game.OutputCount(done) >= count) break;
+        }
+    }
+    ASSERT_EQ(game.OutputCount(done), count) << "Ctrl+" << key << " leads to " << done << "\n" << game.Describe();
+    ASSERT_TRUE(KeyAction(display, "keyup", key));
+    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+}
+
 TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
 {
     REQUIRE_TEST_DISPLAY();
@@ -878,28 +912,8 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 2; ++tries)
         ASSERT_TRUE(KeyTap(display, "Return"));
     ASSERT_EQ(game.OutputCount("game thread released"), 2u) << "the box closed" << game.Describe();
-    // The keys reach the game again once its window has the focus back from
-    // the box: a tap of Shift, which the editor passes over, shows when.
-    const size_t shifts = game.OutputCount("key 160 pressed\n");
-    for (int tries = 0; tries < 3000 && game.OutputCount("key 160 pressed\n") == shifts; ++tries)
-        ASSERT_TRUE(KeyTap(display, "shift"));
-    ASSERT_GT(game.OutputCount("key 160 pressed\n"), shifts) << "keys reach the game" << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
-    // The chooser opens as the key comes in, before the tick reports it:
-    // each wait ends on the tick's report or on the chooser's hold.
-    for (int tries = 0; tries < 600 && game.OutputCount("game thread held") < 3; ++tries) {
-        const std::pair<const char*, const char*> steps[] = {{"keydown", "key 83 pressed\n"},
-                                                             {"keyup", "key 83 released\n"}};
-        for (const auto& [action, seen] : steps) {
-            const size_t before = game.OutputCount(seen);
-            ASSERT_TRUE(Xdotool(display, {action, "s"}));
-            ASSERT_TRUE(game.WaitForAnyOutputCount({{seen, before + 1}, {"game thread held", 3}})) << game.Describe();
-            if (game.OutputCount("game thread held") >= 3) break;
-        }
-    }
-    ASSERT_EQ(game.OutputCount("game thread held"), 3u) << "the save's chooser" << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "s"));
-    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    // The save's chooser is the third hold.
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntil(game, display, "s", 83, "game thread held", 3));
     EXPECT_EQ(ReturnUntilTheNewLevelIsSaved(display, editor.content.Path()), "UNTITLED\n0\n0\n0\n0")
         << "the refused level changed nothing";
 
@@ -1129,23 +1143,21 @@ std::pair<int, int> LastRoomEntered(ProgramRun& game)
 
 // Ctrl+L loads the only level of the folder (the chooser's release says
 // when), Ctrl+P plays it: the level title card's room 5, which moves on by
-// itself to the play room.
+// itself to the play room (some 280 ticks on). Every step ends well within
+// CTest's limit, so that a step the game never answered fails with the
+// program's output.
+constexpr std::chrono::seconds kTitleCardLimit{120};
 void LoadAndPlayTheLevel(ProgramRun& game, const std::string& display)
 {
     ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
-    for (int tries = 0; tries < 3000 && game.OutputCount("game thread released") < 1; ++tries)
+    for (int tries = 0; tries < 600 && game.OutputCount("game thread released") < 1; ++tries)
         for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
-    ASSERT_EQ(game.OutputCount("game thread released"), 1u) << game.Describe();
+    ASSERT_EQ(game.OutputCount("game thread released"), 1u) << "the chooser loads the level\n" << game.Describe();
 
-    ASSERT_TRUE(KeyAction(display, "keydown", "ctrl"));
-    ASSERT_TRUE(KeyAction(display, "keydown", "p"));
-    ASSERT_TRUE(game.WaitForOutput("entered room 5 at tick ", false, kSplashLimit)) << game.Describe();
-    ASSERT_TRUE(KeyAction(display, "keyup", "p"));
-    ASSERT_TRUE(KeyAction(display, "keyup", "ctrl"));
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntil(game, display, "p", 80, "entered room 5 at tick ", 1));
     const size_t rooms = game.OutputCount("entered room ");
-    for (int tries = 0; tries < 600 && game.OutputCount("entered room ") == rooms; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_GT(game.OutputCount("entered room "), rooms) << game.Describe();
+    ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1, kTitleCardLimit)) << "the title card moves on\n"
+                                                                                      << game.Describe();
 }
 
 // A level played from the editor: Ctrl+L loads the small level, Ctrl+P
@@ -1245,9 +1257,21 @@ TEST_F(Program, TheWorkshopMirrorFollowsTheToolsItemsOnlyWithSteam)
     }
 }
 
+// A key pressed and let go, the press and the release each seen by a tick
+// before the next step. The keys of a test that taps only this way never
+// share a tick: a menu that answers several keys of one tick in an order of
+// its own (the pause menu moves its selection before Enter acts) sees them
+// one by one, as they were typed.
+void KeyTapSeenAlone(ProgramRun& game, const std::string& display, const std::string& key, int code)
+{
+    const std::string seen = "key " + std::to_string(code);
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keydown", key}, seen + " pressed\n"));
+    ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keyup", key}, seen + " released\n"));
+}
+
 // From the test play back to the editor: Escape pauses the play (the pause
-// room, 96), W takes the pause menu's selection up to its last row, MENU
-// in a test play, and Enter goes to the editor's room; the editor there
+// room, 96), W takes the pause menu's selection from PLAY up to its last
+// row, EJECT, and Enter there goes to the editor's room; the editor there
 // shows the level as it was before the play, from the copy the export
 // kept (the level's files are gone meanwhile): Ctrl+S offers the level's
 // own name and saves its walls and header again.
@@ -1269,20 +1293,23 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToTheEditorWithTheLevelPlayed)
 
     constexpr int kPauseRoom = 96;
     const std::string pause = "entered room " + std::to_string(kPauseRoom) + " at tick ";
-    for (int tries = 0; tries < 3000 && game.OutputCount(pause) == 0; ++tries) ASSERT_TRUE(KeyTap(display, "Escape"));
+    // The play refuses the pause while it fades in: Escape again while the
+    // play room is the last one entered. The tick that pauses reports the
+    // pause room before the tick that sees Escape let go.
+    for (int tries = 0; tries < 200 && LastRoomEntered(game).first == playRoom; ++tries)
+        ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Escape", 27));
+    ASSERT_EQ(LastRoomEntered(game).first, kPauseRoom) << "Escape pauses the test play\n" << game.Describe();
     ASSERT_EQ(game.OutputCount(pause), 1u) << game.Describe();
-    // A W missed leaves PLAY lit, and an Enter then plays on: Escape pauses
-    // again, with the menu's selection back on PLAY.
-    const size_t editorRooms = game.OutputCount("entered room 1 at tick ");
-    for (int tries = 0; tries < 3000 && game.OutputCount("entered room 1 at tick ") == editorRooms; ++tries) {
-        if (LastRoomEntered(game).first == playRoom) {
-            ASSERT_TRUE(KeyTap(display, "Escape"));
-        }
-        for (const char* key : {"w", "Return"}) ASSERT_TRUE(KeyTap(display, key));
-    }
-    ASSERT_GT(game.OutputCount("entered room 1 at tick "), editorRooms) << game.Describe();
 
-    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "s"));
+    const size_t rooms = game.OutputCount("entered room ");
+    ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "w", 87));
+    ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Return", 13));
+    ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1)) << "Enter on EJECT leaves the pause room\n"
+                                                                     << game.Describe();
+    ASSERT_EQ(LastRoomEntered(game).first, 1) << "EJECT in a test play leads to the editor\n" << game.Describe();
+
+    ASSERT_NO_FATAL_FAILURE(
+        CtrlChordUntil(game, display, "s", 83, "game thread held", game.OutputCount("game thread held") + 1));
     for (int tries = 0; tries < 3000 && !fs::exists(editor.content.Path() / "ROAD_0.wll"); ++tries)
         if (!KeyTap(display, "Return")) break;
     const std::vector<uint8_t> header = ReadAll(editor.content.Path() / "ROAD.qwv");
