@@ -1,13 +1,12 @@
 // The level select on its own: the card row for fresh, gapped and full saves
 // in both modes, the keys in each state, the cards' slide and opening, the
-// overlay's and the level-name card's way out.
+// overlay's way out.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/support/worlds/LevelSelectWorld.h"
-#include "Software/Code/scenes/title_cards/LevelTitleCard.h"
 #include "runekiln/lib/resources/RoomManager.h"
 #include "tests/support/GameWorld.h"
 
@@ -313,16 +312,6 @@ TEST_F(LevelSelect, EnterStartsThePickedSceneThroughTheOverlay)
     EXPECT_EQ(Text(gml::script::global(GlobalSlot::scene_title)), "BELOW DECK");
     Key(screen_, gml::script::kVkEnter);
     EXPECT_EQ(Get(card, VariableId::select_state), 3) << "a started scene is not started again";
-}
-
-TEST_F(LevelSelect, TheLevelNameCardGoesToTheLevelsRoomOrRoom0)
-{
-    gml::script::set_global(GlobalSlot::current_level_room, 11);
-    EXPECT_EQ(level_title_card_next_room(), 11);
-    gml::script::set_global(GlobalSlot::current_level_room, 999);
-    EXPECT_EQ(level_title_card_next_room(), 0);
-    gml::value_set_string(gml::script::global(GlobalSlot::current_level_room), TxString("eleven"));
-    EXPECT_EQ(level_title_card_next_room(), 0);
 }
 
 }  // namespace

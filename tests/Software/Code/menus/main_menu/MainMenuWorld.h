@@ -1,7 +1,8 @@
 // The main menu with its events as the game registers them (the front end's
-// table) in a MenuRoom of 640 x 360 whose room table holds the menu's
-// room and every room its rows lead to. A tick runs the draw, then the
-// step, as the loop does, and ends the frame's commands.
+// table, and those of the other homes a test names) in a MenuRoom of
+// 640 x 360 whose room table holds the menu's room and every room its rows
+// lead to. A tick runs the draw, then the step, as the loop does, and ends
+// the frame's commands.
 #pragma once
 
 #include "tests/support/MenuRoom.h"
@@ -12,16 +13,12 @@
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/main_menu/MainMenuDraw.h"
 #include "Software/Code/menus/main_menu/MainMenuStep.h"
-#include "Software/Code/world/backdrops/MenuDriftPieces.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
 SubsystemTables main_menu_registrations();
-SubsystemTables emitters_registrations();
-SubsystemTables backdrops_registrations();
-SubsystemTables scene_effects_registrations();
 }  // namespace qwv2
 
 namespace mainmenutest {
@@ -34,12 +31,9 @@ protected:
     static constexpr double kMenuWidth = 640;
     static constexpr double kMenuHeight = 360;
 
+    // The other homes whose objects the menu makes run only when a test
+    // names them (MoreTables).
     qwv2::SubsystemTables Tables() override { return qwv2::main_menu_registrations(); }
-    // The sky figures are the scene effects' title drift pieces.
-    std::vector<qwv2::SubsystemTables> MoreTables() override
-    {
-        return {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()};
-    }
     std::vector<int32_t> Rooms() override
     {
         std::vector<int32_t> rooms;

@@ -8,7 +8,14 @@
 
 #include "Software/Code/menus/main_menu/MainMenu.h"
 #include "Software/Code/kit/handlers/MenuEventForwarding.h"
+#include "Software/Code/world/backdrops/MenuDriftPieces.h"
 #include "runekiln/lib/graphics/SurfaceBuiltins.h"
+
+namespace qwv2 {
+SubsystemTables emitters_registrations();
+SubsystemTables backdrops_registrations();
+SubsystemTables scene_effects_registrations();
+}  // namespace qwv2
 
 namespace mainmenutest {
 namespace {
@@ -20,7 +27,15 @@ using gml::script::kVkS;
 using gml::script::kVkUp;
 using gml::script::kVkW;
 
-using MainMenu = MainMenuWorld;
+// The menu with the homes of the figures it spawns: the sky figures are the
+// scene effects' title drift pieces, the horizon figures the backdrops'.
+class MainMenu : public MainMenuWorld {
+protected:
+    std::vector<qwv2::SubsystemTables> MoreTables() override
+    {
+        return {qwv2::emitters_registrations(), qwv2::backdrops_registrations(), qwv2::scene_effects_registrations()};
+    }
+};
 
 const std::vector<std::string> kMainRows = {"NEW GAME", "CONTINUE", "OPTIONS", "QUIT GAME"};
 const std::vector<std::string> kDifficultyRows = {"NORMAL", "HARD"};

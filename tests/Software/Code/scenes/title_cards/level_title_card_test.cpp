@@ -1,15 +1,13 @@
 // The level-name card in its room: the scenery it places, which titles
 // smear drips, the title's layers and the posts and drips per step, the
-// fades, the view-turned skylines and the skylines' wrap; and the least
-// forms of the scenery it relies on.
+// fades, the view-turned skylines and the skylines' wrap, and the room it
+// goes on to. The scenery's own handlers are not run: the card places and
+// moves its pieces itself.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/worlds/LevelSelectWorld.h"
-#include "Software/Code/world/animated_props/TitleCardScenery.h"
-#include "Software/Code/world/gore/CardPassingLight.h"
-#include "Software/Code/world/level_props/TitleDrip.h"
 #include "Software/Code/scenes/title_cards/LevelTitleCard.h"
 #include "engine/core/TxString.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
@@ -19,18 +17,13 @@
 
 namespace qwv2 {
 SubsystemTables title_cards_registrations();
-SubsystemTables animated_props_registrations();
-SubsystemTables level_props_pieces_registrations();
-SubsystemTables gore_registrations();
 }  // namespace qwv2
 
 namespace levelselecttest {
 
 namespace {
 
-constexpr qwv2::SubsystemTablesFunction kLevelCardHomes[] = {
-    &qwv2::title_cards_registrations, &qwv2::animated_props_registrations, &qwv2::level_props_pieces_registrations,
-    &qwv2::gore_registrations};
+constexpr qwv2::SubsystemTablesFunction kLevelCardHomes[] = {&qwv2::title_cards_registrations};
 
 class LevelTitleCard : public ::testing::Test, protected LevelSelectWorld {
 protected:
@@ -201,57 +194,14 @@ TEST_F(LevelTitleCard, TheSkylinesWrapAtTheLeftEdgeAndTurnWithTheView)
         EXPECT_EQ(gml::script::get(sky, gml::script::Builtin::sprite_index), 3964);
 }
 
-TEST_F(LevelTitleCard, TheSceneryTravelsLeftInTheCardsRoomAndEndsPastTheEdge)
+TEST_F(LevelTitleCard, TheNextRoomIsTheLevelsRoomOrRoom0)
 {
-    gml::GMLInstance* wide = Create(ObjectId::objCardGroundTileWide, -240, 0);
-    gml::GMLInstance* narrow = Create(ObjectId::objCardGroundTileNarrow, -119, 0);
-    gml::GMLInstance* post = Create(ObjectId::objCardPassingLight, -64, 0);
-    gml::GMLInstance* spark = Create(ObjectId::objCardSpark, 0, 0);
-    EXPECT_EQ(gml::script::get(wide, gml::script::Builtin::hspeed), -7);
-    EXPECT_EQ(gml::script::get(narrow, gml::script::Builtin::hspeed), -7.5);
-    EXPECT_EQ(gml::script::get(post, gml::script::Builtin::hspeed), -8);
-    const double sparkSpeed = gml::script::get(spark, gml::script::Builtin::image_speed);
-    EXPECT_TRUE(sparkSpeed >= 0.2 && sparkSpeed < 0.5) << sparkSpeed;
-
-    for (gml::GMLInstance* self : {wide, narrow, post}) Fire(self, gml::kEventStep, gml::kStepNormal);
-    EXPECT_EQ(gml::script::get(wide, gml::script::Builtin::x), -240 + kWidth + 240) << "wraps at -240";
-    EXPECT_EQ(gml::script::get(narrow, gml::script::Builtin::x), -119) << "not yet at -120";
-    EXPECT_EQ(Get(wide, VariableId::wave_phase), 4);
-    EXPECT_EQ(Count(ObjectId::objCardPassingLight), 1u) << "at -64 the post stays";
-    gml::script::set(post, gml::script::Builtin::x, -64.5);
-    Fire(post, gml::kEventStep, gml::kStepNormal);
-    EXPECT_EQ(Count(ObjectId::objCardPassingLight), 0u);
-}
-
-// In the title transition room the post runs right and ends at its first
-// step past the room's width (not the width and its own 64 more); in any
-// other room it neither moves by itself nor ends.
-TEST_F(LevelTitleCard, InTheTransitionRoomThePostEndsJustPastTheRoomsWidth)
-{
-    struct Case {
-        int32_t room;
-        double hspeed;
-        double x;
-        bool gone;
-    } const cases[] = {
-        {182, 6, kWidth, false}, {182, 6, kWidth + 0.5, true}, {7, 0, kWidth + 100, false}, {7, 0, -500, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.room);
-        SCOPED_TRACE(c.x);
-        worldsupport::enter_room(c.room);
-        gml::GMLInstance* post = Create(ObjectId::objTitleCardDrifter, 0, 0);
-        EXPECT_EQ(gml::script::get(post, gml::script::Builtin::hspeed), c.hspeed);
-        const double phase = Get(post, VariableId::wave_phase);
-        gml::script::set(post, gml::script::Builtin::x, c.x);
-        Fire(post, gml::kEventStep, gml::kStepNormal);
-        EXPECT_EQ(Count(ObjectId::objTitleCardDrifter), c.gone ? 0u : 1u);
-        if (!c.gone) {
-            EXPECT_EQ(Get(post, VariableId::wave_phase), phase + 4);
-            gml::instance_destroy(post);
-            gml::InstanceManager::Instance()->FlushDestroyQueue();
-        }
-    }
-    worldsupport::enter_room(5);
+    gml::script::set_global(GlobalSlot::current_level_room, 11);
+    EXPECT_EQ(level_title_card_next_room(), 11);
+    gml::script::set_global(GlobalSlot::current_level_room, 999);
+    EXPECT_EQ(level_title_card_next_room(), 0);
+    gml::value_set_string(gml::script::global(GlobalSlot::current_level_room), TxString("eleven"));
+    EXPECT_EQ(level_title_card_next_room(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // nothing), the second call of one step, the flags it leaves for the pause
 // room, what goes along into the pause room, and the values it writes read
 // back under each of their names.
-#include "tests/support/worlds/PauseWorld.h"
+#include "tests/support/worlds/PauseScreensRoom.h"
 
 #include <functional>
 #include <string>
@@ -20,11 +20,11 @@
 namespace pausetest {
 namespace {
 
-class PauseScript : public PauseWorld {
+class PauseScript : public PauseScreensRoom {
 protected:
     void SetUp() override
     {
-        PauseWorld::SetUp();
+        PauseScreensRoom::SetUp();
         if (HasFatalFailure()) return;
         controller_ = Create(ObjectId::objGameController, 64, 48);
         ASSERT_NE(controller_, nullptr);
@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         ClearLevel();
-        PauseWorld::TearDown();
+        PauseScreensRoom::TearDown();
     }
     static void ClearLevel()
     {
