@@ -2,39 +2,18 @@
 // modes, on script globals alone.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "Software/Code/menus/level_select/ChapterList.h"
 #include "catalogue/Globals.h"
-#include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "tests/support/ScriptWorld.h"
+#include "tests/support/GlobalsCallerTest.h"
 
 namespace {
 
 using namespace qwv2::catalogue;
 using gml::script::Value;
 
-class ChapterTables : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .globals = true}));
-        self_ = std::make_unique<gml::GMLInstance>();
-        self_->MarkLive();
-    }
-    void TearDown() override
-    {
-        self_.reset();
-        EXPECT_TRUE(runtime_.Stop());
-    }
-
-    gml::HeadlessRuntime runtime_;
-    std::unique_ptr<gml::GMLInstance> self_;
-};
+using ChapterTables = worldsupport::GlobalsCallerTest;
 
 TEST_F(ChapterTables, GradeBounds)
 {

@@ -9,28 +9,15 @@
 #include "runekiln/lib/app/HeadlessRuntime.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
-#include "tests/support/ScriptWorld.h"
+#include "tests/support/GlobalsCallerTest.h"
 
 namespace {
 
 using namespace qwv2::catalogue;
 using gml::script::Value;
 
-class ChapterTables : public ::testing::Test {
+class ChapterTables : public worldsupport::GlobalsCallerTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(runtime_.Start({.variableCount = worldsupport::kGameVariableCount,
-                                    .globalCount = worldsupport::kGameGlobalCount,
-                                    .globals = true}));
-        self_ = std::make_unique<gml::GMLInstance>();
-        self_->MarkLive();
-    }
-    void TearDown() override
-    {
-        self_.reset();
-        EXPECT_TRUE(runtime_.Stop());
-    }
     static double G(GlobalSlot slot) { return gml::script::global_number(slot); }
     static std::string Text(GlobalSlot slot)
     {
@@ -38,9 +25,6 @@ protected:
         return text ? text->CStr() : "<none>";
     }
     void Select(double level, double path) { chapter_info_select(self_.get(), self_.get(), Value(level), Value(path)); }
-
-    gml::HeadlessRuntime runtime_;
-    std::unique_ptr<gml::GMLInstance> self_;
 };
 
 struct RowCase {
