@@ -3,6 +3,27 @@
 #include <cstdlib>
 #include <cstring>
 
+// Under AddressSanitizer every free block, and the pool's space before its
+// first block and after its last, is poisoned: a read or write of a block
+// after it went back to the pool is reported instead of returning the free
+// list's link or corrupting the next owner. The link of a free block is
+// opened only while it is read or written.
+#if defined(__SANITIZE_ADDRESS__)
+#define RK_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RK_POOL_ASAN 1
+#endif
+#endif
+#if defined(RK_POOL_ASAN)
+#include <sanitizer/asan_interface.h>
+#define RK_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define RK_POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define RK_POOL_POISON(address, size) ((void)(address), (void)(size))
+#define RK_POOL_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
+
 namespace gml {
 
 namespace {
@@ -18,7 +39,13 @@ size_t RoundBlockSize(size_t blockSize)
     return (blockSize + link - 1) / link * link;
 }
 
-void WriteLink(void* block, void* next) { std::memcpy(block, &next, sizeof next); }
+// Links a free block to the next one and closes the whole block.
+void WriteFreeLink(void* block, size_t blockSize, void* next)
+{
+    RK_POOL_UNPOISON(block, sizeof next);
+    std::memcpy(block, &next, sizeof next);
+    RK_POOL_POISON(block, blockSize);
+}
 
 void* ReadLink(const void* block)
 {
@@ -39,17 +66,26 @@ FixedBlockPool::FixedBlockPool(size_t count, size_t blockSize)
     address = (address + kBaseAlignment - 1) & ~uintptr_t(kBaseAlignment - 1);
     base_ = reinterpret_cast<unsigned char*>(address);
     totalBytes_ = count * blockSize_;
-    for (size_t i = 0; i + 1 < count; ++i) WriteLink(base_ + i * blockSize_, base_ + (i + 1) * blockSize_);
-    WriteLink(base_ + (count - 1) * blockSize_, nullptr);
+    // The alignment gap before the first block and the slack after the last
+    // belong to no block.
+    RK_POOL_POISON(raw_, count * blockSize_ + kBaseAlignment);
+    for (size_t i = 0; i + 1 < count; ++i)
+        WriteFreeLink(base_ + i * blockSize_, blockSize_, base_ + (i + 1) * blockSize_);
+    WriteFreeLink(base_ + (count - 1) * blockSize_, blockSize_, nullptr);
     freeHead_ = base_;
 }
 
-FixedBlockPool::~FixedBlockPool() { std::free(raw_); }
+FixedBlockPool::~FixedBlockPool()
+{
+    if (raw_) RK_POOL_UNPOISON(raw_, totalBytes_ + kBaseAlignment);
+    std::free(raw_);
+}
 
 void* FixedBlockPool::Take()
 {
     void* block = freeHead_;
     if (!block) return nullptr;
+    RK_POOL_UNPOISON(block, blockSize_);
     freeHead_ = ReadLink(block);
     ++used_;
     return block;
@@ -58,7 +94,7 @@ void* FixedBlockPool::Take()
 void FixedBlockPool::Give(void* block)
 {
     if (!block) return;
-    WriteLink(block, freeHead_);
+    WriteFreeLink(block, blockSize_, freeHead_);
     freeHead_ = block;
     --used_;
 }

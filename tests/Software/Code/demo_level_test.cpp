@@ -4,8 +4,8 @@
 // walks a grid path around the sight blocker to the player, the common kind
 // creeps along the walls of the lower corridor, where it cannot see the
 // player's start, then runs at the player once the player comes into its
-// corridor and disappears on contact, and nobody ever overlaps a wall, the
-// door, the sight blocker or the pane.
+// corridor and disappears on contact, running the standing player down, and
+// nobody ever overlaps a wall, the door, the sight blocker or the pane.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +20,7 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "tests/support/LiveInstances.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     const double startX = px, startY = py;
 
     int reachedAt = -1, goneAt = -1, creepSteps = 0, runSteps = 0, pathSteps = 0;
+    bool playerMoved = false;
     double lastDistance = 1e9, crept = 0;
     for (int step = 0; step < kSteps && (reachedAt < 0 || goneAt < 0); ++step) {
         if (step == kCorridorStep) {
@@ -153,6 +155,9 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
         app_->Step();
         app_->Frame();
         ASSERT_EQ(Current(), kLevelRoom);
+        // Run down, the player's record goes back to the pool: it is read
+        // only while the instance manager holds it.
+        if (worldsupport::is_live_instance(player) && (X(player) != px || Y(player) != py)) playerMoved = true;
         if (Alive(chaserId)) {
             ASSERT_TRUE(clear(chaser)) << "the chaser at " << X(chaser) << ", " << Y(chaser) << " in step " << step;
         }
@@ -184,8 +189,9 @@ TEST_F(DemoLevel, TheChaserReachesThePlayerAndTheCommonKindRunsAtIt)
     EXPECT_GT(runSteps, 0) << "it ran at the player";
     EXPECT_GE(goneAt, 0) << "it disappeared on contact";
     EXPECT_LT(lastDistance, 30) << "it was close when it went";
-    EXPECT_EQ(X(player), px) << "the player stands in the corridor";
-    EXPECT_EQ(Y(player), py);
+    EXPECT_FALSE(playerMoved) << "the player stood in the corridor";
+    EXPECT_FALSE(worldsupport::is_live_instance(player)) << "the contact ran the player down";
+    EXPECT_EQ(Instances(ObjectId::objPlayerDownedBody).size(), 1u) << "and left its body";
     std::printf(
         "chaser reached the player in step %d after %d path steps; the common kind crept %d steps "
         "(%.0f pixels), ran %d and went in step %d\n",

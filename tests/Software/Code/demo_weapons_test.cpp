@@ -21,6 +21,7 @@
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
+#include "tests/support/LiveInstances.h"
 
 namespace {
 
@@ -158,8 +159,16 @@ TEST_F(DemoWeapons, ShotgunPelletsStopAtAWallWithPuffsAndSparksAndTheCasingComes
     EXPECT_GE(sparks, 4u);
     const std::vector<gml::GMLInstance*> casings = Instances(ObjectId::objShellCasing);
     ASSERT_EQ(casings.size(), 1u);
-    Tick(60);
-    EXPECT_EQ(script::get(casings[0], Builtin::speed), 0) << "the casing came to rest";
+    // The floor paints a casing at rest into its picture in the next step,
+    // and the casing's record goes back to the pool: it is read only while
+    // the instance manager holds it.
+    double speed = -1;
+    for (int32_t i = 0; i < 60 && worldsupport::is_live_instance(casings[0]); ++i) {
+        speed = script::get(casings[0], Builtin::speed);
+        Tick();
+    }
+    EXPECT_EQ(speed, 0) << "the casing came to rest";
+    EXPECT_FALSE(worldsupport::is_live_instance(casings[0])) << "and the floor took it";
 }
 
 TEST_F(DemoWeapons, ShotgunPelletsBreakThePaneAndFlyOn)

@@ -149,12 +149,16 @@ protected:
         Value ignored;
         player_file_save(ignored.out(), controller_, controller_, Value(value).get());
     }
-    // A restart from the checkpoint: the saved state loaded back.
+    // A restart from the checkpoint: the saved state loaded back. Loading
+    // it replaces every instance, the controller too: the one held before is
+    // given back to the pool, and the loaded one is held instead.
     void Restart()
     {
         Value ignored;
         ASSERT_EQ(gml::value_number(tempsave_load(ignored.out(), controller_, controller_)), 1.0);
         ASSERT_TRUE(gml::LoadGameState());
+        controller_ = gml::script::first_instance(ObjectId::objGameController);
+        ASSERT_NE(controller_, nullptr) << "the checkpoint holds the controller";
     }
 
     static std::vector<qwv2::SubsystemTablesFunction> WithBase(std::span<const qwv2::SubsystemTablesFunction> homes)

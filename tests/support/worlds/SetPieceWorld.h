@@ -25,6 +25,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/LiveInstances.h"
 
 namespace qwv2 {
 SubsystemTables set_pieces_registrations();
@@ -98,7 +99,7 @@ public:
         return script::instance_of(script::create(x, y, object));
     }
     static size_t Count(ObjectId object) { return All(object).size(); }
-    static bool Alive(const GMLInstance* i) { return i->core != nullptr && i->core->IsLive() && !i->queuedForDestroy; }
+    static bool Alive(const GMLInstance* i) { return worldsupport::is_active_instance(i); }
     static void Step(int32_t steps = 1)
     {
         for (int32_t i = 0; i < steps; ++i) {

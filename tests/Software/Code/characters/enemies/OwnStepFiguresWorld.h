@@ -16,6 +16,7 @@
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "tests/support/worlds/EnemyWorld.h"
 #include "tests/support/HeardSounds.h"
+#include "tests/support/LiveInstances.h"
 
 namespace enemies_test {
 
@@ -48,7 +49,7 @@ protected:
         path_grid_build();
     }
     GMLInstance* Player(double x, double y) { return player_ = Put(ObjectId::objPlayerParent, x, y); }
-    static bool Alive(const GMLInstance* i) { return i->core != nullptr && i->core->IsLive() && !i->queuedForDestroy; }
+    static bool Alive(const GMLInstance* i) { return worldsupport::is_active_instance(i); }
     static size_t Count(ObjectId object)
     {
         size_t n = 0;

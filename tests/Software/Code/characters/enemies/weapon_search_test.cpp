@@ -12,6 +12,7 @@
 #include "Software/Code/kit/paths/GridPaths.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "tests/support/worlds/EnemyWorld.h"
+#include "tests/support/LiveInstances.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
         Set(pickup, VariableId::ammo, ammo);
         return pickup;
     }
-    static bool Alive(const GMLInstance* i) { return i->core != nullptr && i->core->IsLive() && !i->queuedForDestroy; }
+    static bool Alive(const GMLInstance* i) { return worldsupport::is_active_instance(i); }
     static std::vector<GMLInstance*> LiveOf(ObjectId object)
     {
         std::vector<GMLInstance*> live;

@@ -12,6 +12,7 @@
 #include "catalogue/Globals.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
 #include "tests/support/worlds/AttackWorld.h"
+#include "tests/support/LiveInstances.h"
 
 namespace attack_test {
 
@@ -28,7 +29,7 @@ protected:
     }
     void TearDown() override { EXPECT_TRUE(Stop()) << "instance records or cores leaked or freed twice"; }
 
-    static bool Alive(const GMLInstance* i) { return i->core != nullptr && i->core->IsLive() && !i->queuedForDestroy; }
+    static bool Alive(const GMLInstance* i) { return worldsupport::is_active_instance(i); }
     static void Clear()
     {
         for (int32_t object = 0; object < qwv2::catalogue::kObjectIdCount; ++object)

@@ -5,7 +5,9 @@
 // what a freed record's flags read is the address of the next free block:
 // a link whose third byte is zero reads "live, not queued". Where the pool
 // is mapped decides that, once for the whole process; here the link is
-// written as such a mapping leaves it.
+// written as such a mapping leaves it (under AddressSanitizer, where the
+// freed block is poisoned, the answer is asked of the record as it is, and
+// any read of it is reported).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,7 +21,36 @@
 namespace playerobjectstest {
 namespace {
 
-using DestroyedInstances = PlayerObjectsWorld;
+// GCC names AddressSanitizer with a macro, Clang answers __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define RK_DESTROYED_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RK_DESTROYED_TEST_ASAN 1
+#endif
+#endif
+
+class DestroyedInstances : public PlayerObjectsWorld {
+protected:
+    // What the world answers for a freed record whose first word holds the
+    // link. Under AddressSanitizer the pool keeps a freed block closed, and any
+    // read of it is reported, so the record is left as the pool left it: the
+    // answer must not come from reading it.
+    static bool AliveWithLink(gml::GMLInstance* freed, uint64_t link)
+    {
+#if defined(RK_DESTROYED_TEST_ASAN)
+        (void)link;
+        return PlayerObjectsWorld::Alive(freed);
+#else
+        uint64_t pooled = 0;
+        std::memcpy(&pooled, static_cast<void*>(freed), sizeof pooled);
+        std::memcpy(static_cast<void*>(freed), &link, sizeof link);
+        const bool alive = PlayerObjectsWorld::Alive(freed);
+        std::memcpy(static_cast<void*>(freed), &pooled, sizeof pooled);
+        return alive;
+#endif
+    }
+};
 
 enum class InstanceFate { Kept, Deactivated, Queued, Freed };
 
@@ -47,12 +78,7 @@ TEST_F(DestroyedInstances, OnlyAKeptOrDeactivatedInstanceReadsAsAliveWhateverAFr
             EXPECT_EQ(Alive(enemy), c.alive);
         } else {
             manager->FlushDestroyQueue();
-            uint64_t pooled = 0;
-            std::memcpy(&pooled, static_cast<void*>(enemy), sizeof pooled);
-            std::memcpy(static_cast<void*>(enemy), &c.link, sizeof c.link);
-            const bool alive = Alive(enemy);
-            std::memcpy(static_cast<void*>(enemy), &pooled, sizeof pooled);
-            EXPECT_EQ(alive, c.alive);
+            EXPECT_EQ(AliveWithLink(enemy, c.link), c.alive);
         }
         if (c.fate == InstanceFate::Deactivated) manager->Activate(enemy->core);
         DestroyAll(ObjectId::objEnemyParent);

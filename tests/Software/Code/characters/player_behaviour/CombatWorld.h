@@ -39,10 +39,11 @@ protected:
         ADD_FAILURE() << "no child of faction " << parent;
         return 0;
     }
-    // The first player becomes an instance of the object, at (100, 100).
+    // The first player becomes an instance of the object, at (100, 100). A
+    // player the case before destroyed is given back to the pool already.
     void UsePlayer(int32_t object)
     {
-        gml::instance_destroy(player_);
+        if (worldsupport::is_live_instance(player_)) gml::instance_destroy(player_);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
         player_ = PutObject(object, 100, 100);
     }

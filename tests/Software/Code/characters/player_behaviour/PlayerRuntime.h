@@ -41,6 +41,7 @@
 #include "runekiln/lib/variables/RoomGlobals.h"
 #include "tests/support/ActionRoom.h"
 #include "tests/support/CatalogueObjects.h"
+#include "tests/support/LiveInstances.h"
 #include "tests/support/ScriptWorld.h"
 
 namespace playertest {
@@ -170,10 +171,7 @@ public:
         return player;
     }
 
-    static bool Alive(GMLInstance* instance)
-    {
-        return instance && instance->core && instance->core->IsLive() && !instance->queuedForDestroy;
-    }
+    static bool Alive(GMLInstance* instance) { return worldsupport::is_active_instance(instance); }
     static int32_t LiveCount(ObjectId object)
     {
         int32_t count = 0;

@@ -185,9 +185,13 @@ TEST_F(WalkingSceneDoubles, AWalkInDoubleAlreadyAtItsRowHandsOverOnItsFirstWalki
     gml::GMLInstance* double_ = Put(ObjectId::objWalkInSceneDouble, 100, 140);
     SetSprite(double_, 2022);
     gml::script::set(double_, Builtin::image_angle, 100);
-    Frame();
+    // Its step event alone: a frame's phases give the destroyed double's
+    // record back to the pool, here it stays queued and readable until the
+    // flush.
+    Fire(double_, gml::kEventStep, gml::kStepNormal);
     EXPECT_FALSE(Alive(double_));
     EXPECT_EQ(Angle(double_), 105) << "one turn of 5 degrees: the turn is left unfinished";
+    gml::InstanceManager::Instance()->FlushDestroyQueue();
     gml::GMLInstance* character = First(ObjectId::objPlayerGunDiscarder);
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(X(character), 100) << "x 84 or more: no walk right";

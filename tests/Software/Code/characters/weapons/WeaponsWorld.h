@@ -33,6 +33,7 @@
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "Software/Code/kit/handlers/TumblingPieces.h"
 #include "tests/support/HeardSounds.h"
+#include "tests/support/LiveInstances.h"
 #include "tests/support/CatalogueObjects.h"
 #include "tests/support/ActionRoom.h"
 #include "tests/support/ScriptWorld.h"
@@ -142,11 +143,7 @@ protected:
         return found;
     }
     static size_t Count(ObjectId object) { return All(object).size(); }
-    static bool Alive(GMLInstance* instance)
-    {
-        return instance != nullptr && instance->core != nullptr && instance->core->IsLive() &&
-               !instance->queuedForDestroy;
-    }
+    static bool Alive(GMLInstance* instance) { return worldsupport::is_active_instance(instance); }
     // A collision event of the instance through its event table.
     static void Touch(GMLInstance* self, GMLInstance* other, ObjectId with)
     {

@@ -114,8 +114,9 @@ TEST_F(WeaponTaker, TheCueLeadsToTheNearestGunAndTheRoute)
 {
     gml::GMLInstance* taker = Taker(768, 368);
     Player(40, 100);
-    gml::GMLInstance* far = Gun(768, 100);
-    gml::GMLInstance* near = Gun(700, 368);
+    // Their ids: the nearer gun's record goes back to the pool once taken.
+    const int32_t far = Gun(768, 100)->id;
+    const int32_t near = Gun(700, 368)->id;
     SetVar(taker, VariableId::scene_state, 4);
     for (int step = 0; step < 40; ++step) UpdateStep();
     EXPECT_NE(Sprite(taker), ToIndex(SpriteId::sprite_2714)) << "still waiting";
@@ -132,14 +133,14 @@ TEST_F(WeaponTaker, TheCueLeadsToTheNearestGunAndTheRoute)
     UpdateStep();
     EXPECT_EQ(Sprite(taker), ToIndex(SpriteId::sprite_2712));
     EXPECT_EQ(X(taker), 765) << "toward the nearer gun";
-    EXPECT_EQ(Var(taker, VariableId::target), near->id);
+    EXPECT_EQ(Var(taker, VariableId::target), near);
     double lastX = X(taker);
     while (State(taker) == 5 && X(taker) > 0) {
         lastX = X(taker);
         UpdateStep();
     }
-    EXPECT_FALSE(gml::script::exists(near->id));
-    EXPECT_TRUE(gml::script::exists(far->id));
+    EXPECT_FALSE(gml::script::exists(near));
+    EXPECT_TRUE(gml::script::exists(far));
     EXPECT_EQ(lastX, 714) << "taken in the first step within 16 pixels (14), not stepped onto";
     EXPECT_EQ(Sprite(taker), ToIndex(SpriteId::sprite_2713));
     EXPECT_EQ(State(taker), 7) << "the route is planned in the step the gun is taken";

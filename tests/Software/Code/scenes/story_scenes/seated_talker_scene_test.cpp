@@ -121,8 +121,10 @@ TEST_F(SeatedTalkerScene, TheScenePlaysFromTheTakeOverToTheThrowPose)
     double fastest = 0.0;
     const int reached = StepsUntil(
         [&] {
+            // Gone, its record is back in the pool and not read again.
+            if (Instances(ObjectId::objSeatedTalker).empty()) return true;
             fastest = std::max(fastest, Var(talker, Builtin::speed));
-            return Instances(ObjectId::objSeatedTalker).empty();
+            return false;
         },
         200);
     EXPECT_GT(reached, 0);

@@ -150,7 +150,8 @@ TEST_F(WeaponFetch, TheFetchRunsFromTheAnimationToTheWalkOut)
     gml::GMLInstance* companion = Still(ObjectId::objWeaponFetchCompanion, 420, 200);
     gml::GMLInstance* attacker = Still(ObjectId::objWakeableTarget, 50, 50);
     Still(ObjectId::objFetchedWeapon, 500, 200);
-    gml::GMLInstance* near = Still(ObjectId::objFetchedWeapon, 360, 260);
+    // Its id: the weapon's record goes back to the pool once taken.
+    const int32_t near = Still(ObjectId::objFetchedWeapon, 360, 260)->id;
     Press(actor);
     DestroyAll(ObjectId::objTossedWeapon);
     for (int step = 0; step < 30; ++step) UpdateStep();
@@ -173,7 +174,7 @@ TEST_F(WeaponFetch, TheFetchRunsFromTheAnimationToTheWalkOut)
     }
     EXPECT_EQ(trackAt, 18) << "in the step whose countdown reaches 1";
     while (State(actor) == 5 && X(actor) > 0) UpdateStep();
-    EXPECT_FALSE(gml::script::exists(near->id)) << "the nearest weapon was taken";
+    EXPECT_FALSE(gml::script::exists(near)) << "the nearest weapon was taken";
     EXPECT_EQ(Instances(ObjectId::objFetchedWeapon).size(), 1u);
     EXPECT_EQ(State(actor), 7);
     EXPECT_EQ(Sprite(actor), ToIndex(SpriteId::sprite_2711));

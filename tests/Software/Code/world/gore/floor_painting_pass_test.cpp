@@ -128,12 +128,15 @@ TEST_F(FloorPaintingPass, EachPieceIsTakenOnlyInItsSettledState)
         GMLInstance* piece = Put(c.object, 100, 60);
         ASSERT_NE(piece, nullptr);
         c.setup(piece);
-        Pass();
-        EXPECT_EQ(g_stamps.size(), c.stamps);
-        EXPECT_EQ(Alive(piece, c.object), c.left);
+        paint_settled_pieces(&Record);
+        // Read while a piece the pass destroyed is only queued: the flush
+        // gives its record back to the pool.
         if (c.object == ObjectId::objRoomSnapshot) {
             EXPECT_EQ(Get(piece, Builtin::visible), 0);
         }
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+        EXPECT_EQ(g_stamps.size(), c.stamps);
+        EXPECT_EQ(Alive(piece, c.object), c.left);
         if (c.left) gml::instance_destroy(piece);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }

@@ -250,14 +250,15 @@ TEST_F(SkiddingArrival, InAChoiceRoomItBrakesPast650RestsTwentyStepsAndHandsOver
         for (int i = 0; i < 20; ++i) Step();
         EXPECT_EQ(Get(car, VariableId::countdown), 0);
         ASSERT_TRUE(Alive(car, ObjectId::objSkiddingArrival)) << "it waits 20 steps at rest";
-        const double angle = Get(car, Builtin::image_angle);
+        // Read before its last step: the hand-over gives its record back.
+        const double angle = Get(car, Builtin::image_angle), restX = Get(car, Builtin::x);
         Step();
         Flush();
         EXPECT_FALSE(Alive(car, ObjectId::objSkiddingArrival)) << "handed over in the 21st resting step";
         const std::vector<GMLInstance*> actors = All(ObjectId::objSceneOpeningActor);
         ASSERT_EQ(actors.size(), 1u);
         EXPECT_EQ(Get(actors[0], Builtin::image_angle), angle) << "turned the way the piece was";
-        EXPECT_EQ(Get(actors[0], Builtin::x), Get(car, Builtin::x));
+        EXPECT_EQ(Get(actors[0], Builtin::x), restX);
         EXPECT_EQ(Count(ObjectId::objCharacterSelect), 1u);
         EXPECT_EQ(Get(controller, Builtin::sprite_index), ToIndex(SpriteId::sprite_441));
         EXPECT_EQ(Get(controller, Builtin::image_speed), 0.15);
