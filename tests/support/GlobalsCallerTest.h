@@ -17,7 +17,8 @@ class GlobalsCallerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(runtime_.Start({.variableCount = kGameVariableCount, .globalCount = kGameGlobalCount, .globals = true}));
+        ASSERT_TRUE(
+            runtime_.Start({.variableCount = kGameVariableCount, .globalCount = kGameGlobalCount, .globals = true}));
         self_ = std::make_unique<gml::GMLInstance>();
         self_->MarkLive();
     }
