@@ -1,27 +1,13 @@
 #include "engine/core/TxBlockPool.h"
 
+#include "engine/core/TxPoolPoison.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
-// Under AddressSanitizer free elements are poisoned, so a write into a block
-// after it went back to the pool is reported instead of silently corrupting
-// whoever gets the block next. Only the link word is opened briefly.
-#if defined(__SANITIZE_ADDRESS__)
-#define TX_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TX_POOL_ASAN 1
-#endif
-#endif
-#if defined(TX_POOL_ASAN)
-#include <sanitizer/asan_interface.h>
-#define TX_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
-#define TX_POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
-#else
-#define TX_POOL_POISON(address, size) ((void)(address), (void)(size))
-#define TX_POOL_UNPOISON(address, size) ((void)(address), (void)(size))
-#endif
+// Under AddressSanitizer free elements are poisoned (TxPoolPoison.h). Only
+// the link word is opened briefly.
 
 namespace {
 

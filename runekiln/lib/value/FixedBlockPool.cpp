@@ -3,26 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/TxPoolPoison.h"
+
 // Under AddressSanitizer every free block, and the pool's space before its
 // first block and after its last, is poisoned: a read or write of a block
 // after it went back to the pool is reported instead of returning the free
 // list's link or corrupting the next owner. The link of a free block is
 // opened only while it is read or written.
-#if defined(__SANITIZE_ADDRESS__)
-#define RK_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RK_POOL_ASAN 1
-#endif
-#endif
-#if defined(RK_POOL_ASAN)
-#include <sanitizer/asan_interface.h>
-#define RK_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
-#define RK_POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
-#else
-#define RK_POOL_POISON(address, size) ((void)(address), (void)(size))
-#define RK_POOL_UNPOISON(address, size) ((void)(address), (void)(size))
-#endif
 
 namespace gml {
 
@@ -42,9 +29,9 @@ size_t RoundBlockSize(size_t blockSize)
 // Links a free block to the next one and closes the whole block.
 void WriteFreeLink(void* block, size_t blockSize, void* next)
 {
-    RK_POOL_UNPOISON(block, sizeof next);
+    TX_POOL_UNPOISON(block, sizeof next);
     std::memcpy(block, &next, sizeof next);
-    RK_POOL_POISON(block, blockSize);
+    TX_POOL_POISON(block, blockSize);
 }
 
 void* ReadLink(const void* block)
@@ -68,7 +55,7 @@ FixedBlockPool::FixedBlockPool(size_t count, size_t blockSize)
     totalBytes_ = count * blockSize_;
     // The alignment gap before the first block and the slack after the last
     // belong to no block.
-    RK_POOL_POISON(raw_, count * blockSize_ + kBaseAlignment);
+    TX_POOL_POISON(raw_, count * blockSize_ + kBaseAlignment);
     for (size_t i = 0; i + 1 < count; ++i)
         WriteFreeLink(base_ + i * blockSize_, blockSize_, base_ + (i + 1) * blockSize_);
     WriteFreeLink(base_ + (count - 1) * blockSize_, blockSize_, nullptr);
@@ -77,7 +64,7 @@ FixedBlockPool::FixedBlockPool(size_t count, size_t blockSize)
 
 FixedBlockPool::~FixedBlockPool()
 {
-    if (raw_) RK_POOL_UNPOISON(raw_, totalBytes_ + kBaseAlignment);
+    if (raw_) TX_POOL_UNPOISON(raw_, totalBytes_ + kBaseAlignment);
     std::free(raw_);
 }
 
@@ -85,7 +72,7 @@ void* FixedBlockPool::Take()
 {
     void* block = freeHead_;
     if (!block) return nullptr;
-    RK_POOL_UNPOISON(block, blockSize_);
+    TX_POOL_UNPOISON(block, blockSize_);
     freeHead_ = ReadLink(block);
     ++used_;
     return block;

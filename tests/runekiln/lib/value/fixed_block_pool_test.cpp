@@ -7,17 +7,7 @@
 
 #include "runekiln/lib/value/FixedBlockPool.h"
 
-// GCC names AddressSanitizer with a macro, Clang answers __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define RK_POOL_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RK_POOL_TEST_ASAN 1
-#endif
-#endif
-#if defined(RK_POOL_TEST_ASAN)
-#include <sanitizer/asan_interface.h>
-#endif
+#include "engine/core/TxPoolPoison.h"
 
 namespace gml {
 namespace {
@@ -100,7 +90,7 @@ TEST(FixedBlockPool, BlocksGivenBackAndTakenAgainInMixedOrderStayDistinctAndAlig
     }
 }
 
-#if defined(RK_POOL_TEST_ASAN)
+#if defined(TX_POOL_ASAN)
 constexpr bool kBuiltWithAddressSanitizer = true;
 #else
 constexpr bool kBuiltWithAddressSanitizer = false;
@@ -109,7 +99,7 @@ constexpr bool kBuiltWithAddressSanitizer = false;
 // Whether every byte of [start, start + size) is poisoned.
 bool AllPoisoned(const void* start, size_t size)
 {
-#if defined(RK_POOL_TEST_ASAN)
+#if defined(TX_POOL_ASAN)
     const auto* bytes = static_cast<const unsigned char*>(start);
     for (size_t i = 0; i < size; ++i)
         if (!__asan_address_is_poisoned(bytes + i)) return false;
@@ -124,7 +114,7 @@ bool AllPoisoned(const void* start, size_t size)
 // Whether no byte of [start, start + size) is poisoned.
 bool NonePoisoned(const void* start, size_t size)
 {
-#if defined(RK_POOL_TEST_ASAN)
+#if defined(TX_POOL_ASAN)
     return __asan_region_is_poisoned(const_cast<void*>(start), size) == nullptr;
 #else
     (void)start;
