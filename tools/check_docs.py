@@ -7,7 +7,12 @@ the document's own folder and, below Software/Code/, from the game's root;
 a bare file name of a source kind (".h", ".cpp", ".py", ...) in a folder's
 README must be in that folder or below it (or in a folder its paragraph names),
 and in the top documents
-anywhere in the tree. docs/architecture.md must name every game folder
+anywhere in the tree. The same holds for a file named without its extension,
+the READMEs' usual form (`EnemyStandardStep` for EnemyStandardStep.h and
+.cpp): a name in two or more capitalised parts that is the stem of a file of
+the tree must be one in the folder (or a folder its paragraph names), and one
+that is no file's stem must at least be a name the sources use (a class, a
+type, a table). docs/architecture.md must name every game folder
 (each area's features and the floors) and no game folder that is gone.
 Each fault is printed as FILE:LINE: what is wrong; the exit status is 1
 when there is one.
@@ -105,6 +110,43 @@ def tree_names(root):
     return names
 
 
+# A name written without its extension: two or more capitalised parts
+# ("EnemyStandardStep", "QWV2Application"); one word ("Whole") is prose.
+STEM_NAME = re.compile(r"[A-Z][A-Za-z0-9]*")
+CODE_KINDS = (".h", ".cpp", ".py", ".cmake")
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+
+
+def stem_name(token):
+    token = token.strip().rstrip(".,;")
+    if not STEM_NAME.fullmatch(token):
+        return None
+    if sum(ch.isupper() for ch in token) < 2 or not any(ch.islower() for ch in token):
+        return None
+    return token
+
+
+def tree_stems(names):
+    """The stems of the tree's files, each with the paths of its files."""
+    stems = {}
+    for name, paths in names.items():
+        stems.setdefault(name.split(".")[0], []).extend(paths)
+    return stems
+
+
+def source_identifiers(root, names):
+    """Every identifier the sources use: a stem-like name that is no file's
+    stem is a class, a type or a table of the code."""
+    found = set()
+    for name, paths in names.items():
+        if not name.endswith(CODE_KINDS):
+            continue
+        for path in paths:
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                found.update(IDENTIFIER.findall(f.read()))
+    return found
+
+
 def exists_from(root, doc, path, named_folders=()):
     doc_dir = os.path.dirname(doc)
     bases = ["", doc_dir, "Software/Code", "tests", "tools/content"]
@@ -127,8 +169,29 @@ def in_subtree(root, folder, name):
     return False
 
 
-def check_paths(root, doc, names, generated):
+def check_stem(doc, number, token, named_folders, top, stems, identifiers):
+    """The fault of a name written without its extension, or None."""
+    name = stem_name(token)
+    if name is None:
+        return None
+    if name not in stems:
+        if name in identifiers:
+            return None
+        return f"{doc}:{number}: names `{name}`, which names nothing in the tree"
+    if top:
+        return None
+    folders = [os.path.normpath(folder) + os.sep for folder in named_folders]
+    if any(path.startswith(folder) for path in stems[name] for folder in folders):
+        return None
+    where = os.path.dirname(sorted(stems[name])[0])
+    return (f"{doc}:{number}: names `{name}`, which is not in {os.path.dirname(doc)}/ "
+            f"(moved away? it is in {where}/)")
+
+
+def check_paths(root, doc, names, generated, stems=None, identifiers=None):
     faults = []
+    stems = tree_stems(names) if stems is None else stems
+    identifiers = source_identifiers(root, names) if identifiers is None else identifiers
     generated_names = set(generated) | {"catalogue/" + g for g in generated} | {"generated/"}
     top = os.path.dirname(doc) in ("", "docs")
     with open(os.path.join(root, doc), encoding="utf-8") as f:
@@ -153,6 +216,9 @@ def check_paths(root, doc, names, generated):
         named_folders = [os.path.dirname(doc), os.path.join("tests", os.path.dirname(doc))]
         named_folders += paragraph_folders[number - 1]
         for token in BACKTICKS.findall(line):
+            fault = check_stem(doc, number, token, named_folders, top, stems, identifiers)
+            if fault:
+                faults.append(fault)
             path = candidate(token)
             if path is None or path in generated or path in generated_names:
                 continue
@@ -221,9 +287,11 @@ def check_map(root):
 def check(root):
     names = tree_names(root)
     generated = generated_headers(root)
+    stems = tree_stems(names)
+    identifiers = source_identifiers(root, names)
     faults = []
     for doc in documents(root):
-        faults += check_paths(root, doc, names, generated)
+        faults += check_paths(root, doc, names, generated, stems, identifiers)
     faults += check_map(root)
     return faults
 
