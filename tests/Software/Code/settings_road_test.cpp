@@ -205,8 +205,10 @@ class ControlSettingsRoad : public SettingsRoad, public ::testing::WithParamInte
 TEST_P(ControlSettingsRoad, TheControlsPageAndApplyChangesKeepTheLoadedSettings)
 {
     const ControlCase& c = GetParam();
-    const Files store = {
-        {"censorship", "0"}, {"/volume.dat", Le32(40) + Le32(70)}, {"sensitivity", c.sensitivity}, {"gamepad", c.gamepad}};
+    const Files store = {{"censorship", "0"},
+                         {"/volume.dat", Le32(40) + Le32(70)},
+                         {"sensitivity", c.sensitivity},
+                         {"gamepad", c.gamepad}};
     HeldStderr errors;
     ASSERT_NO_FATAL_FAILURE(StartOn(store));
     ASSERT_NO_FATAL_FAILURE(ControlsThenApply());
