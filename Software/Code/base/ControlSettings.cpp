@@ -1,13 +1,7 @@
 #include "Software/Code/base/ControlSettings.h"
 
-gml::GMLValue* sensitivity_setting_load(gml::GMLValue* result)
-{
-    // The sensitivity file is read with the control bindings.
-    return gml::value_init_real(result, 0.0);
-}
+#include "Software/Code/base/ControlNatives.h"
 
-gml::GMLValue* gamepad_setting_load(gml::GMLValue* result)
-{
-    // The controller setting is read with the control bindings.
-    return gml::value_init_real(result, 0.0);
-}
+gml::GMLValue* sensitivity_setting_load(gml::GMLValue* result) { return sensitivity_load(result); }
+
+gml::GMLValue* gamepad_setting_load(gml::GMLValue* result) { return gamepad_option_load(result); }

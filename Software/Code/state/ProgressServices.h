@@ -14,7 +14,14 @@ class GMLInstance;
 
 // Reads the language setting (mode 0 at loading, 1 at the game's start-up).
 void language_settings_load(int32_t mode);
+// Reads "savedata:/volume.dat" into the two volume globals and applies
+// them; without the file nothing changes (the menus call it as they open).
 void volume_settings_load();
+// The start's load of the volumes, with the other settings: as
+// volume_settings_load, but without the file (a first start) both volumes
+// are full, the file's default, and applied, so that every road into the
+// options shows and saves full volumes.
+void volume_settings_start_load();
 
 // The program's level clock, which the level timer built-ins run and read.
 // The program sets it; without one they do nothing and read 0.

@@ -65,7 +65,7 @@ gml::GMLValue* progress_start_load(gml::GMLValue* result, gml::GMLInstance* self
 
 gml::GMLValue* progress_start_settings(gml::GMLValue* result, gml::GMLInstance*, gml::GMLInstance*)
 {
-    volume_settings_load();
+    volume_settings_start_load();
     gml::script::Value ignored;
     sensitivity_setting_load(ignored.get());
     gamepad_setting_load(ignored.out());

@@ -106,16 +106,19 @@ void write_volumes(int32_t sound, int32_t music)
 
 }  // namespace
 
-void volume_settings_load()
+namespace {
+
+// "savedata:/volume.dat" into both volume globals; false, and nothing
+// changed, when the file does not open. A value the file is too short for,
+// or one outside 0..100 percent, is the full volume, and the file, its
+// bytes set aside first ("/volume.dat.damaged"), is written again with it.
+bool read_volumes()
 {
     TxPointer<TxFile> file = TxFile::Open(TxString("savedata:/volume.dat"), kTxFileRead, true);
-    if (!file || !file->IsReady()) return;
+    if (!file || !file->IsReady()) return false;
     uint8_t bytes[8] = {};
     uint32_t got = file->Read(bytes, sizeof bytes);
     file->Close();
-    // A value the file is too short for, or one outside 0..100 percent, is
-    // the full volume, and the file, its bytes set aside first
-    // ("/volume.dat.damaged"), is written again with it.
     const auto percent = [&](uint32_t at) {
         const int32_t value = got >= at + 4 ? read_le32(bytes + at) : -1;
         return value >= 0 && value <= kFullVolume ? value : -1;
@@ -127,11 +130,34 @@ void volume_settings_load()
     gml::script::set_global(GlobalSlot::sound_volume, sound * 0.01);
     gml::script::set_global(GlobalSlot::music_volume, music * 0.01);
     if ((readSound < 0 || readMusic < 0) && settings_file_damaged("savedata:/volume.dat")) write_volumes(sound, music);
+    return true;
+}
+
+// Both volume globals to the audio: the sound effects to the engine, the
+// music setting (clamped to 0..1) to the music at its relative level.
+void apply_volumes()
+{
     float soundVolume = static_cast<float>(gml::script::global_number(GlobalSlot::sound_volume));
     if (TxAudioManager* audio = TxAudioManager::Instance()) audio->SetSoundVolume(std::clamp(soundVolume, 0.0f, 1.0f));
     double music01 = gml::script::global_number(GlobalSlot::music_volume);
     native_state().musicVolumeSetting = std::clamp(music01, 0.0, 1.0);
     apply_music_volume(static_cast<float>(native_state().musicRelativeLevel * native_state().musicVolumeSetting));
+}
+
+}  // namespace
+
+void volume_settings_load()
+{
+    if (read_volumes()) apply_volumes();
+}
+
+void volume_settings_start_load()
+{
+    if (!read_volumes()) {
+        gml::script::set_global(GlobalSlot::sound_volume, kFullVolume * 0.01);
+        gml::script::set_global(GlobalSlot::music_volume, kFullVolume * 0.01);
+    }
+    apply_volumes();
 }
 
 gml::GMLValue* volume_settings_save(gml::GMLValue* result)

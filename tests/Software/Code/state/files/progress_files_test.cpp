@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -529,6 +530,116 @@ TEST_F(ProgressFilesTest, DamagedVolumeFileGivesTheFullVolumeAndIsWrittenAgain)
             for (int i = 0; i < 4; ++i) written.push_back(static_cast<char>((percent >> (8 * i)) & 0xFF));
         }
         EXPECT_EQ(Read("/volume.dat"), written);
+    }
+}
+
+// Without the volume file the start's load gives both volumes their default,
+// full, and applies them; the menus' load, as they open, leaves the volumes
+// as they are (a slider moved in the pause menu and not saved yet stays).
+// With the file both read it.
+TEST_F(ProgressFilesTest, WithoutAVolumeFileTheStartGivesFullVolumesAndTheMenusKeepTheirs)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        void (*load)();
+        double sound, music;
+    } cases[] = {
+        {"the start, no file", std::nullopt, volume_settings_start_load, 1.0, 1.0},
+        {"a menu opening, no file", std::nullopt, volume_settings_load, 0.3, 0.2},
+        {"the start, 40 and 70", std::string("\x28\0\0\0\x46\0\0\0", 8), volume_settings_start_load, 0.4, 0.7},
+        {"a menu opening, 40 and 70", std::string("\x28\0\0\0\x46\0\0\0", 8), volume_settings_load, 0.4, 0.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TxFile::Delete(TxString("savedata:/volume.dat"));
+        if (c.file) Write("/volume.dat", *c.file);
+        Set(GlobalSlot::sound_volume, 0.3);
+        Set(GlobalSlot::music_volume, 0.2);
+        qwv2::progress::native_state().musicVolumeSetting = 0.2;
+        c.load();
+        EXPECT_DOUBLE_EQ(Number(GlobalSlot::sound_volume), c.sound);
+        EXPECT_DOUBLE_EQ(Number(GlobalSlot::music_volume), c.music);
+        EXPECT_DOUBLE_EQ(qwv2::progress::native_state().musicVolumeSetting, c.music) << "applied";
+        EXPECT_EQ(Read("/volume.dat"), c.file) << "a missing file is not written by a load";
+    }
+}
+
+// The start's settings step reads the volumes, the sensitivity and the
+// controller setting, each from its file or as its default; a value out of
+// its range is its default, named once on standard error and written again.
+TEST_F(ProgressFilesTest, TheStartsSettingsStepLoadsEverySettingOrItsDefault)
+{
+    const auto le32 = [](int32_t value) {
+        std::string bytes;
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> volumes, sensitivity, gamepad;
+        double sound, music, mouse, pad;
+        std::vector<const char*> damaged;
+    } cases[] = {
+        {"a first start: no files", std::nullopt, std::nullopt, std::nullopt, 1.0, 1.0, 0.5, 1.0, {}},
+        {"all in range", le32(40) + le32(70), le32(60), le32(0), 0.4, 0.7, 0.6, 0.0, {}},
+        {"the ends of the ranges", le32(0) + le32(100), le32(100), le32(1), 0.0, 1.0, 1.0, 1.0, {}},
+        {"sensitivity 900, gamepad 7",
+         le32(40) + le32(70),
+         le32(900),
+         le32(7),
+         0.4,
+         0.7,
+         0.5,
+         1.0,
+         {"sensitivity", "gamepad"}},
+        {"sensitivity -1, gamepad 2",
+         le32(40) + le32(70),
+         le32(-1),
+         le32(2),
+         0.4,
+         0.7,
+         0.5,
+         1.0,
+         {"sensitivity", "gamepad"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::pair<const char*, const std::optional<std::string>*> files[] = {
+            {"/volume.dat", &c.volumes}, {"sensitivity", &c.sensitivity}, {"gamepad", &c.gamepad}};
+        for (const auto& [name, bytes] : files) {
+            TxFile::Delete(Path(name));
+            TxFile::Delete(Path(std::string(name) + ".damaged"));
+            if (*bytes) Write(name, **bytes);
+        }
+        for (GlobalSlot slot : {GlobalSlot::sound_volume, GlobalSlot::music_volume, GlobalSlot::mouse_sensitivity,
+                                GlobalSlot::gamepad_enabled})
+            Set(slot, -7);
+        gml::GMLValue result;
+        testing::internal::CaptureStderr();
+        progress_start_settings(&result, self_.get(), self_.get());
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(Number(GlobalSlot::sound_volume), c.sound);
+        EXPECT_DOUBLE_EQ(Number(GlobalSlot::music_volume), c.music);
+        EXPECT_DOUBLE_EQ(Number(GlobalSlot::mouse_sensitivity), c.mouse);
+        EXPECT_DOUBLE_EQ(Number(GlobalSlot::gamepad_enabled), c.pad);
+        std::string lines;
+        for (const char* name : c.damaged)
+            lines += std::string("qwv2: the settings file \"savedata:") + name +
+                     "\" is damaged: its defaults are used and it is written again; its bytes are kept in "
+                     "\"savedata:" +
+                     name + ".damaged\"\n";
+        EXPECT_EQ(errors, lines);
+        for (const char* name : c.damaged) {
+            SCOPED_TRACE(name);
+            const bool sensitivity = std::string(name) == "sensitivity";
+            EXPECT_EQ(Read(std::string(name) + ".damaged"), sensitivity ? c.sensitivity : c.gamepad);
+            EXPECT_EQ(Read(name), le32(sensitivity ? 50 : 1));
+        }
+        if (c.damaged.empty()) {
+            for (const auto& [name, bytes] : files) EXPECT_EQ(Read(name), *bytes) << name << ": a load writes nothing";
+        }
     }
 }
 
