@@ -1043,6 +1043,22 @@ def workshop_items_seeds():
     }
 
 
+def rename_record_seeds():
+    """The record of the renames a level's save still has to do, as the
+    editor writes it beside the level's header."""
+    level = ["HARBOUR.qwv", "HARBOUR_0.tls", "HARBOUR_0.obj", "HARBOUR_0.wll"]
+    whole = ("qwv2 renames %d\n" % len(level) + "".join(name + "\n" for name in level)).encode()
+    return {
+        "level_save": whole,
+        "one_file": b"qwv2 renames 1\nA_10.wll\n",
+        "cut": whole[:-3],
+        "count_too_high": b"qwv2 renames 3\nA.qwv\nA_0.obj\n",
+        "folder_above": b"qwv2 renames 1\n../A.qwv\n",
+        "twice": b"qwv2 renames 2\nA.qwv\nA.qwv\n",
+        "empty": b"",
+    }
+
+
 TARGETS = {
     "archive_file": (archive_seeds, archive_regressions),
     "archive_memory": (archive_seeds, archive_regressions),
@@ -1073,6 +1089,7 @@ TARGETS = {
     "level_files": (level_file_seeds, None),
     "workshop_package": (workshop_package_seeds, None),
     "workshop_items": (workshop_items_seeds, None),
+    "rename_record": (rename_record_seeds, None),
     "language_file": (language_seeds, language_regressions),
     "option_files": (option_seeds, option_regressions),
     "cloud_merge": (cloud_seeds, cloud_regressions),
