@@ -98,8 +98,8 @@ bool ReplaceFilesTogether(const std::string& record, std::span<const FileReplace
         if (FolderOf(file.path) != folder || !SoundName(name) || file.path == record) return false;
         names.push_back(name);
     }
-    if (files.empty() || files.size() > kRenameRecordMostNames || std::set<std::string>(names.begin(), names.end()).size() != names.size() ||
-        Exists(record))
+    if (files.empty() || files.size() > kRenameRecordMostNames ||
+        std::set<std::string>(names.begin(), names.end()).size() != names.size() || Exists(record))
         return false;
     // Every temporary whole and synced, and their names on the disk, before
     // the record says they are to be renamed.

@@ -49,11 +49,11 @@ struct FileReplacement {
 bool ReplaceFilesTogether(const std::string& record, std::span<const FileReplacement> files);
 
 enum class FinishedReplacement {
-    kNone,       // no record: the stale temporaries of the files given are gone
-    kCompleted,  // a record's renames are done and the record is gone
-    kSetAside,   // a record that did not read whole is set aside (keptAs); the stale temporaries are gone
-    kLeftAlone,  // a damaged record that cannot be set aside: it stays, and the files must be left alone
-    kUnfinished, // a record whose renames fail: it stays, and the files must be left alone
+    kNone,        // no record: the stale temporaries of the files given are gone
+    kCompleted,   // a record's renames are done and the record is gone
+    kSetAside,    // a record that did not read whole is set aside (keptAs); the stale temporaries are gone
+    kLeftAlone,   // a damaged record that cannot be set aside: it stays, and the files must be left alone
+    kUnfinished,  // a record whose renames fail: it stays, and the files must be left alone
 };
 struct FinishResult {
     FinishedReplacement state = FinishedReplacement::kNone;
