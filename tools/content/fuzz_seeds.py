@@ -1034,8 +1034,10 @@ def workshop_items_seeds():
     """The Steam stand-in's Workshop item list, as tools/workshop.py writes it."""
     own, other = 76561197960265729, 76561197960265730
     return {
-        "items": b"# id owner subscribed file\n1001 %d 0 1\n1002 %d 1 2\n" % (own, other),
-        "crlf_and_tabs": b"  7\t%d 1 70\r\n\n#\n8 %d 0 80\r\n" % (own, other),
+        "items": b"# id owner subscribed file\n1001 %d 0 1\n1002 %d 1 2\n# items: 2\n" % (own, other),
+        "crlf_and_tabs": b"#  7\n  7\t%d 1 70\r\n\n#\n8 %d 0 80\r\n# items: 2\r\n" % (own, other),
+        "cut_at_a_line_end": b"# id owner subscribed file\n1001 %d 0 1\n" % own,
+        "count_too_high": b"# id owner subscribed file\n1001 %d 0 1\n# items: 2\n" % own,
         "empty": b"",
         "twice": b"5 1 1 1\n5 2 0 2\n",
         "too_many_fields": b"5 1 1 1 9\n",
