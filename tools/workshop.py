@@ -148,6 +148,10 @@ def level_entries(level):
     """The header and floor-0 files of the saved level LEVEL (NAME.qwv or
     NAME), as package entries."""
     base = level[:-4] if level.endswith(".qwv") else level
+    # A save the editor was stopped in leaves its record of the renames still
+    # to do: its files may be old and new ones mixed until the editor starts.
+    if os.path.lexists(base + ".qwv.renames"):
+        raise WorkshopError(f"{base}.qwv: its last save was stopped before it was done (start the editor to finish it)")
     paths = [base + ".qwv"] + [base + ending for ending in FLOOR_FILES]
     entries = []
     for path in paths:

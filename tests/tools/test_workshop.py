@@ -1,8 +1,8 @@
 """tools/workshop.py, run as a user runs it: a saved level published as an
 item packs its header and floor-0 files into the package the game unpacks;
 subscriptions flip in the list; a damaged list (one cut at any line end, or
-without its closing line), an unknown item or a level missing a file change
-nothing."""
+without its closing line), an unknown item, a level whose save was stopped
+or a level missing a file change nothing."""
 import os
 import struct
 import subprocess
@@ -104,6 +104,13 @@ class WorkshopToolTest(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.store, "workshop")))
 
         os.remove(os.path.join(self.store, "workshop.txt"))
+        # A level whose save the editor was stopped in, then one missing a file.
+        record = os.path.join(self.levels, "ALLEY.qwv.renames")
+        with open(record, "w", encoding="ascii") as f:
+            f.write("qwv2 renames 1\nALLEY_0.wll\n")
+        self.run_tool("publish", os.path.join(self.levels, "ALLEY.qwv"), code=1)
+        self.assertFalse(os.path.exists(os.path.join(self.store, "workshop.txt")))
+        os.remove(record)
         os.remove(os.path.join(self.levels, "ALLEY_0.wll"))
         self.run_tool("publish", os.path.join(self.levels, "ALLEY.qwv"), code=1)
         self.assertFalse(os.path.exists(os.path.join(self.store, "workshop.txt")))

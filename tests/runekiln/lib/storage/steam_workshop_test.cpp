@@ -153,10 +153,13 @@ TEST_F(SteamWorkshopTest, APackageAlreadyThereIsNotFetchedAgainAndAnEmptyOneIsOn
     Publish(empty, {});
     const std::string before = Text(gml::workshop::PackLevelPackage(Level("OLDER")));
     Put(My("5.lvl"), before);
+    // What a write stopped inside the package or an entry left beside it.
+    Put(My("5.lvl.tmp"), "stale");
+    Put(My("5.wll.tmp"), "stale");
     Start();
 
     EXPECT_EQ(filetest::ReadFile(My("5.lvl")), before) << "the copy fetched before";
-    EXPECT_EQ(Names(My()), (std::vector<std::string>{"5.lvl"}));
+    EXPECT_EQ(Names(My()), (std::vector<std::string>{"5.lvl"})) << "the stale temporaries are gone";
     EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"8.lvl"}));
     EXPECT_EQ(filetest::ReadFile(Subscriptions("8.lvl")), std::string(1, '\0'));
 }
@@ -191,10 +194,12 @@ TEST_F(SteamWorkshopTest, UnsubscribingRemovesOnlyThatItemsFiles)
     Start();
     ASSERT_EQ(Names(Subscriptions()).size(), 10u);
 
+    // The bytes of a damaged package once kept beside the item stay.
+    Put(Subscriptions("123.lvl.damaged"), "kept bytes");
     workshoptest::WriteItems(documents_, {{123, kOtherUser, false, 1}, longer, {77, kLocalSteamUser, false, 3}});
     Settle();
     EXPECT_EQ(Names(Subscriptions()),
-              (std::vector<std::string>{"1234.lvl", "1234.obj", "1234.qwv", "1234.tls", "1234.wll"}));
+              (std::vector<std::string>{"123.lvl.damaged", "1234.lvl", "1234.obj", "1234.qwv", "1234.tls", "1234.wll"}));
     ExpectUnpacked(My(), 77, "L77");
 
     // A subscription while running is fetched at once.
