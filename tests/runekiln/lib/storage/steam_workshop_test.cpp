@@ -198,8 +198,8 @@ TEST_F(SteamWorkshopTest, UnsubscribingRemovesOnlyThatItemsFiles)
     Put(Subscriptions("123.lvl.damaged"), "kept bytes");
     workshoptest::WriteItems(documents_, {{123, kOtherUser, false, 1}, longer, {77, kLocalSteamUser, false, 3}});
     Settle();
-    EXPECT_EQ(Names(Subscriptions()),
-              (std::vector<std::string>{"123.lvl.damaged", "1234.lvl", "1234.obj", "1234.qwv", "1234.tls", "1234.wll"}));
+    EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"123.lvl.damaged", "1234.lvl", "1234.obj", "1234.qwv",
+                                                                "1234.tls", "1234.wll"}));
     ExpectUnpacked(My(), 77, "L77");
 
     // A subscription while running is fetched at once.
