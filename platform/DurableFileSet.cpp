@@ -13,35 +13,35 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kRecordHeading = "qwv2 renames ";
-constexpr size_t kMostNameBytes = 255;
+constexpr std::string_view kFileSetRecordHeading = "qwv2 renames ";
+constexpr size_t kFileSetMostNameBytes = 255;
 
-bool SoundName(std::string_view name)
+bool FileSetSoundName(std::string_view name)
 {
-    if (name.empty() || name.size() > kMostNameBytes || name == "." || name == "..") return false;
+    if (name.empty() || name.size() > kFileSetMostNameBytes || name == "." || name == "..") return false;
     return name.find_first_of(std::string_view("/\0\r\n", 4)) == std::string_view::npos;
 }
 
 // The folder part of a path, its last "/" kept ("" for a bare name).
-std::string_view FolderOf(std::string_view path)
+std::string_view FileSetFolderOf(std::string_view path)
 {
     const size_t slash = path.find_last_of('/');
     return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
 }
 
-bool Exists(const std::string& path)
+bool FileSetPathTaken(const std::string& path)
 {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool IsPlainFile(const std::string& path)
+bool FileSetIsPlainFile(const std::string& path)
 {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void RemoveStaleTemporaries(const std::string& record, std::span<const std::string> files)
+void FileSetRemoveStaleTemporaries(const std::string& record, std::span<const std::string> files)
 {
     RemoveStaleTemporary(record);
     for (const std::string& file : files) RemoveStaleTemporary(file);
@@ -51,7 +51,7 @@ void RemoveStaleTemporaries(const std::string& record, std::span<const std::stri
 
 std::string RenameRecordText(std::span<const std::string> names)
 {
-    std::string text(kRecordHeading);
+    std::string text(kFileSetRecordHeading);
     text += std::to_string(names.size());
     text += '\n';
     for (const std::string& name : names) {
@@ -64,9 +64,9 @@ std::string RenameRecordText(std::span<const std::string> names)
 bool ParseRenameRecord(std::string_view text, std::vector<std::string>& names)
 {
     names.clear();
-    if (text.size() > kRenameRecordMostBytes || !text.starts_with(kRecordHeading) || !text.ends_with('\n'))
+    if (text.size() > kRenameRecordMostBytes || !text.starts_with(kFileSetRecordHeading) || !text.ends_with('\n'))
         return false;
-    text.remove_prefix(kRecordHeading.size());
+    text.remove_prefix(kFileSetRecordHeading.size());
     const size_t end = text.find('\n');
     const std::string_view count = text.substr(0, end);
     size_t listed = 0;
@@ -80,7 +80,7 @@ bool ParseRenameRecord(std::string_view text, std::vector<std::string>& names)
     while (!text.empty()) {
         const size_t line = text.find('\n');
         const std::string_view name = text.substr(0, line);
-        if (!SoundName(name) || !seen.insert(name).second || read.size() == listed) return false;
+        if (!FileSetSoundName(name) || !seen.insert(name).second || read.size() == listed) return false;
         read.emplace_back(name);
         text.remove_prefix(line + 1);
     }
@@ -91,15 +91,15 @@ bool ParseRenameRecord(std::string_view text, std::vector<std::string>& names)
 
 bool ReplaceFilesTogether(const std::string& record, std::span<const FileReplacement> files)
 {
-    const std::string_view folder = FolderOf(record);
+    const std::string_view folder = FileSetFolderOf(record);
     std::vector<std::string> names;
     for (const FileReplacement& file : files) {
         const std::string name = FileNameOf(file.path);
-        if (FolderOf(file.path) != folder || !SoundName(name) || file.path == record) return false;
+        if (FileSetFolderOf(file.path) != folder || !FileSetSoundName(name) || file.path == record) return false;
         names.push_back(name);
     }
     if (files.empty() || files.size() > kRenameRecordMostNames ||
-        std::set<std::string>(names.begin(), names.end()).size() != names.size() || Exists(record))
+        std::set<std::string>(names.begin(), names.end()).size() != names.size() || FileSetPathTaken(record))
         return false;
     // Every temporary whole and synced, and their names on the disk, before
     // the record says they are to be renamed.
@@ -126,7 +126,7 @@ FinishResult FinishReplacingFiles(const std::string& record, std::span<const std
     std::vector<uint8_t> bytes;
     const KeptRead read = ReadKeptFile(record, kRenameRecordMostBytes, bytes);
     if (read == KeptRead::kMissing) {
-        RemoveStaleTemporaries(record, files);
+        FileSetRemoveStaleTemporaries(record, files);
         return {FinishedReplacement::kNone, {}};
     }
     std::vector<std::string> names;
@@ -136,19 +136,19 @@ FinishResult FinishReplacingFiles(const std::string& record, std::span<const std
         // count as stale, and the files stay as they are.
         std::string kept = SetDamagedFileAside(record);
         if (kept.empty()) return {FinishedReplacement::kLeftAlone, {}};
-        RemoveStaleTemporaries(record, files);
+        FileSetRemoveStaleTemporaries(record, files);
         return {FinishedReplacement::kSetAside, std::move(kept)};
     }
     // A temporary that is gone was renamed before the stop.
-    const std::string folder(FolderOf(record));
+    const std::string folder(FileSetFolderOf(record));
     for (const std::string& name : names) {
         const std::string file = folder + name;
-        if (IsPlainFile(DurableTemporaryOf(file)) && !RenameTemporaryOver(file))
+        if (FileSetIsPlainFile(DurableTemporaryOf(file)) && !RenameTemporaryOver(file))
             return {FinishedReplacement::kUnfinished, {}};
     }
     if (::unlink(record.c_str()) != 0) return {FinishedReplacement::kUnfinished, {}};
     SyncFolderOf(record);
-    RemoveStaleTemporaries(record, files);
+    FileSetRemoveStaleTemporaries(record, files);
     return {FinishedReplacement::kCompleted, {}};
 }
 

@@ -33,7 +33,7 @@ std::string level_disk_file(const std::string& name)
 
 // Finishes the record at its disk path (named so in the lines); false when
 // the level must be left alone.
-bool finish_record(const std::string& record, const std::string& record_name, std::span<const std::string> files)
+bool finish_level_record(const std::string& record, const std::string& record_name, std::span<const std::string> files)
 {
     const platform::FinishResult finished = platform::FinishReplacingFiles(record, files);
     switch (finished.state) {
@@ -58,7 +58,7 @@ bool finish_record(const std::string& record, const std::string& record_name, st
     return false;
 }
 
-std::vector<std::string> disk_files(std::span<const std::string> names)
+std::vector<std::string> level_disk_files(std::span<const std::string> names)
 {
     std::vector<std::string> files;
     for (const std::string& name : names)
@@ -82,13 +82,13 @@ std::string level_header_of(std::string_view name)
     return {};
 }
 
-bool file_there(const std::string& path)
+bool level_file_there(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
-std::vector<std::string> folder_names(const std::filesystem::path& folder)
+std::vector<std::string> level_folder_names(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::vector<std::string> names;
@@ -112,12 +112,12 @@ std::filesystem::path level_folder()
 void remove_stale_level_temporaries(const std::filesystem::path& folder, const std::string& only)
 {
     const std::string ending = platform::DurableTemporaryOf("");
-    for (const std::string& name : folder_names(folder)) {
+    for (const std::string& name : level_folder_names(folder)) {
         if (!name.ends_with(ending)) continue;
         const std::string file = name.substr(0, name.size() - ending.size());
         const std::string header = level_header_of(file);
         if (header.empty() || (!only.empty() && header != only) ||
-            file_there((folder / (header + std::string(kSaveRecordEnding))).string()))
+            level_file_there((folder / (header + std::string(kSaveRecordEnding))).string()))
             continue;
         platform::RemoveStaleTemporary((folder / file).string());
     }
@@ -134,7 +134,7 @@ bool level_finish_save(const std::string& header_file, std::span<const std::stri
     const std::string record_name = level_save_record(header_file);
     const std::string record = level_disk_file(record_name);
     if (record.empty()) return true;
-    if (!finish_record(record, record_name, disk_files(files))) return false;
+    if (!finish_level_record(record, record_name, level_disk_files(files))) return false;
     const std::filesystem::path header(record.substr(0, record.size() - kSaveRecordEnding.size()));
     const std::filesystem::path folder = header.parent_path();
     remove_stale_level_temporaries(folder.empty() ? std::filesystem::path(".") : folder, header.filename().string());
@@ -166,9 +166,9 @@ void level_finish_stopped_saves()
     const std::filesystem::path folder = level_folder();
     if (folder.empty()) return;
     const std::string record_ending = std::string(kLevelHeaderEnding) + std::string(kSaveRecordEnding);
-    for (const std::string& name : folder_names(folder))
+    for (const std::string& name : level_folder_names(folder))
         if (name.ends_with(record_ending))
-            finish_record((folder / name).string(), std::string(kLevelSystemMount) + name, {});
+            finish_level_record((folder / name).string(), std::string(kLevelSystemMount) + name, {});
     remove_stale_level_temporaries(folder, std::string());
 }
 
