@@ -52,6 +52,13 @@ std::vector<std::string> shown(EditorRuntime& runtime)
     return lines;
 }
 
+// The file of the "system:" mount that a level file's name opens.
+std::string disk_file(EditorRuntime& runtime, const std::string& name)
+{
+    constexpr std::string_view mount = "system:";
+    return runtime.System(name.substr(name.starts_with(mount) ? mount.size() : 0));
+}
+
 bool finite_numbers(const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
@@ -64,7 +71,7 @@ std::vector<std::string> files_of(EditorRuntime& runtime, const std::string& nam
     std::vector<std::string> files;
     const std::string base = qwv2::editor::level_floor_base(name, get(runtime.Editor(), VariableId::current_floor));
     for (const std::string& file : {qwv2::editor::level_header_file(name), base + ".obj", base + ".tls", base + ".wll"})
-        files.push_back(EditorRuntime::Read(runtime.System(file)));
+        files.push_back(EditorRuntime::Read(disk_file(runtime, file)));
     return files;
 }
 
@@ -86,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string base = qwv2::editor::level_floor_base("FUZZ", get(runtime->Editor(), VariableId::current_floor));
     const std::string names[4] = {qwv2::editor::level_header_file("FUZZ"), base + ".obj", base + ".tls", base + ".wll"};
-    for (int i = 0; i < 4; ++i) EditorRuntime::Write(runtime->System(names[i]), parts[i]);
+    for (int i = 0; i < 4; ++i) EditorRuntime::Write(disk_file(*runtime, names[i]), parts[i]);
 
     const std::vector<std::string> before = shown(*runtime);
     const std::string refused = qwv2::editor::level_load_checked(runtime->Editor(), "FUZZ");

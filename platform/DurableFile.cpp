@@ -33,8 +33,12 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
-// Makes the rename itself durable; a folder that cannot be synced does not
-// undo a replacement that already happened.
+}  // namespace
+
+std::string DurableTemporaryOf(const std::string& path) { return path + ".tmp"; }
+
+// A folder that cannot be synced does not undo a replacement that already
+// happened.
 void SyncFolderOf(const std::string& path)
 {
     size_t slash = path.find_last_of('/');
@@ -45,36 +49,46 @@ void SyncFolderOf(const std::string& path)
     ::close(fd);
 }
 
-}  // namespace
-
-std::string DurableTemporaryOf(const std::string& path) { return path + ".tmp"; }
-
 void SetReplaceStepHook(ReplaceStepHook hook) { g_stepHook.store(hook, std::memory_order_relaxed); }
 
-bool ReplaceFileDurably(const char* path, const void* data, size_t size)
+bool WriteTemporaryDurably(const std::string& path, const void* data, size_t size)
 {
-    if (path == nullptr || path[0] == '\0' || (data == nullptr && size != 0)) return false;
-    std::string target(path);
-    std::string temporary = DurableTemporaryOf(target);
+    if (path.empty() || (data == nullptr && size != 0)) return false;
+    const std::string temporary = DurableTemporaryOf(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    Step(path, ReplaceStep::kTemporaryOpened);
+    Step(path.c_str(), ReplaceStep::kTemporaryOpened);
     const char* bytes = static_cast<const char*>(data);
     const size_t half = size / 2;
     bool ok = WriteAll(fd, bytes, half);
-    if (ok) Step(path, ReplaceStep::kHalfWritten);
+    if (ok) Step(path.c_str(), ReplaceStep::kHalfWritten);
     ok = ok && WriteAll(fd, bytes + half, size - half);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) Step(path, ReplaceStep::kSynced);
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolderOf(target);
-    Step(path, ReplaceStep::kRenamed);
+    Step(path.c_str(), ReplaceStep::kSynced);
     return true;
+}
+
+bool RenameTemporaryOver(const std::string& path)
+{
+    if (::rename(DurableTemporaryOf(path).c_str(), path.c_str()) != 0) return false;
+    SyncFolderOf(path);
+    Step(path.c_str(), ReplaceStep::kRenamed);
+    return true;
+}
+
+bool ReplaceFileDurably(const char* path, const void* data, size_t size)
+{
+    if (path == nullptr || path[0] == '\0') return false;
+    const std::string target(path);
+    if (!WriteTemporaryDurably(target, data, size)) return false;
+    if (RenameTemporaryOver(target)) return true;
+    ::unlink(DurableTemporaryOf(target).c_str());
+    return false;
 }
 
 void RemoveStaleTemporary(const std::string& path)

@@ -18,6 +18,18 @@ bool ReplaceFileDurably(const char* path, const void* data, size_t size);
 // The temporary file ReplaceFileDurably writes for path.
 std::string DurableTemporaryOf(const std::string& path);
 
+// The two halves of ReplaceFileDurably, for a caller that replaces several
+// files as one (platform/DurableFileSet.h). The first writes the bytes to
+// the temporary of path, synced and closed (false, with the temporary
+// removed, on any failure); the second renames that temporary over path
+// and syncs the folder (false, the temporary left, when the rename fails).
+bool WriteTemporaryDurably(const std::string& path, const void* data, size_t size);
+bool RenameTemporaryOver(const std::string& path);
+
+// Syncs the folder that holds path, so that the names made, renamed or
+// removed in it are on the disk.
+void SyncFolderOf(const std::string& path);
+
 // Removes the temporary file a replacement of path left when the process
 // was stopped inside it. Only called once path itself has been read whole:
 // while path is damaged or missing the temporary may be the one whole copy.

@@ -6,8 +6,9 @@ The stand-in keeps its Workshop in "My Games/Steam/" under the Documents
 folder ($XDG_DOCUMENTS_DIR, else $HOME/Documents): the item list
 "workshop.txt", one item a line "ID OWNER SUBSCRIBED FILE", and each item's
 content as "workshop/FILE.ugc". The list begins with the heading "# id owner
-subscribed file" and ends its last line, so that an emptied list is never
-read as a list of no items. The game mirrors the signed-in player's own
+subscribed file" and ends with the closing line "# items: N" (N the number of
+items), so that a list emptied or cut short, at a line end too, is never read
+as a list of fewer items. The game mirrors the signed-in player's own
 items and subscriptions when it starts; a subscription made or dropped while
 it runs reaches it at its next step.
 
@@ -36,6 +37,8 @@ MOST_ENTRIES = 4
 NAME_LEAST, NAME_MOST = 3, 255
 MOST_LIST_BYTES = 8 << 20
 FLOOR_FILES = ("_0.obj", "_0.tls", "_0.wll")
+HEADING = "# id owner subscribed file"
+CLOSING = "# items: "
 
 
 class WorkshopError(Exception):
@@ -58,13 +61,18 @@ def store_folder(env=None):
 def parse_items(text):
     """The items of a list's text, as the stand-in reads it: (id, owner,
     subscribed, file) tuples; WorkshopError for a list it refuses."""
-    # A whole list begins with its heading and ends its last line, so that an
-    # emptied list, or one cut short, is never a list of no items.
-    if not text.startswith("#") or not text.endswith("\n"):
-        raise WorkshopError("not a whole list (its heading or its last line end is missing)")
+    # A whole list begins with its heading and ends with its closing line, so
+    # that an emptied list, or one cut short anywhere, is never a list of
+    # fewer items.
+    lines = text.split("\n")
+    closing = lines[-2].rstrip("\r") if len(lines) >= 3 else ""
+    count = closing[len(CLOSING):]
+    if (not text.startswith("#") or not text.endswith("\n") or not closing.startswith(CLOSING)
+            or not (count.isdigit() and count.isascii() and len(count) <= 20)):
+        raise WorkshopError("not a whole list (its heading or its closing line \"# items: N\" is missing)")
     items = []
     seen = set()
-    for number, line in enumerate(text.split("\n"), 1):
+    for number, line in enumerate(lines[:-2], 1):
         line = line.rstrip("\r")
         if not line.strip() or line.lstrip(" \t").startswith("#"):
             continue
@@ -78,6 +86,8 @@ def parse_items(text):
             raise WorkshopError(f"line {number}: item {item} listed twice")
         seen.add(item)
         items.append((item, owner, subscribed == 1, content))
+    if len(items) != int(count):
+        raise WorkshopError(f"line {len(lines) - 1}: {count} items counted, {len(items)} listed")
     return items
 
 
@@ -105,8 +115,9 @@ def replace_file(path, data):
 
 
 def write_items(folder, items):
-    lines = ["# id owner subscribed file"]
+    lines = [HEADING]
     lines += [f"{item} {owner} {1 if subscribed else 0} {content}" for item, owner, subscribed, content in items]
+    lines.append(f"{CLOSING}{len(items)}")
     replace_file(os.path.join(folder, "workshop.txt"), ("\n".join(lines) + "\n").encode("ascii"))
 
 
@@ -137,6 +148,10 @@ def level_entries(level):
     """The header and floor-0 files of the saved level LEVEL (NAME.qwv or
     NAME), as package entries."""
     base = level[:-4] if level.endswith(".qwv") else level
+    # A save the editor was stopped in leaves its record of the renames still
+    # to do: its files may be old and new ones mixed until the editor starts.
+    if os.path.lexists(base + ".qwv.renames"):
+        raise WorkshopError(f"{base}.qwv: its last save was stopped before it was done (start the editor to finish it)")
     paths = [base + ".qwv"] + [base + ending for ending in FLOOR_FILES]
     entries = []
     for path in paths:

@@ -38,9 +38,17 @@ bool WorkshopItemList::Parse(std::string_view text)
 {
     items.clear();
     if (text.size() > kMostListBytes) return false;
-    // A whole list begins with its heading comment and ends its last line:
-    // an emptied file, or one cut short, is never a list of no items.
+    // A whole list begins with its heading comment and ends with its closing
+    // line, its last line ended: an emptied file, or one cut short at any
+    // byte, is never a list of fewer items.
     if (!text.starts_with('#') || !text.ends_with('\n')) return false;
+    const size_t closing = text.rfind('\n', text.size() - 2);
+    std::string_view count = text.substr(closing == std::string_view::npos ? 0 : closing + 1);
+    count.remove_suffix(count.ends_with("\r\n") ? 2 : 1);
+    uint64_t listed = 0;
+    if (!count.starts_with(kClosingLine) || !ReadNumber(count.substr(kClosingLine.size()), listed)) return false;
+    if (closing == std::string_view::npos) return false;
+    text = text.substr(0, closing + 1);
     std::vector<WorkshopItem> read;
     std::unordered_set<PublishedFileId_t> ids;
     while (!text.empty()) {
@@ -59,6 +67,7 @@ bool WorkshopItemList::Parse(std::string_view text)
         if (!ids.insert(item.id).second || read.size() == kMostItems) return false;
         read.push_back(item);
     }
+    if (read.size() != listed) return false;
     items.swap(read);
     return true;
 }

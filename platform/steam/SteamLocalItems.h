@@ -6,13 +6,15 @@
 // SUBSCRIBED 1 when the local user subscribes to it (else 0), FILE the
 // handle of its content, whose bytes are the file FILE + ".ugc" in the item
 // folder. The list begins with a heading comment ("# id owner subscribed
-// file"), and its last line ends in a line feed, so that a list of no items
-// says so: an empty file, or one cut short in its last line, is refused.
-// Blank lines and lines starting with "#" are skipped. A line of any other
-// form, a zero id, owner or handle, an id listed twice, more than
-// kMostItems items or a file over kMostListBytes refuses the whole list: the
-// stand-in then answers the workshop calls as failed, so that a damaged
-// list never looks like a user with no items.
+// file") and ends with its closing line "# items: N", N the number of items
+// it lists, ended by a line feed, so that a list of no items says so: an
+// empty file, or one cut short anywhere (at a line end too), is refused.
+// Blank lines and other lines starting with "#" are skipped. A line of any
+// other form, a zero id, owner or handle, an id listed twice, a count that
+// is not the items', more than kMostItems items or a file over
+// kMostListBytes refuses the whole list: the stand-in then answers the
+// workshop calls as failed, so that a damaged list never looks like a user
+// with fewer items.
 #pragma once
 
 #include "platform/steam/SteamTypes.h"
@@ -36,6 +38,10 @@ struct WorkshopItem {
 struct WorkshopItemList {
     static constexpr size_t kMostItems = 100000;
     static constexpr size_t kMostListBytes = 8u << 20;
+    // The list's first line as tools/workshop.py writes it, and the start of
+    // its last line, which the count follows.
+    static constexpr std::string_view kHeadingLine = "# id owner subscribed file";
+    static constexpr std::string_view kClosingLine = "# items: ";
 
     std::vector<WorkshopItem> items;
 

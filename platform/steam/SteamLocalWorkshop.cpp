@@ -1,5 +1,6 @@
 #include "platform/steam/SteamLocalWorkshop.h"
 
+#include "platform/KeptFile.h"
 #include "platform/steam/SteamLocalFolder.h"
 
 #include <algorithm>
@@ -154,6 +155,11 @@ SteamAPICall_t LocalWorkshopCalls::Download(UGCHandle_t content, CallMode mode)
             downloads_[content] = std::move(bytes);
         } else {
             downloaded.m_eResult = read == FileRead::Missing ? k_EResultFileNotFound : k_EResultLimitExceeded;
+            if (read == FileRead::Failed) {
+                const std::string name = "Steam/workshop/" + ContentName(content);
+                ReportDamagedFile("Steam Workshop content", name.c_str(), "its download fails; it is left as it is",
+                                  std::string(), true);
+            }
         }
     }
     delivery.result = downloaded;

@@ -1,7 +1,8 @@
 """tools/workshop.py, run as a user runs it: a saved level published as an
 item packs its header and floor-0 files into the package the game unpacks;
-subscriptions flip in the list; a damaged list, an unknown item or a level
-missing a file change nothing."""
+subscriptions flip in the list; a damaged list (one cut at any line end, or
+without its closing line), an unknown item, a level whose save was stopped
+or a level missing a file change nothing."""
 import os
 import struct
 import subprocess
@@ -66,7 +67,8 @@ class WorkshopToolTest(unittest.TestCase):
         self.assertEqual(self.list_text(),
                          "# id owner subscribed file\n"
                          "1001 76561197960265729 0 1\n"
-                         "1002 76561197960265730 0 2\n")
+                         "1002 76561197960265730 0 2\n"
+                         "# items: 2\n")
         for content in ("1", "2"):
             with open(os.path.join(self.store, "workshop", content + ".ugc"), "rb") as f:
                 data = f.read()
@@ -86,8 +88,13 @@ class WorkshopToolTest(unittest.TestCase):
 
     def test_a_damaged_list_or_a_missing_file_changes_nothing(self):
         os.makedirs(self.store)
-        for damaged in ("# id owner subscribed file\n1001 76561197960265729 0 1\n1001 2 0 2\n", "",
-                        "1001 76561197960265729 0 1\n", "# id owner subscribed file\n1001 76561197960265729 0 1"):
+        whole = "# id owner subscribed file\n1001 76561197960265729 0 1\n1002 76561197960265730 1 2\n# items: 2\n"
+        cuts = [whole[:end + 1] for end in range(len(whole) - 1) if whole[end] == "\n"]
+        for damaged in ["# id owner subscribed file\n1001 76561197960265729 0 1\n1001 2 0 2\n# items: 2\n", "",
+                        "1001 76561197960265729 0 1\n# items: 1\n",
+                        "# id owner subscribed file\n1001 76561197960265729 0 1\n# items: 1",
+                        "# id owner subscribed file\n1001 76561197960265729 0 1\n",
+                        "# id owner subscribed file\n1001 76561197960265729 0 1\n# items: 2\n"] + cuts:
             with open(os.path.join(self.store, "workshop.txt"), "w", encoding="ascii") as f:
                 f.write(damaged)
             for args in (("publish", os.path.join(self.levels, "ALLEY.qwv")), ("subscribe", "1001"), ("list",)):
@@ -97,6 +104,13 @@ class WorkshopToolTest(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.store, "workshop")))
 
         os.remove(os.path.join(self.store, "workshop.txt"))
+        # A level whose save the editor was stopped in, then one missing a file.
+        record = os.path.join(self.levels, "ALLEY.qwv.renames")
+        with open(record, "w", encoding="ascii") as f:
+            f.write("qwv2 renames 1\nALLEY_0.wll\n")
+        self.run_tool("publish", os.path.join(self.levels, "ALLEY.qwv"), code=1)
+        self.assertFalse(os.path.exists(os.path.join(self.store, "workshop.txt")))
+        os.remove(record)
         os.remove(os.path.join(self.levels, "ALLEY_0.wll"))
         self.run_tool("publish", os.path.join(self.levels, "ALLEY.qwv"), code=1)
         self.assertFalse(os.path.exists(os.path.join(self.store, "workshop.txt")))

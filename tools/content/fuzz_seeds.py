@@ -1034,12 +1034,30 @@ def workshop_items_seeds():
     """The Steam stand-in's Workshop item list, as tools/workshop.py writes it."""
     own, other = 76561197960265729, 76561197960265730
     return {
-        "items": b"# id owner subscribed file\n1001 %d 0 1\n1002 %d 1 2\n" % (own, other),
-        "crlf_and_tabs": b"  7\t%d 1 70\r\n\n#\n8 %d 0 80\r\n" % (own, other),
+        "items": b"# id owner subscribed file\n1001 %d 0 1\n1002 %d 1 2\n# items: 2\n" % (own, other),
+        "crlf_and_tabs": b"#  7\n  7\t%d 1 70\r\n\n#\n8 %d 0 80\r\n# items: 2\r\n" % (own, other),
+        "cut_at_a_line_end": b"# id owner subscribed file\n1001 %d 0 1\n" % own,
+        "count_too_high": b"# id owner subscribed file\n1001 %d 0 1\n# items: 2\n" % own,
         "empty": b"",
         "twice": b"5 1 1 1\n5 2 0 2\n",
         "too_many_fields": b"5 1 1 1 9\n",
         "past_64_bits": b"18446744073709551616 1 1 1\n",
+    }
+
+
+def rename_record_seeds():
+    """The record of the renames a level's save still has to do, as the
+    editor writes it beside the level's header."""
+    level = ["HARBOUR.qwv", "HARBOUR_0.tls", "HARBOUR_0.obj", "HARBOUR_0.wll"]
+    whole = ("qwv2 renames %d\n" % len(level) + "".join(name + "\n" for name in level)).encode()
+    return {
+        "level_save": whole,
+        "one_file": b"qwv2 renames 1\nA_10.wll\n",
+        "cut": whole[:-3],
+        "count_too_high": b"qwv2 renames 3\nA.qwv\nA_0.obj\n",
+        "folder_above": b"qwv2 renames 1\n../A.qwv\n",
+        "twice": b"qwv2 renames 2\nA.qwv\nA.qwv\n",
+        "empty": b"",
     }
 
 
@@ -1073,6 +1091,7 @@ TARGETS = {
     "level_files": (level_file_seeds, None),
     "workshop_package": (workshop_package_seeds, None),
     "workshop_items": (workshop_items_seeds, None),
+    "rename_record": (rename_record_seeds, None),
     "language_file": (language_seeds, language_regressions),
     "option_files": (option_seeds, option_regressions),
     "cloud_merge": (cloud_seeds, cloud_regressions),

@@ -8,6 +8,7 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxKeptFile.h"
 #include "engine/files/TxPCStorageMount.h"
+#include "platform/KeptFile.h"
 #include "runekiln/lib/storage/WorkshopPackage.h"
 
 #include <algorithm>
@@ -81,6 +82,17 @@ bool EndsInPackageEnding(const std::string& name)
     std::string ending = name.substr(name.size() - 3);
     for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return ending == "lvl";
+}
+
+// The entries of a package the mirror may unpack: one of the format whose
+// entries leave the package itself alone; nothing for any other bytes.
+std::optional<std::vector<workshop::PackageEntry>> SoundPackage(std::span<const uint8_t> bytes)
+{
+    std::optional<std::vector<workshop::PackageEntry>> entries = workshop::UnpackLevelPackage(bytes);
+    if (!entries) return std::nullopt;
+    for (const workshop::PackageEntry& entry : *entries)
+        if (EndsInPackageEnding(entry.name)) return std::nullopt;
+    return entries;
 }
 
 }  // namespace
@@ -157,10 +169,22 @@ bool SteamWorkshop::LocalItemExists(PublishedFileId_t id) const
     if (path.empty()) return false;
     std::vector<uint8_t> bytes;
     const platform::KeptRead read = TxReadKeptFile(Normalized(path), kMostPackageBytes, bytes);
-    if (read != platform::KeptRead::kFailed) return read == platform::KeptRead::kRead;
-    // A package there that does not read is set aside and fetched again;
-    // one that cannot be set aside counts as there, so that nothing is
-    // written over it and its unpacked entries stay.
+    if (read == platform::KeptRead::kMissing) return false;
+    if (read == platform::KeptRead::kRead) {
+        if (std::optional<std::vector<workshop::PackageEntry>> entries = SoundPackage(bytes)) {
+            // Whole: what a write stopped inside the package or an entry
+            // left beside them is stale.
+            TxRemoveStaleTemporary(Normalized(path));
+            for (const workshop::PackageEntry& entry : *entries)
+                TxRemoveStaleTemporary(Normalized(workshop::UnpackedEntryPath(path, entry.name)));
+            return true;
+        }
+    }
+    // A package there that does not read whole, or whose bytes are no
+    // package (zeroed, cut, random), is set aside and fetched again, which
+    // writes its entries again; one that cannot be set aside counts as
+    // there, so that nothing is written over it and its unpacked entries
+    // stay.
     const std::string aside = TxSetDamagedFileAside(Normalized(path));
     platform::ReportDamagedFile("mirrored Workshop level", path.c_str(), "it is fetched again", aside);
     return aside.empty();
@@ -174,8 +198,10 @@ void SteamWorkshop::DeleteItemFiles(const std::string& path)
     if (base.size() > 4 && base.ends_with(kPackageEnding)) base.resize(base.size() - 4);
     if (base.empty()) return;
     const std::string prefix = base + ".";
+    // The bytes of a damaged package, kept beside it, are never deleted.
     for (const std::string& name : ListFiles(folder, "*"))
-        if (name.starts_with(prefix)) DeleteFile(folder + name);
+        if (name.starts_with(prefix) && name.find(".damaged", prefix.size()) == std::string::npos)
+            DeleteFile(folder + name);
 }
 
 void SteamWorkshop::DeleteStalePackages(const std::string& folder, const std::vector<PublishedFileId_t>& kept)
@@ -274,29 +300,36 @@ void SteamWorkshop::OnItemDownloaded(RemoteStorageDownloadUGCResult_t* record, b
     if (ioFailure || record->m_eResult != k_EResultOK) return;
     ISteamRemoteStorage* storage = SteamRemoteStorage();
     const int32_t size = record->m_nSizeInBytes;
-    // A size past what a package may be, or content that does not read
-    // whole, is taken as a cut download: nothing is written.
+    // A size past what a package may be, content that does not read whole,
+    // or bytes that are no package the mirror may unpack: nothing is
+    // written, and the content is named.
     std::optional<std::vector<uint8_t>> bytes;
     if (storage != nullptr && size >= 0 && size <= kMostPackageBytes) {
         bytes.emplace(static_cast<size_t>(size));
         if (storage->UGCRead(record->m_hFile, bytes->data(), size, 0, k_EUGCRead_ContinueReadingUntilFinished) != size)
             bytes.reset();
     }
+    std::optional<std::vector<workshop::PackageEntry>> entries;
+    if (bytes) entries = SoundPackage(*bytes);
     for (const auto& request : downloadRequests_) {
         if (request->content != record->m_hFile || request->dropped) continue;
-        if (bytes) WritePackage(LocalItemPath(request->id), *bytes);
+        if (entries) {
+            WritePackage(LocalItemPath(request->id), *bytes, *entries);
+        } else {
+            const std::string content = std::to_string(record->m_hFile);
+            const std::string outcome =
+                "it is no whole level package of item " + IdString(request->id) + ", so nothing of it is written";
+            platform::ReportDamagedFile("Workshop content", content.c_str(), outcome.c_str(), std::string(), true);
+        }
         // Finished: the next Poll frees it.
         request->result.Cancel();
     }
 }
 
-void SteamWorkshop::WritePackage(const std::string& path, const std::vector<uint8_t>& bytes)
+void SteamWorkshop::WritePackage(const std::string& path, const std::vector<uint8_t>& bytes,
+                                 const std::vector<workshop::PackageEntry>& entries)
 {
     if (path.empty()) return;
-    std::optional<std::vector<workshop::PackageEntry>> entries = workshop::UnpackLevelPackage(bytes);
-    if (!entries) return;
-    for (const workshop::PackageEntry& entry : *entries)
-        if (EndsInPackageEnding(entry.name)) return;
     TxDirectory::Create(Normalized(path.substr(0, path.rfind('/'))), true);
     // The entries first, the package last: a package on disk means every
     // entry beside it was written. A write that fails takes back only the
@@ -304,7 +337,7 @@ void SteamWorkshop::WritePackage(const std::string& path, const std::vector<uint
     std::vector<std::string> made;
     const bool packageThere = TxFile::Exists(Normalized(path));
     bool whole = true;
-    for (const workshop::PackageEntry& entry : *entries) {
+    for (const workshop::PackageEntry& entry : entries) {
         const std::string entryPath = workshop::UnpackedEntryPath(path, entry.name);
         const bool there = TxFile::Exists(Normalized(entryPath));
         if (!WriteFile(entryPath, entry.data)) {

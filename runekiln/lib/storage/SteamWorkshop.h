@@ -15,8 +15,12 @@
 //
 // A download is checked whole before anything is written: a package off
 // the format, or with an entry that would overwrite the package itself, is
-// refused and nothing of it is written. Missing folders are made. Nothing
-// is reported or shown; the service never publishes or changes an item.
+// refused, nothing of it is written, and one line on standard error names
+// it. A mirrored package is trusted only when it reads whole as such a
+// package: a damaged one is named in one line, set aside with its bytes
+// (KeptFile.h) and fetched again; the kept bytes are never deleted with the
+// item's files. Missing folders are made. Nothing is shown; the service
+// never publishes or changes an item.
 //
 // One instance, made by the loader when Steam is up (CreateInstance), polled
 // by the application step after SteamAPI_RunCallbacks, destroyed with the
@@ -25,6 +29,7 @@
 #pragma once
 
 #include "platform/steam/SteamApi.h"
+#include "runekiln/lib/storage/WorkshopPackage.h"
 
 #include <cstdint>
 #include <map>
@@ -99,9 +104,10 @@ private:
     bool TakePage(Listing& listing, const Record& record);
     // Deletes the packages of the folder that the whole list does not name.
     static void DeleteStalePackages(const std::string& folder, const std::vector<PublishedFileId_t>& kept);
-    // Checks a download and writes its package and entries; nothing when it
-    // is refused.
-    static void WritePackage(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Writes a download checked whole (its entries) as its package and
+    // entries.
+    static void WritePackage(const std::string& path, const std::vector<uint8_t>& bytes,
+                             const std::vector<workshop::PackageEntry>& entries);
     std::string Folder(bool own) const;
 
     CCallback<SteamWorkshop, RemoteStoragePublishedFileSubscribed_t> itemSubscribed_;

@@ -36,13 +36,20 @@ inline void WriteListText(const filetest::TempFolder& documents, const std::stri
     std::rename((folder + "/workshop.txt.new").c_str(), (folder + "/workshop.txt").c_str());
 }
 
-inline void WriteItems(const filetest::TempFolder& documents, const std::vector<Item>& items)
+// The list's text as tools/workshop.py writes it: the heading, an item a
+// line, the closing line with the count.
+inline std::string ListText(const std::vector<Item>& items)
 {
     std::string text = "# id owner subscribed file\n";
     for (const Item& item : items)
         text += std::to_string(item.id) + " " + std::to_string(item.owner) + " " + (item.subscribed ? "1" : "0") + " " +
                 std::to_string(item.file) + "\n";
-    WriteListText(documents, text);
+    return text + "# items: " + std::to_string(items.size()) + "\n";
+}
+
+inline void WriteItems(const filetest::TempFolder& documents, const std::vector<Item>& items)
+{
+    WriteListText(documents, ListText(items));
 }
 
 inline void WriteContent(const filetest::TempFolder& documents, uint64_t file, const std::string& bytes)

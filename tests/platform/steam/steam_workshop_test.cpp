@@ -159,12 +159,20 @@ TEST_F(SteamWorkshopStandInTest, DetailsNameTheOwnerAndTheContentThatDownloadsAn
     EXPECT_EQ(SteamRemoteStorage()->UGCRead(70, bytes, 8, 0, k_EUGCRead_ContinueReadingUntilFinished), 0)
         << "the content is gone once read to its end";
 
-    // An item whose content file is missing, and a handle no item has.
+    // An item whose content file does not read is named; one whose content
+    // file is missing, and a handle no item has, fail without a word.
+    testing::internal::CaptureStderr();
     Download(80);
     EXPECT_EQ(listener_.downloaded.record.m_eResult, k_EResultFileNotFound);
     Download(99);
     EXPECT_EQ(listener_.downloaded.record.m_eResult, k_EResultFileNotFound);
     EXPECT_EQ(SteamRemoteStorage()->UGCRead(80, bytes, 8, 0, k_EUGCRead_Close), 0);
+    filetest::MakeDirectory(documents_ / "My Games/Steam/workshop/80.ugc");
+    Download(80);
+    EXPECT_EQ(listener_.downloaded.record.m_eResult, k_EResultLimitExceeded);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "qwv2: the Steam Workshop content \"Steam/workshop/80.ugc\" is damaged: its download fails; it is left "
+              "as it is\n");
 }
 
 TEST_F(SteamWorkshopStandInTest, SubscriptionsChangedInTheListAreNotifiedAtTheNextRun)
@@ -267,9 +275,9 @@ TEST_F(SteamWorkshopStandInTest, TheSwitchMakesWorkshopCallsFailOrBeRefused)
 TEST(SteamWorkshopItemListTest, ReadsItemsAndRefusesDamagedLists)
 {
     WorkshopItemList list;
-    ASSERT_TRUE(list.Parse("# a comment\n\n  12 76561197960265729 1 5\r\n13\t99 0 6\n"));
+    ASSERT_TRUE(list.Parse("# a comment\n\n  12 76561197960265729 1 5\r\n# items: 9\n13\t99 0 6\n# items: 2\r\n"));
     WorkshopItemList none;
-    EXPECT_TRUE(none.Parse("# id owner subscribed file\n")) << "a list of no items says so";
+    EXPECT_TRUE(none.Parse("# id owner subscribed file\n# items: 0\n")) << "a list of no items says so";
     EXPECT_TRUE(none.items.empty());
     EXPECT_EQ(list.items, (std::vector<WorkshopItem>{{12, kLocalSteamUser, true, 5}, {13, 99, false, 6}}));
     EXPECT_EQ(list.Find(13)->file, 6u);
@@ -277,32 +285,60 @@ TEST(SteamWorkshopItemListTest, ReadsItemsAndRefusesDamagedLists)
     EXPECT_EQ(platform::steam::PublishedItems(list, 99), (std::vector<uint64_t>{13}));
     EXPECT_EQ(platform::steam::SubscribedItems(list), (std::vector<uint64_t>{12}));
 
+    // Each damaged list but the ones about its frame is framed whole.
+    const auto framed = [](const std::string& lines, int count = 1) {
+        return "# id owner subscribed file\n" + lines + "# items: " + std::to_string(count) + "\n";
+    };
     const struct {
         const char* why;
         std::string text;
     } kDamaged[] = {
-        {"three fields", "1 2 1\n"},
-        {"five fields", "1 2 1 4 5\n"},
-        {"a sign", "-1 2 1 4\n"},
-        {"a letter", "1 2x 1 4\n"},
-        {"subscribed not 0 or 1", "1 2 2 4\n"},
-        {"a zero id", "0 2 1 4\n"},
-        {"a zero owner", "1 0 1 4\n"},
-        {"a zero file", "1 2 1 0\n"},
-        {"an id twice", "1 2 1 4\n1 3 0 5\n"},
-        {"past 64 bits", "18446744073709551616 2 1 4\n"},
-        {"too long a field", "000000000000000000001 2 1 4\n"},
+        {"three fields", framed("1 2 1\n")},
+        {"five fields", framed("1 2 1 4 5\n")},
+        {"a sign", framed("-1 2 1 4\n")},
+        {"a letter", framed("1 2x 1 4\n")},
+        {"subscribed not 0 or 1", framed("1 2 2 4\n")},
+        {"a zero id", framed("0 2 1 4\n")},
+        {"a zero owner", framed("1 0 1 4\n")},
+        {"a zero file", framed("1 2 1 0\n")},
+        {"an id twice", framed("1 2 1 4\n1 3 0 5\n", 2)},
+        {"past 64 bits", framed("18446744073709551616 2 1 4\n")},
+        {"too long a field", framed("000000000000000000001 2 1 4\n")},
         {"too big a file", std::string(WorkshopItemList::kMostListBytes + 1, '#')},
         {"an emptied file", ""},
-        {"no heading", "1 2 1 4\n"},
+        {"no heading", "1 2 1 4\n# items: 1\n"},
         {"a heading only, cut", "# id owner subscribed file"},
-        {"the last line cut", "# id owner subscribed file\n1 2 1 4\n3 2 1 4"},
+        {"the last line cut", framed("1 2 1 4\n").substr(0, 40)},
+        {"no closing line (the old form)", "# id owner subscribed file\n1 2 1 4\n"},
+        {"a closing line only", "# items: 0\n"},
+        {"a count above the items", framed("1 2 1 4\n", 2)},
+        {"a count below the items", framed("1 2 1 4\n3 2 1 4\n", 1)},
+        {"a closing line without its count", "# id owner subscribed file\n# items: \n"},
+        {"a count that is no number", "# id owner subscribed file\n# items: none\n"},
+        {"an item after the closing line", "# id owner subscribed file\n# items: 0\n1 2 1 4\n"},
+        {"the closing line without its line end", framed("1 2 1 4\n").substr(0, framed("1 2 1 4\n").size() - 1)},
         {"random bytes", std::string("\x9c\x3e\x71\n\xd2\x05", 6)},
     };
     for (const auto& damaged : kDamaged) {
         list.items = {{1, 1, true, 1}};
         EXPECT_FALSE(list.Parse(damaged.text)) << damaged.why;
         EXPECT_TRUE(list.items.empty()) << damaged.why;
+    }
+}
+
+// A list cut right after any of its line ends reads as no list at all,
+// never as a shorter one.
+TEST(SteamWorkshopItemListTest, AListCutAtAnyLineEndIsRefused)
+{
+    const std::string text =
+        workshoptest::ListText({{1, kLocalSteamUser, false, 1}, {2, kOtherUser, true, 2}, {3, kOtherUser, true, 3}});
+    WorkshopItemList list;
+    ASSERT_TRUE(list.Parse(text));
+    ASSERT_EQ(list.items.size(), 3u);
+    for (size_t end = text.find('\n'); end + 1 < text.size(); end = text.find('\n', end + 1)) {
+        SCOPED_TRACE("cut after byte " + std::to_string(end));
+        EXPECT_FALSE(list.Parse(text.substr(0, end + 1)));
+        EXPECT_TRUE(list.items.empty());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Software/Code/editor/level_editor/EditorTables.h"
 #include "Software/Code/editor/tools/EnemyPalette.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
+#include "Software/Code/editor/tools/LevelSaveUnit.h"
 #include "Software/Code/editor/tools/TestPlayReturn.h"
 #include "Software/Code/state/music/MusicNatives.h"
 #include "catalogue/Globals.h"
@@ -141,6 +142,7 @@ void objLevelEditor_Create(GMLInstance* self, GMLInstance*)
     gml::value_set_string(slot(self, VariableId::level_path), TxString(""));
     set_global(GlobalSlot::gEditorPlayRoom, kNoPlayRoom);
     editor_purge_data_folder();
+    qwv2::editor::level_finish_stopped_saves();
     if (back_from_play) qwv2::editor::testplay_restore_editor(self);
 }
 

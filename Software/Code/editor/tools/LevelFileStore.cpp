@@ -12,9 +12,11 @@
 
 #include "Software/Code/editor/tools/LevelModel.h"
 #include "Software/Code/editor/tools/LevelRecords.h"
+#include "Software/Code/editor/tools/LevelSaveUnit.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "engine/files/TxKeptFile.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
@@ -53,9 +55,17 @@ constexpr double kTileSize = 16;
 
 std::string number_line(double number) { return qwv2::editor::level_number_text(number) + '\n'; }
 
-// Replaces a file's whole content; a file that does not open is skipped.
+// Replaces a file's whole content; a file that does not open is skipped. A
+// file on a disk folder is replaced durably: a stop inside the write leaves
+// the old file or the new one.
 void write_file(const std::string& file, const std::string& text)
 {
+    TxString path;
+    if (gml::file_slot_path(gml::drop_leading_backslash(TxStringView(file.c_str())), path) &&
+        !TxKeptDiskPath(path).empty()) {
+        TxReplaceKeptFile(path, text.data(), text.size());
+        return;
+    }
     Value handle, done;
     gml::file_text_open_write(handle.out(), Value(file));
     if (handle.Undefined()) return;
@@ -394,7 +404,11 @@ bool level_file_text(const std::string& file, std::string& text)
 
 std::string level_load_checked(GMLInstance* self, const std::string& name)
 {
-    return load_texts(self, file_texts(level_header_file(name), current_floor_base(self, name)));
+    const std::string header = level_header_file(name), base = current_floor_base(self, name);
+    const std::string files[] = {header, base + std::string(kTilesExtension), base + std::string(kMarkersExtension),
+                                 base + std::string(kWallsExtension)};
+    if (!level_finish_save(header, files)) return "CAN'T LOAD LEVEL!#" + header + ":#its last save cannot be finished.";
+    return load_texts(self, file_texts(header, base));
 }
 
 LevelTexts level_copy_shown(GMLInstance* self) { return shown_texts(self, "the level's copy", "the floor's copy"); }
@@ -405,11 +419,14 @@ std::string level_load_copy(GMLInstance* self, const LevelTexts& copy) { return 
 
 void level_save(GMLInstance* self, const std::string& name)
 {
-    const std::string base = current_floor_base(self, name);
-    write_file(qwv2::editor::level_header_file(name), header_text(self));
-    write_file(base + std::string(kTilesExtension), qwv2::editor::level_tiles_text(self));
-    write_file(base + std::string(kMarkersExtension), markers_text());
-    write_file(base + std::string(kWallsExtension), walls_text());
+    const std::string header = qwv2::editor::level_header_file(name), base = current_floor_base(self, name);
+    const std::pair<std::string, std::string> files[] = {
+        {header, header_text(self)},
+        {base + std::string(kTilesExtension), qwv2::editor::level_tiles_text(self)},
+        {base + std::string(kMarkersExtension), markers_text()},
+        {base + std::string(kWallsExtension), walls_text()},
+    };
+    qwv2::editor::level_write_together(header, files);
 }
 
 bool level_load(GMLInstance* self, const std::string& name)

@@ -4,9 +4,11 @@
 // number apart from a name that ends in digits: "A1" floor 0 and "A"
 // floor 10 are different files.
 //
-// Saving writes the header and the current floor; loading reads and checks
-// all four files first and changes the level only when every one is sound
-// and the floor fits in the instances the editor can hold.
+// Saving writes the header and the current floor as one unit: a stop
+// anywhere leaves the level as it was or as saved, whole (LevelSaveUnit.h);
+// loading first finishes what a stopped save left, then reads and checks
+// all four files and changes the level only when every one is sound and
+// the floor fits in the instances the editor can hold.
 // A file that is missing reads as empty (a missing header leaves a new
 // level's settings). A refused file leaves the level as it was and says so
 // in a message naming the file and its line.
@@ -18,7 +20,9 @@ namespace gml {
 class GMLInstance;
 }  // namespace gml
 
-// Writes the header and the current floor's three files; self is the editor.
+// Writes the header and the current floor's three files as one unit; self
+// is the editor. A save that cannot be written leaves the files as they
+// were and says so in one line on standard error.
 void level_save(gml::GMLInstance* self, const std::string& name);
 // Replaces the level with the current floor of the files and their header,
 // then sets the factions the character allows; false (nothing changed, a
@@ -57,6 +61,8 @@ std::string level_load_copy(gml::GMLInstance* self, const LevelTexts& copy);
 // lines each (background, left, top, x, y, depth). Self is the editor.
 std::string level_tiles_text(gml::GMLInstance* self);
 // Replaces a file's whole content; a file that does not open is skipped.
+// On a disk folder the file is replaced durably (a temporary, synced, then
+// renamed over it), so a stop leaves the old file or the new one.
 void level_write_file(const std::string& file, const std::string& text);
 // A number as one line of the files ("%g" and a line feed).
 std::string level_number_line(double number);

@@ -151,11 +151,15 @@ TEST_F(SteamWorkshopTest, APackageAlreadyThereIsNotFetchedAgainAndAnEmptyOneIsOn
     workshoptest::WriteItems(documents_, {kept, empty});
     Publish(kept, Level("NEWER"));
     Publish(empty, {});
-    Put(My("5.lvl"), "the copy fetched before");
+    const std::string before = Text(gml::workshop::PackLevelPackage(Level("OLDER")));
+    Put(My("5.lvl"), before);
+    // What a write stopped inside the package or an entry left beside it.
+    Put(My("5.lvl.tmp"), "stale");
+    Put(My("5.wll.tmp"), "stale");
     Start();
 
-    EXPECT_EQ(filetest::ReadFile(My("5.lvl")), "the copy fetched before");
-    EXPECT_EQ(Names(My()), (std::vector<std::string>{"5.lvl"}));
+    EXPECT_EQ(filetest::ReadFile(My("5.lvl")), before) << "the copy fetched before";
+    EXPECT_EQ(Names(My()), (std::vector<std::string>{"5.lvl"})) << "the stale temporaries are gone";
     EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"8.lvl"}));
     EXPECT_EQ(filetest::ReadFile(Subscriptions("8.lvl")), std::string(1, '\0'));
 }
@@ -168,14 +172,15 @@ TEST_F(SteamWorkshopTest, SixtyItemsComeOverTwoPagesAndOnlyUnlistedPackagesGo)
     for (const Item& item : items) Publish(item, Level("L" + std::to_string(item.id)));
     // One of the second page already there; one no longer listed, whose id
     // begins another's.
-    Put(My("155.lvl"), "kept");
+    const std::string kept = Text(gml::workshop::PackLevelPackage(Level("KEPT")));
+    Put(My("155.lvl"), kept);
     Put(My("15.lvl"), "stale");
     Put(My("15.obj"), "stale entry");
     Start();
 
     for (const Item& item : items)
         if (item.id != 155) ExpectUnpacked(My(), item.id, "L" + std::to_string(item.id));
-    EXPECT_EQ(filetest::ReadFile(My("155.lvl")), "kept") << "an item beyond the first page is listed too";
+    EXPECT_EQ(filetest::ReadFile(My("155.lvl")), kept) << "an item beyond the first page is listed too";
     EXPECT_FALSE(filetest::Exists(My("15.lvl")));
     EXPECT_FALSE(filetest::Exists(My("15.obj")));
     EXPECT_EQ(Names(My()).size(), 59u * 5 + 1);
@@ -189,10 +194,12 @@ TEST_F(SteamWorkshopTest, UnsubscribingRemovesOnlyThatItemsFiles)
     Start();
     ASSERT_EQ(Names(Subscriptions()).size(), 10u);
 
+    // The bytes of a damaged package once kept beside the item stay.
+    Put(Subscriptions("123.lvl.damaged"), "kept bytes");
     workshoptest::WriteItems(documents_, {{123, kOtherUser, false, 1}, longer, {77, kLocalSteamUser, false, 3}});
     Settle();
-    EXPECT_EQ(Names(Subscriptions()),
-              (std::vector<std::string>{"1234.lvl", "1234.obj", "1234.qwv", "1234.tls", "1234.wll"}));
+    EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"123.lvl.damaged", "1234.lvl", "1234.obj", "1234.qwv",
+                                                                "1234.tls", "1234.wll"}));
     ExpectUnpacked(My(), 77, "L77");
 
     // A subscription while running is fetched at once.
@@ -203,24 +210,34 @@ TEST_F(SteamWorkshopTest, UnsubscribingRemovesOnlyThatItemsFiles)
 
 TEST_F(SteamWorkshopTest, AListThatFailsDeletesNothing)
 {
-    const struct {
-        const char* why;
+    struct Failure {
+        std::string why;
         const char* calls;
-        const char* list;
-    } kFailures[] = {
-        {"every call failed", "fail", nullptr},
-        {"every call refused", "refuse", nullptr},
-        {"a damaged item list", nullptr, "# id owner subscribed file\n5 76561197960265729 0 50\nbroken line\n"},
-        {"an emptied item list", nullptr, ""},
-        {"an item list without its heading", nullptr, "5 76561197960265729 0 50\n"},
-        {"an item list cut in its last line", nullptr, "# id owner subscribed file\n5 76561197960265729 0 5"},
+        std::optional<std::string> list;
     };
-    for (const auto& failure : kFailures) {
+    std::vector<Failure> failures = {
+        {"every call failed", "fail", std::nullopt},
+        {"every call refused", "refuse", std::nullopt},
+        {"a damaged item list", nullptr,
+         "# id owner subscribed file\n5 76561197960265729 0 50\nbroken line\n# items: 2\n"},
+        {"an emptied item list", nullptr, ""},
+        {"an item list without its heading", nullptr, "5 76561197960265729 0 50\n# items: 1\n"},
+        {"an item list cut in its last line", nullptr, "# id owner subscribed file\n5 76561197960265729 0 50\n# ite"},
+        {"an item list without its closing line", nullptr, "# id owner subscribed file\n5 76561197960265729 0 50\n"},
+    };
+    // The list of both items cut right after each of its line ends: the
+    // cut that drops the last item's line would delete its files.
+    const std::string whole = workshoptest::ListText({{5, kLocalSteamUser, false, 50}, {9, kOtherUser, true, 90}});
+    for (size_t end = whole.find('\n'); end + 1 < whole.size(); end = whole.find('\n', end + 1))
+        failures.push_back({"the list cut after byte " + std::to_string(end), nullptr, whole.substr(0, end + 1)});
+    const std::string mine = Text(gml::workshop::PackLevelPackage(Level("MINE")));
+    const std::string theirs = Text(gml::workshop::PackLevelPackage(Level("THEIRS")));
+    for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.why);
-        Put(My("5.lvl"), "mine");
+        Put(My("5.lvl"), mine);
         Put(My("5.obj"), "mine too");
-        Put(Subscriptions("9.lvl"), "theirs");
-        if (failure.list) workshoptest::WriteListText(documents_, failure.list);
+        Put(Subscriptions("9.lvl"), theirs);
+        if (failure.list) workshoptest::WriteListText(documents_, *failure.list);
         else workshoptest::WriteItems(documents_, {});
         filetest::EnvOverride calls("QWV2_STEAM_CALLS",
                                     failure.calls ? std::optional<std::string>(failure.calls) : std::nullopt);
@@ -244,9 +261,22 @@ TEST_F(SteamWorkshopTest, AListThatFailsDeletesNothing)
     EXPECT_TRUE(Names(Subscriptions()).empty());
 }
 
-// A mirrored package that does not read (a folder, or a file whose reads
-// fail even for root) is named, set aside with its bytes and fetched again;
-// its unpacked entries stay and are written again whole.
+// A mirrored package that does not read whole as a package (a folder, a
+// file whose reads fail even for root, or bytes zeroed, cut in half or
+// random) is named, set aside with its bytes and fetched again; its
+// unpacked entries, one of them edited meanwhile, are written again whole.
+bool PutBytes(const std::string& path, const std::string& bytes)
+{
+    filetest::WriteFile(path, bytes);
+    return true;
+}
+
+const std::string& LevelPackage()
+{
+    static const std::string package = Text(gml::workshop::PackLevelPackage(Level("L123")));
+    return package;
+}
+
 TEST_F(SteamWorkshopTest, AMirroredPackageThatDoesNotReadIsSetAsideAndFetchedAgain)
 {
     const Item item{123, kOtherUser, true, 1};
@@ -256,6 +286,21 @@ TEST_F(SteamWorkshopTest, AMirroredPackageThatDoesNotReadIsSetAsideAndFetchedAga
     } kDamages[] = {
         {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }},
         {"unreadable", [](const std::string& path) { return ::symlink("/proc/self/mem", path.c_str()) == 0; }},
+        {"zeroed", [](const std::string& path) { return PutBytes(path, std::string(LevelPackage().size(), '\0')); }},
+        {"cut in half",
+         [](const std::string& path) { return PutBytes(path, LevelPackage().substr(0, LevelPackage().size() / 2)); }},
+        {"random bytes",
+         [](const std::string& path) {
+             std::string bytes(LevelPackage().size(), '\0');
+             uint32_t state = 12345;
+             for (char& byte : bytes) byte = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+             return PutBytes(path, bytes);
+         }},
+        {"an entry over the package itself",
+         [](const std::string& path) {
+             const std::vector<PackageEntry> entries = {{"x.qwv", Bytes("1")}, {"x.lvl", {}}};
+             return PutBytes(path, Text(gml::workshop::PackLevelPackage(entries)));
+         }},
     };
     for (const auto& damage : kDamages) {
         SCOPED_TRACE(damage.why);
@@ -269,6 +314,7 @@ TEST_F(SteamWorkshopTest, AMirroredPackageThatDoesNotReadIsSetAsideAndFetchedAga
         const std::string package = Subscriptions("123.lvl");
         ASSERT_EQ(::unlink(package.c_str()), 0);
         ASSERT_TRUE(damage.make(package));
+        filetest::WriteFile(Subscriptions("123.wll"), "edited");
         testing::internal::CaptureStderr();
         Start();
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -311,6 +357,9 @@ TEST_F(SteamWorkshopTest, PackagesOffTheFormatAreRefusedWholeWithNothingWritten)
         {"two entries ending alike", handMade({"a.obj", "b.obj"})},
         {"an ending not letters or digits", handMade({"a.ob-"})},
         {"an entry over the package itself", handMade({"a.qwv", "b.lvl"})},
+        {"zeroed", std::vector<uint8_t>(five.size(), 0)},
+        {"cut in half", std::vector<uint8_t>(cut.begin(), cut.begin() + static_cast<std::ptrdiff_t>(cut.size() / 2))},
+        {"random bytes", Bytes("\x9c\x3e\x71\n\xd2\x05 random")},
     };
     std::vector<Item> items;
     uint64_t id = 200;
@@ -322,10 +371,21 @@ TEST_F(SteamWorkshopTest, PackagesOffTheFormatAreRefusedWholeWithNothingWritten)
     items.push_back(sound);
     Publish(sound, Level("SOUND"));
     workshoptest::WriteItems(documents_, items);
+    testing::internal::CaptureStderr();
     Start();
+    const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"300.lvl", "300.obj", "300.qwv", "300.tls", "300.wll"}))
         << "no file of a refused package";
+    // Each refused download is named in one line.
+    for (const Item& item : items) {
+        if (item.id == sound.id) continue;
+        const std::string line = "qwv2: the Workshop content \"" + std::to_string(item.file) +
+                                 "\" is damaged: it is no whole level package of item " + std::to_string(item.id) +
+                                 ", so nothing of it is written\n";
+        EXPECT_NE(err.find(line), std::string::npos) << line << err;
+    }
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), static_cast<std::ptrdiff_t>(items.size() - 1)) << err;
     // The longest name the format allows still unpacks.
     workshoptest::WriteContent(documents_, 400, Text(handMade({std::string(251, 'n') + ".obj"})));
     items.push_back({400, kOtherUser, true, 400});
