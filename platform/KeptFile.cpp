@@ -11,8 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kMostDamagedCopies = 9;
-
 bool NameTaken(const std::string& path)
 {
     struct stat info;
@@ -63,15 +61,21 @@ KeptRead ReadKeptFile(const std::string& path, size_t maxSize, std::vector<uint8
     return KeptRead::kRead;
 }
 
+std::string DamagedCopyPath(const std::string& path, int copy)
+{
+    std::string aside = path;
+    aside += ".damaged";
+    if (copy > 1) {
+        aside += '.';
+        aside += std::to_string(copy);
+    }
+    return aside;
+}
+
 std::string SetDamagedFileAside(const std::string& path)
 {
     for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
-        std::string aside = path;
-        aside += ".damaged";
-        if (copy > 1) {
-            aside += '.';
-            aside += static_cast<char>('0' + copy);
-        }
+        const std::string aside = DamagedCopyPath(path, copy);
         if (NameTaken(aside)) continue;
         // Never over a copy that appeared meanwhile; a file system without
         // that guard takes the plain rename of the name just found free.

@@ -23,6 +23,11 @@ enum class KeptRead {
 // or one larger than maxSize is kFailed.
 KeptRead ReadKeptFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes);
 
+// A damaged file's copies: path + ".damaged" for the first, then
+// ".damaged.2" to ".damaged.9"; copy counts from 1.
+constexpr int kMostDamagedCopies = 9;
+std::string DamagedCopyPath(const std::string& path, int copy);
+
 // Moves a damaged file out of the way, keeping its bytes: it is renamed to
 // path + ".damaged", or, when an earlier damage already holds that name
 // (its copy is never replaced), to the first free name of ".damaged.2" to
