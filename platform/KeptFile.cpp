@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <stdio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +11,10 @@
 namespace platform {
 
 namespace {
+
+// The notices told and not yet taken.
+std::mutex g_noticeLock;
+std::vector<DamageNotice> g_notices;
 
 bool NameTaken(const std::string& path)
 {
@@ -108,6 +113,20 @@ void ReportDamagedFile(const char* kind, const char* name, const char* outcome, 
                      kind, name);
     }
     std::fflush(stderr);
+}
+
+void TellPlayerOfDamage(const DamageNotice& notice)
+{
+    std::lock_guard<std::mutex> hold(g_noticeLock);
+    g_notices.push_back(notice);
+}
+
+std::vector<DamageNotice> TakeDamageNotices()
+{
+    std::lock_guard<std::mutex> hold(g_noticeLock);
+    std::vector<DamageNotice> taken;
+    taken.swap(g_notices);
+    return taken;
 }
 
 }  // namespace platform

@@ -50,4 +50,16 @@ void ReportDamagedFile(const char* kind, const char* name, const char* outcome, 
 // The last part of a path ("savedata.vfs" of ".../Quillwave2/savedata.vfs").
 std::string FileNameOf(const std::string& path);
 
+// A damage the player is told of in the game's window too, besides its
+// line: the game shows it once, on the start that found it, before its
+// first choice. Any thread may tell one; the game takes them all at once.
+struct DamageNotice {
+    std::string file;    // the damaged file's name ("savedata.vfs")
+    std::string keptAs;  // the name of the copy of its bytes; empty when it could not be set aside
+    bool partlyKept;     // the game goes on with part of what it held
+};
+void TellPlayerOfDamage(const DamageNotice& notice);
+// The notices told since the last call, oldest first; the list is emptied.
+std::vector<DamageNotice> TakeDamageNotices();
+
 }  // namespace platform
