@@ -467,10 +467,12 @@ TEST_F(SaveDataMountTest, ASecondDamageKeepsTheFirstCopy)
 
 // A damaged store that cannot be set aside (every copy's name taken) is
 // never written over: the mount gives up, so the loader's wait ends, and
-// later saves are refused.
+// later saves are refused. The records read whole before the damage are
+// the game's for that run.
 TEST_F(SaveDataMountTest, ADamagedStoreThatCannotBeSetAsideIsLeftAlone)
 {
-    PutStore("damaged");
+    const std::string damaged = storetest::Record("censorship", "0") + "damaged";
+    PutStore(damaged);
     filetest::WriteFile(StoreFile() + ".damaged", "older");
     for (int copy = 2; copy <= 9; ++copy)
         filetest::WriteFile(StoreFile() + ".damaged." + std::to_string(copy), "older");
@@ -481,12 +483,13 @@ TEST_F(SaveDataMountTest, ADamagedStoreThatCannotBeSetAsideIsLeftAlone)
               "qwv2: the save store \"Quillwave2/savedata.vfs\" is damaged: it cannot be set aside, so it is left as "
               "it is and nothing is written over it\n");
     EXPECT_EQ(mount_->IsFailed(), 1);
+    EXPECT_EQ(ReadSaveFile("savedata:censorship"), "0");
 
     WriteSaveFile("savedata:a", "A");
     RequestFlush("savedata:a");
     ASSERT_TRUE(UpdateUntil([&] { return !log_.failures.empty(); }));
     EXPECT_EQ(log_.failures[0].operation, kTxFileOperationWrite);
-    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>("damaged"));
+    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>(damaged));
     EXPECT_EQ(ReadFile(StoreFile() + ".damaged"), std::optional<std::string>("older"));
     EXPECT_FALSE(filetest::Exists(StoreFile() + ".tmp"));
 }
