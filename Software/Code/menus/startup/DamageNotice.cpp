@@ -1,14 +1,12 @@
 #include "Software/Code/menus/startup/DamageNotice.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "platform/KeptFile.h"
 #include "runekiln/lib/builtins/StringBuiltins.h"
-#include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/script/ScriptAccess.h"
