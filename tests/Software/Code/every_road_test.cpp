@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -473,7 +474,9 @@ TEST_P(DamagedStarts, TellTheDamageOnceAndGoOnToTheMainMenu)
     ASSERT_TRUE(TickUntilIn(kChoiceRoom, 700));
     ASSERT_TRUE(startup_notice_showing());
     EXPECT_NE(startup_notice_text().body.find(".damaged"), std::string::npos) << "it names the copy";
-    padtest::VirtualPad pad(0x045E, 0x028E);
+    // A pad, plugged in while the notice shows, when the player answers with it.
+    std::unique_ptr<padtest::VirtualPad> pad;
+    if (GetParam().answer == NoticeAnswer::kPadA) pad = std::make_unique<padtest::VirtualPad>(0x045E, 0x028E);
     Ticks(120);
     EXPECT_EQ(Current(), kChoiceRoom) << "the notice waits for the player";
     switch (GetParam().answer) {
@@ -485,10 +488,10 @@ TEST_P(DamagedStarts, TellTheDamageOnceAndGoOnToTheMainMenu)
         Tick();
         break;
     case NoticeAnswer::kPadA:
-        ASSERT_TRUE(pad.Ok());
-        pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+        ASSERT_TRUE(pad->Ok());
+        pad->SetButton(SDL_CONTROLLER_BUTTON_A, true);
         Tick();
-        pad.SetButton(SDL_CONTROLLER_BUTTON_A, false);
+        pad->SetButton(SDL_CONTROLLER_BUTTON_A, false);
         Tick();
         break;
     }
