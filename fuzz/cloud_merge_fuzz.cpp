@@ -6,7 +6,7 @@
 //     the merged record the completion writes locally are the merge.
 //   - Any other copy, or a forced sync, puts the local record in the cloud
 //     file and leaves nothing for the local files; a copy of another size
-//     than a record, not empty, is kept byte for byte, in save.dat.damaged.2
+//     than a record, empty too, is kept byte for byte, in save.dat.damaged.2
 //     as an earlier damaged copy holds save.dat.damaged, which stays.
 //   - The merge keeps every flag and score of both sides, never counts a
 //     counter below either side, gives each counter's base its counter, and
@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(state.mergedReady == 0);
         FUZZ_CHECK(fuzzsupport::store_read(kCloudFile) == bytes_of(local));
     }
-    if (!whole && !copy.empty()) FUZZ_CHECK(fuzzsupport::store_read(kKept) == copy);
+    if (!whole) FUZZ_CHECK(fuzzsupport::store_read(kKept) == copy);
     else FUZZ_CHECK(!fuzzsupport::store_read(kKept));
     FUZZ_CHECK(fuzzsupport::store_read(kEarlier) == kEarlierBytes);
 

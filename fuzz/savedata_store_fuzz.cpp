@@ -5,9 +5,11 @@
 // then written again, a few bytes at a time, through the file streams of a
 // third mount, as the game writes them: its saved image must be the same
 // (and a file written in small pieces must not cost a copy of the whole
-// file per piece).
+// file per piece). What the load reports besides the files must agree with
+// them.
 #include "FuzzSupport.h"
 #include "engine/files/savedata/StoreBytes.h"
+#include "engine/files/savedata/TxBufferStream.h"
 #include "engine/files/savedata/TxVirtualMount.h"
 #include "platform/ByteCursor.h"
 
@@ -20,7 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
     TxPointer<TxVirtualMount> first(new TxVirtualMount(TxString("savedata"), TxPointer<TxUser>()));
-    storetest::Load(*first, input);
+    TxVirtualMount::LoadReport report;
+    first->Deserialize(TxPointer<TxStream>(new TxBufferStream(storetest::BufferOf(input))), &report);
+    // A whole store has no record cut short; a cut record's name is one the
+    // store can hold.
+    FUZZ_CHECK(!(report.whole && report.recordCut));
+    FUZZ_CHECK(report.cutName.empty() || report.recordCut);
+    FUZZ_CHECK(report.cutName.size() <= TxVirtualMount::kMaxNameLength);
     const std::string saved = storetest::Serialized(*first);
     FUZZ_CHECK(saved.size() >= 4);
     FUZZ_CHECK(saved.compare(saved.size() - 4, 4, storetest::kTerminator) == 0);
@@ -58,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(in.Remaining() == 0);
     FUZZ_CHECK(storetest::Serialized(*third) == saved);
+    FUZZ_CHECK(third->FileCount() == first->FileCount());
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <stdio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +12,9 @@ namespace platform {
 
 namespace {
 
-constexpr int kMostDamagedCopies = 9;
+// The notices told and not yet taken.
+std::mutex g_noticeLock;
+std::vector<DamageNotice> g_notices;
 
 bool NameTaken(const std::string& path)
 {
@@ -63,15 +66,21 @@ KeptRead ReadKeptFile(const std::string& path, size_t maxSize, std::vector<uint8
     return KeptRead::kRead;
 }
 
+std::string DamagedCopyPath(const std::string& path, int copy)
+{
+    std::string aside = path;
+    aside += ".damaged";
+    if (copy > 1) {
+        aside += '.';
+        aside += std::to_string(copy);
+    }
+    return aside;
+}
+
 std::string SetDamagedFileAside(const std::string& path)
 {
     for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
-        std::string aside = path;
-        aside += ".damaged";
-        if (copy > 1) {
-            aside += '.';
-            aside += static_cast<char>('0' + copy);
-        }
+        const std::string aside = DamagedCopyPath(path, copy);
         if (NameTaken(aside)) continue;
         // Never over a copy that appeared meanwhile; a file system without
         // that guard takes the plain rename of the name just found free.
@@ -104,6 +113,20 @@ void ReportDamagedFile(const char* kind, const char* name, const char* outcome, 
                      kind, name);
     }
     std::fflush(stderr);
+}
+
+void TellPlayerOfDamage(const DamageNotice& notice)
+{
+    std::lock_guard<std::mutex> hold(g_noticeLock);
+    g_notices.push_back(notice);
+}
+
+std::vector<DamageNotice> TakeDamageNotices()
+{
+    std::lock_guard<std::mutex> hold(g_noticeLock);
+    std::vector<DamageNotice> taken;
+    taken.swap(g_notices);
+    return taken;
 }
 
 }  // namespace platform

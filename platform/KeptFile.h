@@ -23,6 +23,11 @@ enum class KeptRead {
 // or one larger than maxSize is kFailed.
 KeptRead ReadKeptFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes);
 
+// A damaged file's copies: path + ".damaged" for the first, then
+// ".damaged.2" to ".damaged.9"; copy counts from 1.
+constexpr int kMostDamagedCopies = 9;
+std::string DamagedCopyPath(const std::string& path, int copy);
+
 // Moves a damaged file out of the way, keeping its bytes: it is renamed to
 // path + ".damaged", or, when an earlier damage already holds that name
 // (its copy is never replaced), to the first free name of ".damaged.2" to
@@ -44,5 +49,17 @@ void ReportDamagedFile(const char* kind, const char* name, const char* outcome, 
 
 // The last part of a path ("savedata.vfs" of ".../Quillwave2/savedata.vfs").
 std::string FileNameOf(const std::string& path);
+
+// A damage the player is told of in the game's window too, besides its
+// line: the game shows it once, on the start that found it, before its
+// first choice. Any thread may tell one; the game takes them all at once.
+struct DamageNotice {
+    std::string file;    // the damaged file's name ("savedata.vfs")
+    std::string keptAs;  // the name of the copy of its bytes; empty when it could not be set aside
+    bool partlyKept;     // the game goes on with part of what it held
+};
+void TellPlayerOfDamage(const DamageNotice& notice);
+// The notices told since the last call, oldest first; the list is emptied.
+std::vector<DamageNotice> TakeDamageNotices();
 
 }  // namespace platform

@@ -54,9 +54,14 @@ std::string TxSetDamagedFileAside(const TxString& path)
 {
     const std::string disk = TxKeptDiskPath(path);
     if (!disk.empty()) return platform::SetDamagedFileAside(disk);
-    const TxString copyPath((path.ToStdString() + ".damaged").c_str());
-    // An earlier copy is never replaced: the file then stays where it is.
-    if (TxFile::Exists(copyPath)) return std::string();
+    // An earlier copy is never replaced: the first free name of the copies
+    // takes this one; with every name taken the file stays where it is.
+    TxString copyPath;
+    for (int copy = 1; copy <= platform::kMostDamagedCopies && copyPath.IsEmpty(); ++copy) {
+        const TxString candidate(platform::DamagedCopyPath(path.ToStdString(), copy).c_str());
+        if (!TxFile::Exists(candidate)) copyPath = candidate;
+    }
+    if (copyPath.IsEmpty()) return std::string();
     std::vector<uint8_t> bytes;
     if (TxReadKeptFile(path, 0x7FFFFFFF, bytes) != platform::KeptRead::kRead) return std::string();
     if (!TxReplaceKeptFile(copyPath, bytes.data(), bytes.size())) return std::string();

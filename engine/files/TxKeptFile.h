@@ -24,9 +24,9 @@ platform::KeptRead TxReadKeptFile(const TxString& path, size_t maxSize, std::vec
 bool TxReplaceKeptFile(const TxString& path, const void* data, size_t size);
 
 // Sets a damaged file aside with its bytes (see platform::SetDamagedFileAside;
-// off the disk: copied to path + ".damaged", when no such copy exists yet,
-// and removed). Returns the name it is kept under, empty when it
-// could not be set aside.
+// off the disk, as in the save store: copied to the first free name of
+// path + ".damaged", ".damaged.2" to ".damaged.9", and removed). Returns the
+// name it is kept under, empty when it could not be set aside.
 std::string TxSetDamagedFileAside(const TxString& path);
 
 // Removes the temporary a stopped replacement of the file left (see

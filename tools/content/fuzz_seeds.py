@@ -82,6 +82,8 @@ def store_seeds():
                                    + u32(1) + b"b" + u32(2) + b"bb" + u32(0xDEADBEEF)),
         "backslash_names": wad.build_store({"x\\y": b"1", "x//z": b"2"}.items()),
         "no_terminator": wad.build_store({"a": b"1"}.items())[:-4],
+        "two_records_no_terminator": wad.build_store({"censorship": b"0", "highscore": b"1\n2\n"}.items())[:-4],
+        "record_cut_in_its_data": wad.build_store({"a": b"1", "levels.dat": b"1\n1\n0\n"}.items())[:-7],
         "negative_length": u32(1) + b"a" + i32(-1) + u32(0xDEADBEEF),
         "name_too_long": u32(257) + b"n" * 257 + u32(0) + u32(0xDEADBEEF),
         "longest_name": wad.build_store({"n" * 256: b"data"}.items()),

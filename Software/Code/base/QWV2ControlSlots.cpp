@@ -10,6 +10,7 @@
 #include "engine/input/TxKeyboardLayout.h"
 #include "engine/input/TxStandardKeyboardController.h"
 #include "platform/ByteCursor.h"
+#include "platform/KeptFile.h"
 
 namespace {
 
@@ -500,6 +501,7 @@ void QWV2ActionMap::LoadBindings()
     // One byte past the limit tells a longer file from one at the limit.
     const platform::KeptRead read = TxReadKeptFile(path, kMaxControlsBytes + 1, bytes);
     if (read == platform::KeptRead::kMissing) return;
+    const std::vector<uint8_t> before = BindingsBytes();
     if (read == platform::KeptRead::kRead) {
         const bool sound = ApplyBindings(bytes.data(), std::min<size_t>(bytes.size(), kMaxControlsBytes));
         if (sound && bytes.size() <= kMaxControlsBytes) {
@@ -508,8 +510,11 @@ void QWV2ActionMap::LoadBindings()
         }
     }
     // Damaged: what it held in range is kept, the rest is the defaults; its
-    // bytes are set aside and the file is written again in its own form.
-    if (settings_file_damaged("config:controls.dat")) SaveBindings();
+    // bytes are set aside and the file is written again in its own form. The
+    // player, who would find keys changed without a word, is told too.
+    std::string keptAs;
+    if (settings_file_damaged("config:controls.dat", &keptAs)) SaveBindings();
+    platform::TellPlayerOfDamage({"controls.dat", keptAs, BindingsBytes() != before});
 }
 
 void QWV2ActionMap::SaveBindings() const

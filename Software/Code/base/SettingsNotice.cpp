@@ -4,9 +4,10 @@
 
 #include <cstdio>
 
-bool settings_file_damaged(const char* file)
+bool settings_file_damaged(const char* file, std::string* keptAs)
 {
     const std::string aside = TxSetDamagedFileAside(TxString(file));
     platform::ReportDamagedFile("settings file", file, "its defaults are used and it is written again", aside);
+    if (keptAs != nullptr) *keptAs = aside;
     return !aside.empty();
 }

@@ -3,6 +3,8 @@
 // tells a player why a setting came back to its default.
 #pragma once
 
+#include <string>
+
 // A settings file of the configuration folder or the save-data store that
 // cannot be read whole, or
 // holds what the game never writes: its bytes are set aside beside it
@@ -11,4 +13,5 @@
 // and it is written again; its bytes are kept in "COPY"". Answers whether
 // the file may now be written; false when it could not be set aside (the
 // line then says it is left as it is and nothing is written over it).
-bool settings_file_damaged(const char* file);
+// keptAs, when given, receives the copy's name (empty when none was made).
+bool settings_file_damaged(const char* file, std::string* keptAs = nullptr);

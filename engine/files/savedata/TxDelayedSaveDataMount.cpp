@@ -11,12 +11,42 @@
 #include "platform/Thread.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
 // Stores from 2 GiB up cannot be positioned by the disk streams.
 constexpr uint64_t kMaxStoreSize = 0x7FFFFFFF;
+
+// A record's name as a line may show it: bytes outside printable ASCII, and
+// the quote, as "?".
+std::string ShownRecordName(const std::string& name)
+{
+    std::string shown = name;
+    for (char& c : shown)
+        if (c < ' ' || c > '~' || c == '"') c = '?';
+    return shown;
+}
+
+// What the game does with a damaged store it could set aside, as its line
+// says it: it keeps the files read whole before the damage (or starts
+// without its progress when there are none), drops the one cut short, and
+// writes the new store.
+std::string DamagedStoreOutcome(size_t kept, const TxVirtualMount::LoadReport& load)
+{
+    std::string outcome;
+    if (kept == 0) outcome = "the game starts without its saved progress";
+    else if (kept == 1) outcome = "the game keeps the file read whole before the damage";
+    else outcome = "the game keeps the " + std::to_string(kept) + " files read whole before the damage";
+    if (load.recordCut) {
+        outcome += load.cutName.empty() ? ", drops a file cut short,"
+                                        : ", drops \"savedata:" + ShownRecordName(load.cutName) + "\", cut short,";
+    }
+    if (kept == 0) outcome += " and writes a new store";
+    else outcome += kept == 1 ? " and writes it into a new store" : " and writes them into a new store";
+    return outcome;
+}
 
 }  // namespace
 
@@ -241,20 +271,21 @@ void TxDelayedSaveDataMount::LoadStore()
 {
     TxPointer<TxBuffer> contents;
     StoreRead read = ReadStoreFile(contents);
-    if (read == StoreRead::kRead && !Deserialize(TxPointer<TxStream>(new TxBufferStream(contents)))) {
-        // Records read before the damage are not taken: a store that is
-        // not whole starts empty, as a missing one does.
-        Deserialize(TxPointer<TxStream>());
-        read = StoreRead::kDamaged;
-    }
+    LoadReport load;
+    // The records read whole are kept, whatever follows them; a store that
+    // could not be read at all starts empty.
+    if (read == StoreRead::kRead) Deserialize(TxPointer<TxStream>(new TxBufferStream(contents)), &load);
+    else Deserialize(TxPointer<TxStream>());
+    if (read == StoreRead::kRead && !load.whole) read = StoreRead::kDamaged;
     contents.Release();
 
     if (read == StoreRead::kDamaged) {
         // Its bytes are kept beside it before a new store is written in its
         // place; one that cannot be set aside is never written over.
+        const size_t kept = FileCount();
         const std::string aside = diskPath_.empty() ? std::string() : platform::SetDamagedFileAside(diskPath_);
-        platform::ReportDamagedFile("save store", storePath_.CStr(),
-                                    "the game starts without its saved progress and writes a new store", aside);
+        platform::ReportDamagedFile("save store", storePath_.CStr(), DamagedStoreOutcome(kept, load).c_str(), aside);
+        platform::TellPlayerOfDamage({platform::FileNameOf(storePath_.ToStdString()), aside, kept != 0});
         if (aside.empty()) {
             {
                 platform::ScopedLock hold(lock_);
@@ -263,7 +294,14 @@ void TxDelayedSaveDataMount::LoadStore()
             SetFailed(1);
             return;
         }
-        read = StoreRead::kMissing;
+        // The new store holds what was kept, and is written at once: the
+        // mount becomes available once it is on the disk.
+        TxPointer<TxBuffer> image(new TxBuffer());
+        Serialize(TxPointer<TxStream>(new TxBufferStream(image)));
+        platform::ScopedLock hold(lock_);
+        state_ = StoreState::kUsable;
+        if (!pendingSave_) pendingSave_ = image;
+        return;
     }
     if (read == StoreRead::kMissing) {
         // Write an empty store file (or the save already waiting); the mount

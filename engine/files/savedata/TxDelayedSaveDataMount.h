@@ -4,11 +4,14 @@
 // writer thread of its own, so saving never blocks the game.
 //
 // A store file that cannot be read whole (cut, emptied, overwritten, a
-// folder, unreadable, too large) is named on standard error and set aside
-// with its bytes as savedata.vfs.damaged (a later damage never replaces that
-// copy); the mount then starts empty, as on a first start. The writer only
-// replaces a store file it could read (or that did not exist): one that
-// could not be set aside is left untouched and the mount is marked failed.
+// folder, unreadable, too large) is named on standard error, told to the
+// player (platform::TellPlayerOfDamage) and set aside with its bytes as
+// savedata.vfs.damaged (a later damage never replaces that copy); the mount
+// keeps the records read whole before the damage (none: it starts empty, as
+// on a first start) and writes them at once as the new store. The writer
+// only replaces a store file it could read (or that did not exist): one that
+// could not be set aside is left untouched and the mount is marked failed,
+// its records read whole still readable in memory.
 // A temporary left by a write that was stopped is removed once the store
 // has been read whole. Each write goes to a temporary file that is synced
 // and renamed over the store, so the old store survives a failed or

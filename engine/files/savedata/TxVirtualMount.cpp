@@ -98,7 +98,22 @@ void TxVirtualMount::Serialize(const TxPointer<TxStream>& destination)
     dirty_ = 0;
 }
 
-bool TxVirtualMount::Deserialize(const TxPointer<TxStream>& source)
+size_t TxVirtualMount::FileCount()
+{
+    platform::ScopedLock hold(lock_);
+    return files_.size();
+}
+
+bool TxVirtualMount::Deserialize(const TxPointer<TxStream>& source, LoadReport* report)
+{
+    LoadReport found;
+    const bool whole = Load(source, found);
+    found.whole = whole;
+    if (report != nullptr) *report = found;
+    return whole;
+}
+
+bool TxVirtualMount::Load(const TxPointer<TxStream>& source, LoadReport& found)
 {
     {
         platform::ScopedLock hold(lock_);
@@ -110,8 +125,12 @@ bool TxVirtualMount::Deserialize(const TxPointer<TxStream>& source)
     platform::ScopedLock hold(lock_);
     bool whole = true;
     for (;;) {
+        // The data ends between two records, or inside a record's length.
+        if (!in.Has(4)) {
+            found.recordCut = in.Has(1);
+            return false;
+        }
         const uint32_t nameLength = in.ReadU32();
-        if (in.Failed()) return false;
         if (nameLength == kTerminator) {
             dirty_ = 0;
             return whole && !in.Has(1);
@@ -120,8 +139,18 @@ bool TxVirtualMount::Deserialize(const TxPointer<TxStream>& source)
         // anything is read or allocated: a corrupt or truncated store stops
         // here with the records read so far.
         if (nameLength == 0 || nameLength > kMaxNameLength) return false;
-        if (!in.Has(static_cast<uint64_t>(nameLength) + 4)) return false;
+        if (!in.Has(nameLength)) {
+            found.recordCut = true;
+            return false;
+        }
         const std::string name = in.ReadString(nameLength);
+        TxString key(name.data(), static_cast<int32_t>(nameLength));
+        key.NormalizeSlashes();
+        if (!in.Has(4)) {
+            found.recordCut = true;
+            found.cutName = key.ToStdString();
+            return false;
+        }
         const int32_t dataLength = in.ReadI32();
         if (in.Failed()) return false;
         // The store never writes a negative length: read as an empty file,
@@ -129,12 +158,14 @@ bool TxVirtualMount::Deserialize(const TxPointer<TxStream>& source)
         if (dataLength < 0) whole = false;
         TxPointer<TxBuffer> contents = NewBuffer();
         if (dataLength > 0) {
-            if (!in.Has(static_cast<uint64_t>(dataLength))) return false;
+            if (!in.Has(static_cast<uint64_t>(dataLength))) {
+                found.recordCut = true;
+                found.cutName = key.ToStdString();
+                return false;
+            }
             if (!contents->Allocate(static_cast<uint32_t>(dataLength))) return false;
             if (!in.ReadBytes(contents->Data(), contents->Size())) return false;
         }
-        TxString key(name.data(), static_cast<int32_t>(nameLength));
-        key.NormalizeSlashes();
         // A later record of a name already loaded replaces the earlier one.
         files_[key] = contents;
     }

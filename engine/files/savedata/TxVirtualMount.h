@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 class TxVirtualMount : public TxMount {
@@ -56,14 +57,25 @@ public:
     // Writes every file as a record, in name order, then the terminator, and
     // clears `dirty`.
     void Serialize(const TxPointer<TxStream>& destination);
+    // What loading a store found besides the files it kept.
+    struct LoadReport {
+        // Every record read, the terminator last, with nothing after it.
+        bool whole = false;
+        // A record the end of the data cut short was dropped; its name when
+        // the whole name was there.
+        bool recordCut = false;
+        std::string cutName;
+    };
     // Replaces the store with the records read from source. Loading ends at
     // the terminator (which also clears `dirty`), at a name length of 0, and
     // when the data runs out; a record cut short by the end of the data, or
     // one whose name length is above 256, ends loading too and is dropped.
     // The files read completely before that point are kept. True only for a
     // whole store: every record read and the terminator last, with nothing
-    // after it.
-    bool Deserialize(const TxPointer<TxStream>& source);
+    // after it. The report, when given, says what else was found.
+    bool Deserialize(const TxPointer<TxStream>& source, LoadReport* report = nullptr);
+    // How many files the store holds.
+    size_t FileCount();
 
     // The file's name inside the mount: the path after the first ":",
     // normalised.
@@ -78,6 +90,9 @@ protected:
     std::map<TxString, TxPointer<TxBuffer>> files_;
 
 private:
+    // Deserialize's body: the records into `files_`, the rest into found.
+    bool Load(const TxPointer<TxStream>& source, LoadReport& found);
+
     // The last serialised image's block, reused by the next Serialize.
     std::vector<uint8_t> image_;
 };

@@ -6,16 +6,22 @@
 // long the game has stood in a room without any instance (a black room
 // that answers nothing); no road lets it stand there for 600 ticks (ten
 // seconds). Two starts on the same save folder both reach the main menu,
-// the second with what the first saved.
+// the second with what the first saved; a start that finds a kept file
+// damaged tells it in the window first, once.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/SaveDataOnDisk.h"
 #include "Software/Code/base/GameEvents.h"
+#include "Software/Code/menus/startup/DamageNotice.h"
 #include "Software/Code/program/GameSubsystems.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "Software/Code/state/files/NativeSettings.h"
@@ -26,7 +32,9 @@
 #include "catalogue/Objects.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
+#include "engine/input/PadTestSupport.h"
 #include "engine/input/TxPCInputManager.h"
+#include "platform/KeptFile.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/variables/BuiltinGlobals.h"
 
@@ -95,6 +103,8 @@ public:
     void Start()
     {
         qwv2::progress::reset_native_state();
+        // A new process has told the player of nothing yet.
+        platform::TakeDamageNotices();
         ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
         Open(folder_);
         ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
@@ -407,6 +417,107 @@ TEST_F(Roads, BothStartsReachTheMainMenuAndTheLaterOneHasTheSavedProgress)
     ASSERT_NO_FATAL_FAILURE(ExpectMenuAnswers(kMenuRoom, 300));
     EXPECT_EQ(qwv2::progress::progress_number(GlobalSlot::high_scores, 1), 4321) << "the first start's score";
 }
+
+// A start that finds a kept file damaged: what it puts in the save folder
+// before the start, and whether the start then asks the start-up choice.
+enum class NoticeAnswer { kEnter, kClick, kPadA };
+struct DamagedStart {
+    const char* name;
+    void (*damage)(const std::string& folder);
+    bool asksTheChoice;
+    double firstLevelScore;  // the score the game then has for the first level
+    NoticeAnswer answer;     // how the player goes on from the notice
+};
+
+void WriteSaveFolderFile(const std::string& folder, const char* name, const std::string& bytes)
+{
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+    filetest::WriteFile(folder + "/" + name, bytes);
+}
+
+const DamagedStart kDamagedStarts[] = {
+    {"AStoreOfNothingButZeros",
+     [](const std::string& folder) { WriteSaveFolderFile(folder, "savedata.vfs", std::string(64, '\0')); }, true, 0,
+     NoticeAnswer::kPadA},
+    // The choice and a score, whole, and the store's end cut off.
+    {"AStoreWithoutItsEnd",
+     [](const std::string& folder) {
+         WriteSaveFolderFile(folder, "savedata.vfs",
+                             savedisk::Record("censorship", "0") + savedisk::Record("highscore", "0\n4321\n"));
+     },
+     false, 4321, NoticeAnswer::kEnter},
+    // A record cut short after the choice: the choice is kept.
+    {"AStoreCutInARecord",
+     [](const std::string& folder) {
+         WriteSaveFolderFile(
+             folder, "savedata.vfs",
+             savedisk::Record("censorship", "0") + savedisk::Record("highscore", "0\n4321\n").substr(0, 20));
+     },
+     false, 0, NoticeAnswer::kClick},
+};
+
+void PrintTo(const DamagedStart& start, std::ostream* out) { *out << start.name; }
+
+class DamagedStarts : public Roads, public ::testing::WithParamInterface<DamagedStart> {};
+
+// The damage is told in the window before the start-up choice (or, on a
+// start that asks none, before the opening scene); Enter goes on, and the
+// road reaches the main menu. The next start, on the files this one left,
+// tells nothing.
+TEST_P(DamagedStarts, TellTheDamageOnceAndGoOnToTheMainMenu)
+{
+    // The program run here keeps its store under the file system's own
+    // save-data root.
+    const std::string folder = home_.Path() + "/Documents/My Games/SaveData";
+    ASSERT_NO_FATAL_FAILURE(GetParam().damage(folder));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(TickUntilIn(kChoiceRoom, 700));
+    ASSERT_TRUE(startup_notice_showing());
+    EXPECT_NE(startup_notice_text().body.find(".damaged"), std::string::npos) << "it names the copy";
+    // A pad, plugged in while the notice shows, when the player answers with it.
+    std::unique_ptr<padtest::VirtualPad> pad;
+    if (GetParam().answer == NoticeAnswer::kPadA) pad = std::make_unique<padtest::VirtualPad>(0x045E, 0x028E);
+    Ticks(120);
+    EXPECT_EQ(Current(), kChoiceRoom) << "the notice waits for the player";
+    switch (GetParam().answer) {
+    case NoticeAnswer::kEnter:
+        TapKey(SDL_SCANCODE_RETURN);
+        break;
+    case NoticeAnswer::kClick:
+        Press(0);
+        Tick();
+        break;
+    case NoticeAnswer::kPadA:
+        ASSERT_TRUE(pad->Ok());
+        pad->SetButton(SDL_CONTROLLER_BUTTON_A, true);
+        Tick();
+        pad->SetButton(SDL_CONTROLLER_BUTTON_A, false);
+        Tick();
+        break;
+    }
+    EXPECT_FALSE(startup_notice_showing());
+    if (GetParam().asksTheChoice) {
+        Ticks(10);
+        ASSERT_EQ(Current(), kChoiceRoom) << "the choice follows";
+        TapKey(SDL_SCANCODE_RETURN);
+    }
+    ASSERT_TRUE(TickUntilIn(kOpeningRoom, 200));
+    // After the choice room 7 goes on at once; without it its scene plays.
+    ASSERT_NO_FATAL_FAILURE(ExpectMenuAnswers(kMenuRoom, 900));
+    EXPECT_EQ(qwv2::progress::progress_number(GlobalSlot::high_scores, 1), GetParam().firstLevelScore)
+        << "the records read whole are kept";
+    Stop();
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(TickUntilIn(kChoiceRoom, 700));
+    EXPECT_FALSE(startup_notice_showing());
+    ASSERT_TRUE(TickUntilIn(kOpeningRoom, 3)) << "nothing is told again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DamagedStarts, ::testing::ValuesIn(kDamagedStarts),
+                         [](const ::testing::TestParamInfo<DamagedStart>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A road: its name and its walk from the main menu of a fresh start, which
 // asserts the room it reaches and that a key changes something there.

@@ -10,6 +10,7 @@
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/files/ProgressScripts.h"
 #include "Software/Code/state/music/RestartMusic.h"
+#include "Software/Code/menus/startup/DamageNotice.h"
 #include "Software/Code/menus/startup/ScreenGrain.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -225,7 +226,7 @@ void hand_over(gml::GMLInstance* self, gml::GMLInstance* other)
 
 void toggle(gml::GMLInstance* self)
 {
-    if (get(self, VariableId::transition_pending) == 1) return;
+    if (startup_notice_showing() || get(self, VariableId::transition_pending) == 1) return;
     set(self, VariableId::choice, get(self, VariableId::choice) == kFirstOption ? kSecondOption : kFirstOption);
 }
 
@@ -261,8 +262,12 @@ void create(gml::GMLInstance* self, gml::GMLInstance* other)
     set(self, VariableId::subtitle_surface, kChoiceNoSurface);
 
     censorship_load(ignored.out(), self, other);
-    if (gml::value_number(ignored.get()) > 0) {
-        gml::room_goto_next(ignored.out());
+    const bool stored = gml::value_number(ignored.get()) > 0;
+    // A file this start found damaged is told first: the screen shows its
+    // notice before the choice, or before it leaves when it asks nothing.
+    const bool notice = startup_notice_open(stored);
+    if (stored) {
+        if (!notice) gml::room_goto_next(ignored.out());
         return;
     }
     set(self, VariableId::screen_surface, new_surface(room_width(), room_height()));
@@ -275,6 +280,10 @@ void create(gml::GMLInstance* self, gml::GMLInstance* other)
 
 void step(gml::GMLInstance* self, gml::GMLInstance* other)
 {
+    if (startup_notice_showing()) {
+        set(self, VariableId::phase, get(self, VariableId::phase) + kPhasePerStep);
+        return;
+    }
     Value title, first, second;
     localized(title.get(), kTitleText);
     localized(first.get(), kFirstOptionText);
@@ -306,6 +315,12 @@ void draw(gml::GMLInstance* self)
                                            0.25 + 0.05 * cosd(0.25 * phase));
     gml::draw_rectangle_colour(Value(-1), Value(-1), Value(room_width() + 1), Value(room_height() + 1), Value(kBlack),
                                Value(kBlack), Value(background), Value(background), Value(0));
+    if (startup_notice_showing()) {
+        startup_notice_draw(self);
+        screen_fade_draw(self, kFadePerFrame, 0);
+        screen_grain_draw(self);
+        return;
+    }
     const double outline = merge_colour(kBlack, merge_colour(kMaroon, kOrange, 0.5 + 0.5 * cosd(0.1 * phase)),
                                         0.5 + 0.5 * cosd(0.5 * phase));
     gml::draw_surface_outlined(slot(self, VariableId::screen_surface), Value(0), Value(0), Value(1), Value(1), Value(0),
@@ -325,6 +340,14 @@ void draw(gml::GMLInstance* self)
 
 void confirm(gml::GMLInstance* self, gml::GMLInstance* other)
 {
+    if (startup_notice_showing()) {
+        // The notice goes; the choice fades in after it, or the next room
+        // follows on a start that asks nothing.
+        Value ignored;
+        if (startup_notice_close()) gml::room_goto_next(ignored.get());
+        else set(self, VariableId::fade_level, 0);
+        return;
+    }
     if (get(self, VariableId::transition_pending) == 1) return;
     set_global(GlobalSlot::censorship, 1 - get(self, VariableId::choice));
     set(self, VariableId::transition_pending, 1);

@@ -5,7 +5,9 @@
 // the player toggle them with A, D, Left and Right and confirm with Enter or
 // a left click, stores the choice as the censorship setting (the first
 // option 1, the second 0), fades out, starts "\Sensor.mp3" and enters
-// room 7.
+// room 7. A file the start found damaged is told first, in a notice of its
+// own (DamageNotice.h) that Enter or a click closes: then the choice, or on
+// a start with the setting stored the next room.
 #pragma once
 
 namespace gml {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Software/Code/state/files/NativeSettings.h"
 #include "Software/Code/state/files/ProgressFile.h"
@@ -275,28 +276,24 @@ void cloud_save_files_apply(const QWV2CloudSaveData& record)
 void cloud_save_write(QWV2CloudSaveData record, bool forced)
 {
     if (!storage_user_ready()) return;
-    std::string cloud;
-    bool present = false;
-    {
-        TxPointer<TxFile> file = TxFile::Open(TxString(kCloudFile), kTxFileRead, true);
-        if (file && file->IsReady()) {
-            present = true;
-            uint64_t size = std::min<uint64_t>(file->GetSize(), 1u << 20);
-            cloud.assign(static_cast<size_t>(size), '\0');
-            if (!cloud.empty()) cloud.resize(file->Read(cloud.data(), static_cast<uint32_t>(cloud.size())));
-            file->Close();
-        }
-    }
-    // A copy of any other size than a whole record is set aside with its
-    // bytes (an earlier damaged copy keeps its name) and named on standard
-    // error before the local record takes its place; one that cannot be set
-    // aside is left as it is.
-    if (present && !cloud.empty() && cloud.size() != sizeof(QWV2CloudSaveData)) {
-        const std::string aside = TxSetDamagedFileAside(TxString(kCloudFile));
+    const TxString path(kCloudFile);
+    std::vector<uint8_t> cloud;
+    // Anything but a whole record is damaged: cut or emptied, longer (read
+    // no further than a record), a folder, a file that does not read.
+    const platform::KeptRead read = TxReadKeptFile(path, sizeof(QWV2CloudSaveData), cloud);
+    const bool whole = read == platform::KeptRead::kRead && cloud.size() == sizeof(QWV2CloudSaveData);
+    if (whole) {
+        // A temporary left by a replacement that was stopped goes.
+        TxRemoveStaleTemporary(path);
+    } else if (read != platform::KeptRead::kMissing) {
+        // Set aside with its bytes (an earlier damaged copy keeps its name)
+        // and named on standard error before the local record takes its
+        // place; one that cannot be set aside is left as it is.
+        const std::string aside = TxSetDamagedFileAside(path);
         platform::ReportDamagedFile("cloud save", kCloudFile, "the local progress takes its place", aside);
         if (aside.empty()) return;
     }
-    if (!forced && cloud.size() == sizeof(QWV2CloudSaveData)) {
+    if (!forced && whole) {
         QWV2CloudSaveData remote;
         std::memcpy(&remote, cloud.data(), sizeof remote);
         g_cloud.merged = cloud_save_merge(remote, record);

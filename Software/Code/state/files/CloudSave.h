@@ -74,7 +74,12 @@ QWV2CloudSaveData cloud_save_keep_local(const QWV2CloudSaveData& merged, const Q
 void cloud_save_files_apply(const QWV2CloudSaveData& record);
 
 // Worker thread: merges with the cloud copy (or, forced or without a whole
-// copy, takes the local record) and replaces the cloud file whole.
+// copy, takes the local record) and replaces the cloud file whole. A copy
+// that is not one whole record (cut, emptied, longer, a folder, a file that
+// does not read) is named on standard error and set aside with its bytes
+// as save.dat.damaged (.2 to .9 after an earlier one) first; one that cannot
+// be set aside is left as it is and nothing is written. Once the copy reads
+// whole, a temporary left by a stopped replacement is removed.
 void cloud_save_write(QWV2CloudSaveData record, bool forced);
 // Game thread: the job's completion.
 void cloud_save_complete();

@@ -3,6 +3,7 @@
 #include "tests/support/ActionMapTestSupport.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxMount.h"
 #include "engine/files/TxPCFileSystem.h"
+#include "platform/KeptFile.h"
 #include <filesystem>
 
 #include "runekiln/lib/app/HeadlessRuntime.h"
@@ -389,16 +391,18 @@ TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
     struct Case {
         const char* name;
         std::vector<uint8_t> file;
-        std::vector<uint8_t> left;  // the file written again
+        std::vector<uint8_t> left;   // the file written again
+        std::optional<bool> partly;  // whether the player is told some bindings were kept
     } cases[] = {
-        {"120 zero bytes", std::vector<uint8_t>(120, 0), defaults},
-        {"random bytes", random, {}},
-        {"empty", {}, defaults},
-        {"cut after slot 0's key", std::vector<uint8_t>(edited.begin(), edited.begin() + 8), edited},
-        {"a pad control out of range", badPad, defaults},
-        {"a byte after the table", longer, edited},
+        {"120 zero bytes", std::vector<uint8_t>(120, 0), defaults, false},
+        {"random bytes", random, {}, std::nullopt},
+        {"empty", {}, defaults, false},
+        {"cut after slot 0's key", std::vector<uint8_t>(edited.begin(), edited.begin() + 8), edited, true},
+        {"a pad control out of range", badPad, defaults, false},
+        {"a byte after the table", longer, edited, true},
     };
     const std::string copy = TxKeptDiskPath(TxString("config:controls.dat")) + ".damaged";
+    platform::TakeDamageNotices();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Map().ResetToDefaults();
@@ -411,6 +415,15 @@ TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
                   "damaged: its defaults are used and it is written again; its bytes are kept in "
                   "\"controls.dat.damaged\"\n");
         EXPECT_EQ(filetest::ReadFile(copy), std::string(c.file.begin(), c.file.end()));
+        // The player is told in the window too: which file, the copy, and
+        // whether any binding came from it.
+        const std::vector<platform::DamageNotice> notices = platform::TakeDamageNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].file, "controls.dat");
+        EXPECT_EQ(notices[0].keptAs, copy);
+        if (c.partly) {
+            EXPECT_EQ(notices[0].partlyKept, *c.partly);
+        }
         const std::vector<uint8_t> left = Read();
         EXPECT_EQ(left, Map().BindingsBytes());
         if (!c.left.empty()) {
@@ -429,6 +442,7 @@ TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(Map().GetSlotKey(0), kTxKeyE);
     EXPECT_EQ(Read(), edited);
+    EXPECT_TRUE(platform::TakeDamageNotices().empty()) << "a sound file is told of to nobody";
 }
 
 // A folder or a file whose reads fail at the file's place kept the bindings

@@ -5,6 +5,7 @@
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/savedata/HeldMount.h"
 #include "engine/files/savedata/StoreBytes.h"
+#include "platform/KeptFile.h"
 #include "platform/Sync.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,13 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -175,18 +178,39 @@ TEST_F(SaveDataMountTest, FlushRequestsWithinOneFrameProduceOneWrite)
 }
 
 // Puts a damaged store at path, and tells whether what was put there is
-// unchanged at another path (where it was set aside).
+// unchanged at another path (where it was set aside); how many of the whole
+// store's files (in name order) it holds read whole, and what the line says
+// the game does.
 struct DamagedStore {
     const char* name;
     bool (*make)(const std::string& path);
     bool (*unchanged)(const std::string& path);
+    size_t kept;
+    const char* outcome;
 };
 
+const std::map<std::string, std::string>& WholeStoreFiles()
+{
+    static const std::map<std::string, std::string> files = {
+        {"/volume.dat", "vol"}, {"highscore", "1\n2\n3\n"}, {"gamepad", "1"}};
+    return files;
+}
 const std::string& WholeStore()
 {
-    static const std::string bytes = Store({{"/volume.dat", "vol"}, {"highscore", "1\n2\n3\n"}, {"gamepad", "1"}});
+    static const std::string bytes = Store(WholeStoreFiles());
     return bytes;
 }
+// The first count files of the whole store.
+std::map<std::string, std::string> FirstFiles(size_t count)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& [name, data] : WholeStoreFiles())
+        if (files.size() < count) files[name] = data;
+    return files;
+}
+const char* const kStartsWithout = "the game starts without its saved progress and writes a new store";
+const char* const kKeepsAll =
+    "the game keeps the 3 files read whole before the damage and writes them into a new store";
 // Random bytes, the same at every run.
 const std::string& RandomBytes()
 {
@@ -303,53 +327,129 @@ bool BeyondStreamsUnchanged(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == kBeyondStreams;
 }
 
+void PrintTo(const DamagedStore& store, std::ostream* out) { *out << store.name; }
+
 class DamagedStoreTest : public SaveDataMountTest, public ::testing::WithParamInterface<DamagedStore> {};
 
 // A store that cannot be read whole is named in one line and set aside with
-// its bytes before anything is written; the game starts as on a first start,
-// and the next save writes a new store and leaves the copy alone.
-TEST_P(DamagedStoreTest, IsNamedSetAsideAndTheGameStartsEmpty)
+// its bytes before anything is written; the game starts with the files read
+// whole before the damage (none: as on a first start), which are at once
+// the new store, and the next save writes them with the new file and leaves
+// the copy alone.
+TEST_P(DamagedStoreTest, IsNamedSetAsideAndTheGameKeepsWhatWasReadWhole)
 {
     const DamagedStore& store = GetParam();
     std::string command = "mkdir -p '" + Folder() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     filetest::WriteFile(Folder() + "/window.dat", "beside");
     ASSERT_TRUE(store.make(StoreFile()));
+    platform::TakeDamageNotices();
 
     testing::internal::CaptureStderr();
     const bool started = Start();
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(started);
-    EXPECT_EQ(err,
-              "qwv2: the save store \"Quillwave2/savedata.vfs\" is damaged: the game starts without its saved progress "
-              "and writes a new store; its bytes are kept in \"savedata.vfs.damaged\"\n");
+    EXPECT_EQ(err, "qwv2: the save store \"Quillwave2/savedata.vfs\" is damaged: " + std::string(store.outcome) +
+                       "; its bytes are kept in \"savedata.vfs.damaged\"\n");
     EXPECT_TRUE(store.unchanged(StoreFile() + ".damaged"));
-    EXPECT_FALSE(TxFile::Exists(TxString("savedata:highscore")));
-    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>(Store({})));
+    std::map<std::string, std::string> files = FirstFiles(store.kept);
+    for (const auto& [name, data] : WholeStoreFiles())
+        EXPECT_EQ(ReadSaveFile("savedata:" + name), files.count(name) != 0 ? data : "<failed>") << name;
+    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>(Store(files)));
+    // The player is told of it too, once.
+    const std::vector<platform::DamageNotice> notices = platform::TakeDamageNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].file, "savedata.vfs");
+    EXPECT_EQ(platform::FileNameOf(notices[0].keptAs), "savedata.vfs.damaged");
+    EXPECT_EQ(notices[0].partlyKept, store.kept != 0);
 
     WriteSaveFile("savedata:a", "A");
     RequestFlush("savedata:a");
     ASSERT_TRUE(UpdateUntil([&] { return log_.ends == 2; }));
-    EXPECT_EQ(ReadFile(StoreFile()), Store({{"a", "A"}}));
+    files["a"] = "A";
+    EXPECT_EQ(ReadFile(StoreFile()), Store(files));
     EXPECT_TRUE(store.unchanged(StoreFile() + ".damaged"));
     EXPECT_EQ(ReadFile(Folder() + "/window.dat"), std::optional<std::string>("beside"));
     EXPECT_TRUE(log_.failures.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest,
-                         ::testing::Values(DamagedStore{"Zeroed", &MakeZeroed, &ZeroedUnchanged},
-                                           DamagedStore{"Random", &MakeRandom, &RandomUnchanged},
-                                           DamagedStore{"CutInHalf", &MakeCut, &CutUnchanged},
-                                           DamagedStore{"WithoutItsEnd", &MakeWithoutEnd, &WithoutEndUnchanged},
-                                           DamagedStore{"BytesAfterItsEnd", &MakeTrailing, &TrailingUnchanged},
-                                           DamagedStore{"Empty", &MakeEmpty, &EmptyUnchanged},
-                                           DamagedStore{"Huge", &MakeHuge, &HugeUnchanged},
-                                           DamagedStore{"BeyondTheStreams", &MakeBeyondStreams,
-                                                        &BeyondStreamsUnchanged},
-                                           DamagedStore{"Folder", &MakeFolder, &FolderUnchanged},
-                                           DamagedStore{"Socket", &MakeSocket, &SocketUnchanged},
-                                           DamagedStore{"Unreadable", &MakeUnreadable, &UnreadableUnchanged}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedStoreTest,
+    ::testing::Values(DamagedStore{"Zeroed", &MakeZeroed, &ZeroedUnchanged, 0, kStartsWithout},
+                      DamagedStore{"Random", &MakeRandom, &RandomUnchanged, 0, kStartsWithout},
+                      DamagedStore{
+                          "CutInHalf", &MakeCut, &CutUnchanged, 1,
+                          "the game keeps the file read whole before the damage, drops a file cut short, and writes it "
+                          "into a new store"},
+                      DamagedStore{"WithoutItsEnd", &MakeWithoutEnd, &WithoutEndUnchanged, 3, kKeepsAll},
+                      DamagedStore{"BytesAfterItsEnd", &MakeTrailing, &TrailingUnchanged, 3, kKeepsAll},
+                      DamagedStore{"Empty", &MakeEmpty, &EmptyUnchanged, 0, kStartsWithout},
+                      DamagedStore{"Huge", &MakeHuge, &HugeUnchanged, 3, kKeepsAll},
+                      DamagedStore{"BeyondTheStreams", &MakeBeyondStreams, &BeyondStreamsUnchanged, 0, kStartsWithout},
+                      DamagedStore{"Folder", &MakeFolder, &FolderUnchanged, 0, kStartsWithout},
+                      DamagedStore{"Socket", &MakeSocket, &SocketUnchanged, 0, kStartsWithout},
+                      DamagedStore{"Unreadable", &MakeUnreadable, &UnreadableUnchanged, 0, kStartsWithout}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A store cut inside a record: the records before it are kept, and the one
+// cut short is dropped and named in the line.
+TEST_F(SaveDataMountTest, ARecordCutShortIsDroppedAndNamed)
+{
+    const std::string whole = storetest::Record("censorship", "0") + storetest::Record("highscore", "1\n2\n");
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* outcome;
+    } kCases[] = {
+        {"in its data", whole + storetest::Record("levels.dat", "1\n1\n0\n").substr(0, 20),
+         "the game keeps the 2 files read whole before the damage, drops \"savedata:levels.dat\", cut short, and "
+         "writes them into a new store"},
+        {"after its name", whole + storetest::Record("levels.dat", "").substr(0, 16),
+         "the game keeps the 2 files read whole before the damage, drops \"savedata:levels.dat\", cut short, and "
+         "writes them into a new store"},
+        {"in its name", whole + storetest::Record("levels.dat", "").substr(0, 9),
+         "the game keeps the 2 files read whole before the damage, drops a file cut short, and writes them into "
+         "a new store"},
+        {"the first one", storetest::Record("bad\x01name\"", "0123").substr(0, 20),
+         "the game starts without its saved progress, drops \"savedata:bad?name?\", cut short, and writes a new "
+         "store"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        PutStore(c.bytes);
+        std::remove((StoreFile() + ".damaged").c_str());
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the save store \"Quillwave2/savedata.vfs\" is damaged: " + std::string(c.outcome) +
+                      "; its bytes are kept in \"savedata.vfs.damaged\"\n");
+        EXPECT_EQ(ReadFile(StoreFile() + ".damaged"), std::optional<std::string>(c.bytes));
+        EXPECT_FALSE(TxFile::Exists(TxString("savedata:levels.dat")));
+        mount_.Release();
+        TxFileSystem::Destroy();
+    }
+}
+
+// Two whole records and no terminator: both are the player's progress. The
+// store's bytes are kept as they were, and the next save point writes both
+// records with what it saves.
+TEST_F(SaveDataMountTest, AStoreWithoutItsTerminatorKeepsBothRecords)
+{
+    const std::string cut = storetest::Record("censorship", "0") + storetest::Record("highscore", "1\n2\n");
+    PutStore(cut);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "qwv2: the save store \"Quillwave2/savedata.vfs\" is damaged: the game keeps the 2 files read whole "
+              "before the damage and writes them into a new store; its bytes are kept in \"savedata.vfs.damaged\"\n");
+    EXPECT_EQ(ReadSaveFile("savedata:censorship"), "0");
+    EXPECT_EQ(ReadSaveFile("savedata:highscore"), "1\n2\n");
+    WriteSaveFile("savedata:levels.dat", "1\n");
+    RequestFlush("savedata:levels.dat");
+    ASSERT_TRUE(UpdateUntil([&] { return log_.ends == 2; }));
+    EXPECT_EQ(ReadFile(StoreFile()), Store({{"censorship", "0"}, {"highscore", "1\n2\n"}, {"levels.dat", "1\n"}}));
+    EXPECT_EQ(ReadFile(StoreFile() + ".damaged"), std::optional<std::string>(cut)) << "byte for byte";
+}
 
 // A second damage is set aside beside the first copy, which stays as it was.
 TEST_F(SaveDataMountTest, ASecondDamageKeepsTheFirstCopy)
@@ -367,10 +467,12 @@ TEST_F(SaveDataMountTest, ASecondDamageKeepsTheFirstCopy)
 
 // A damaged store that cannot be set aside (every copy's name taken) is
 // never written over: the mount gives up, so the loader's wait ends, and
-// later saves are refused.
+// later saves are refused. The records read whole before the damage are
+// the game's for that run.
 TEST_F(SaveDataMountTest, ADamagedStoreThatCannotBeSetAsideIsLeftAlone)
 {
-    PutStore("damaged");
+    const std::string damaged = storetest::Record("censorship", "0") + "damaged";
+    PutStore(damaged);
     filetest::WriteFile(StoreFile() + ".damaged", "older");
     for (int copy = 2; copy <= 9; ++copy)
         filetest::WriteFile(StoreFile() + ".damaged." + std::to_string(copy), "older");
@@ -381,12 +483,13 @@ TEST_F(SaveDataMountTest, ADamagedStoreThatCannotBeSetAsideIsLeftAlone)
               "qwv2: the save store \"Quillwave2/savedata.vfs\" is damaged: it cannot be set aside, so it is left as "
               "it is and nothing is written over it\n");
     EXPECT_EQ(mount_->IsFailed(), 1);
+    EXPECT_EQ(ReadSaveFile("savedata:censorship"), "0");
 
     WriteSaveFile("savedata:a", "A");
     RequestFlush("savedata:a");
     ASSERT_TRUE(UpdateUntil([&] { return !log_.failures.empty(); }));
     EXPECT_EQ(log_.failures[0].operation, kTxFileOperationWrite);
-    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>("damaged"));
+    EXPECT_EQ(ReadFile(StoreFile()), std::optional<std::string>(damaged));
     EXPECT_EQ(ReadFile(StoreFile() + ".damaged"), std::optional<std::string>("older"));
     EXPECT_FALSE(filetest::Exists(StoreFile() + ".tmp"));
 }

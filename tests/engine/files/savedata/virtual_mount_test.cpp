@@ -194,42 +194,55 @@ TEST_F(VirtualMountTest, SerialisingGivesRecordsInNameOrderThenTheTerminator)
 // Loading stops at the terminator, at a zero name length and where the data
 // ends; a record that is cut short, or whose name the format cannot hold, is
 // dropped, and the records before it are kept. Only a store read to its
-// terminator, with nothing after it, counts as whole.
+// terminator, with nothing after it, counts as whole; a record the end of
+// the data cut short is reported, with its name when the name was whole.
 TEST_F(VirtualMountTest, LoadingDamagedOrUnusualStores)
 {
     const std::string a = Record("a", "A");
     const std::string b = Record("b", "BB");
+    constexpr const char* kNoCut = nullptr;
     struct Case {
         const char* label;
         std::string bytes;
         std::map<std::string, std::string> files;
         bool whole;
+        const char* cut;  // the record cut short: none, "" (its name cut too) or its name
     };
     const std::string end = Le32(0xDEADBEEF);
     const Case cases[] = {
-        {"a whole store", a + b + end, {{"a", "A"}, {"b", "BB"}}, true},
-        {"the terminator alone", end, {}, true},
-        {"no terminator", a + b, {{"a", "A"}, {"b", "BB"}}, false},
-        {"four zero bytes", Le32(0), {}, false},
-        {"nothing at all", "", {}, false},
-        {"data after the terminator", a + end + b, {{"a", "A"}}, false},
-        {"zero name length ends loading", a + Le32(0) + b, {{"a", "A"}}, false},
-        {"name of 257 bytes", a + Record(std::string(257, 'n'), "x") + b, {{"a", "A"}}, false},
-        {"name length beyond the data", a + Le32(0x7FFFFFFF) + "abc", {{"a", "A"}}, false},
-        {"data length beyond the data", a + Le32(1) + "c" + Le32(1000) + "short", {{"a", "A"}}, false},
+        {"a whole store", a + b + end, {{"a", "A"}, {"b", "BB"}}, true, kNoCut},
+        {"the terminator alone", end, {}, true, kNoCut},
+        {"no terminator", a + b, {{"a", "A"}, {"b", "BB"}}, false, kNoCut},
+        {"four zero bytes", Le32(0), {}, false, kNoCut},
+        {"nothing at all", "", {}, false, kNoCut},
+        {"data after the terminator", a + end + b, {{"a", "A"}}, false, kNoCut},
+        {"zero name length ends loading", a + Le32(0) + b, {{"a", "A"}}, false, kNoCut},
+        {"name of 257 bytes", a + Record(std::string(257, 'n'), "x") + b, {{"a", "A"}}, false, kNoCut},
+        {"name length beyond the data", a + Le32(0x7FFFFFFF) + "abc", {{"a", "A"}}, false, kNoCut},
+        {"data length beyond the data", a + Le32(1) + "c" + Le32(1000) + "short", {{"a", "A"}}, false, "c"},
+        {"data length cut short", a + Le32(2) + "cd" + "\x01", {{"a", "A"}}, false, "cd"},
+        {"name cut short", a + Le32(5) + "ab", {{"a", "A"}}, false, ""},
         {"negative data length is an empty file",
          Le32(1) + "e" + Le32(0xFFFFFFFF) + a + end,
          {{"a", "A"}, {"e", ""}},
-         false},
-        {"a later record replaces an earlier one", a + Record("a", "second") + end, {{"a", "second"}}, true},
-        {"names are normalised", Record("x\\\\y", "1"), {{"x/y", "1"}}, false},
-        {"stray bytes after the records", a + "xy", {{"a", "A"}}, false},
+         false,
+         kNoCut},
+        {"a later record replaces an earlier one", a + Record("a", "second") + end, {{"a", "second"}}, true, kNoCut},
+        {"names are normalised", Record("x\\\\y", "1"), {{"x/y", "1"}}, false, kNoCut},
+        {"a cut name is named normalised", Record("x\\\\y", "12").substr(0, 11), {}, false, "x/y"},
+        {"stray bytes after the records", a + "xy", {{"a", "A"}}, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         WriteFile("savedata:old", "gone after loading");
-        EXPECT_EQ(mount_->Deserialize(TxPointer<TxStream>(new TxBufferStream(BufferOf(c.bytes)))), c.whole);
+        TxVirtualMount::LoadReport report;
+        report.cutName = "stale";
+        EXPECT_EQ(mount_->Deserialize(TxPointer<TxStream>(new TxBufferStream(BufferOf(c.bytes))), &report), c.whole);
+        EXPECT_EQ(report.whole, c.whole);
+        EXPECT_EQ(report.recordCut, c.cut != kNoCut);
+        EXPECT_EQ(report.cutName, c.cut != kNoCut ? c.cut : "");
         EXPECT_EQ(Serialized(*mount_), Store(c.files));
+        EXPECT_EQ(mount_->FileCount(), c.files.size());
     }
 }
 

@@ -14,12 +14,14 @@
 
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/state/files/ProgressFile.h"
+#include "Software/Code/menus/startup/DamageNotice.h"
 #include "Software/Code/menus/startup/StartupChoiceScreen.h"
 #include "engine/files/FileTestSupport.h"
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCFileSystem.h"
 #include "engine/render/RenderTestDoubles.h"
+#include "platform/KeptFile.h"
 #include "runekiln/lib/audio/AudioManager.h"
 #include "runekiln/lib/builtins/SaveBuiltins.h"
 #include "runekiln/lib/graphics/BrasswingRenderer.h"
@@ -57,9 +59,16 @@ protected:
     qwv2::SubsystemTables Tables() override { return qwv2::startup_registrations(); }
     std::vector<int32_t> Rooms() override { return {kStartupRoom, kNextRoom, kRoom7}; }
 
+    void SetUp() override
+    {
+        MenuRoom::SetUp();
+        // No damage told by an earlier case is shown here.
+        platform::TakeDamageNotices();
+    }
     void TearDown() override
     {
         Clear(ObjectId::objStartupChoiceScreen);
+        startup_notice_close();
         MenuRoom::TearDown();
     }
 
@@ -247,6 +256,106 @@ TEST_F(StartupChoiceScreen, TheFadeOutHandsOverToRoom7)
         EXPECT_EQ(LastTrack(), "archive:Music/Sensor.ogg");
         EXPECT_EQ(GlobalNumber(GlobalSlot::music_volume), 1);
         EXPECT_EQ(GlobalNumber(GlobalSlot::sound_volume), 1);
+        Clear(ObjectId::objStartupChoiceScreen);
+    }
+}
+
+// A damage the start found is told before anything else: the notice names
+// the file, what the game did and the copy of its bytes, and holds the
+// screen (its keys choose nothing, no room is asked for) until Enter or a
+// click closes it. Then the choice fades in, or, with the setting stored,
+// the next room follows. It is shown once: the next screen shows nothing.
+TEST_F(StartupChoiceScreen, ADamageIsToldFirstAndEnterOrAClickGoesOn)
+{
+    const platform::DamageNotice lostStore{"savedata.vfs", "/home/x/Quillwave2/savedata.vfs.damaged", false};
+    const platform::DamageNotice cutStore{"savedata.vfs", "/home/x/Quillwave2/savedata.vfs.damaged.2", true};
+    const platform::DamageNotice lostControls{"controls.dat", "/home/x/Quillwave2/controls.dat.damaged", false};
+    const platform::DamageNotice cutControls{"controls.dat", "/home/x/Quillwave2/controls.dat.damaged", true};
+    const platform::DamageNotice stuckStore{"savedata.vfs", "", false};
+    struct Case {
+        const char* what;
+        std::vector<platform::DamageNotice> damages;
+        const char* stored;  // the censorship file, or none
+        bool click;
+        const char* heading;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"a store read in nothing, first start",
+         {lostStore},
+         nullptr,
+         false,
+         "DAMAGED FILE",
+         "The saved progress (savedata.vfs) is damaged.#The game starts without it.#Its bytes are kept in "
+         "savedata.vfs.damaged."},
+        {"a store partly kept, with the choice stored",
+         {cutStore},
+         "0",
+         true,
+         "DAMAGED FILE",
+         "The saved progress (savedata.vfs) is damaged.#The game keeps what it could read and starts without the "
+         "rest.#Its bytes are kept in savedata.vfs.damaged.2."},
+        {"the controls reset, a later start",
+         {lostControls},
+         "1",
+         false,
+         "DAMAGED FILE",
+         "The controls file (controls.dat) is damaged.#The bindings were reset to their defaults.#Its bytes are kept "
+         "in "
+         "controls.dat.damaged."},
+        {"the controls partly kept and a store that cannot be set aside",
+         {cutControls, stuckStore},
+         nullptr,
+         true,
+         "DAMAGED FILES",
+         "The controls file (controls.dat) is damaged.#The bindings it could not read were reset to their "
+         "defaults.#Its "
+         "bytes are kept in controls.dat.damaged.##The saved progress (savedata.vfs) is damaged.#The game starts "
+         "without it.#It cannot be moved aside, so the game saves nothing over it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+        Value path(0.0), ignored;
+        gml::value_set_string(path.out(), TxString("censorship"));
+        gml::file_delete(ignored.out(), path.get());
+        if (c.stored) Write("censorship", c.stored);
+        for (const platform::DamageNotice& damage : c.damages) platform::TellPlayerOfDamage(damage);
+
+        gml::GMLInstance* screen = Open();
+        ASSERT_TRUE(startup_notice_showing());
+        const StartupNoticeText text = startup_notice_text();
+        EXPECT_EQ(text.heading, c.heading);
+        EXPECT_EQ(text.body, c.body);
+        EXPECT_EQ(text.prompt, "CONTINUE");
+        for (int i = 0; i < 60; ++i) Tick(screen);
+        for (int32_t key : {kVkA, kVkD, kVkLeft, kVkRight}) Press(screen, key);
+        EXPECT_EQ(Own(screen, VariableId::choice), 1) << "the choice's keys do nothing under the notice";
+        EXPECT_EQ(RoomRequest(), -1) << "the notice holds the screen";
+        EXPECT_TRUE(startup_notice_showing());
+
+        if (c.click) Click(screen);
+        else Press(screen, kVkEnter);
+        EXPECT_FALSE(startup_notice_showing());
+        EXPECT_EQ(Own(screen, VariableId::transition_pending), 0) << "closing the notice chooses nothing";
+        if (c.stored) {
+            EXPECT_EQ(RoomRequest(), kNextRoom);
+        } else {
+            EXPECT_EQ(RoomRequest(), -1);
+            EXPECT_EQ(Own(screen, VariableId::fade_level), 0) << "the choice fades in";
+            EXPECT_TRUE(Live(Own(screen, VariableId::screen_surface)));
+            Press(screen, kVkA);
+            EXPECT_EQ(Own(screen, VariableId::choice), 0) << "the choice answers now";
+            Press(screen, kVkEnter);
+            EXPECT_EQ(Read("censorship"), std::string("1"));
+        }
+        Clear(ObjectId::objStartupChoiceScreen);
+
+        // The next start shows nothing.
+        gml::RoomManager::Instance()->SetRoomRequest(-1);
+        Open();
+        EXPECT_FALSE(startup_notice_showing());
+        EXPECT_EQ(RoomRequest(), kNextRoom);
         Clear(ObjectId::objStartupChoiceScreen);
     }
 }

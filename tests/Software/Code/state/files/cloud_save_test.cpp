@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 #include <string>
 
@@ -264,7 +266,7 @@ TEST_F(CloudSaveTest, AShortOrForcedCopyIsReplacedByTheLocalRecord)
     const DamagedCase cases[] = {
         {"1091 bytes", std::string(1091, '\x07'), false, true},
         {"1093 bytes", std::string(1093, '\x07'), false, true},
-        {"empty", "", false, false},
+        {"empty", "", false, true},
         {"forced over a whole copy", Bytes(Record({{185, 999}})), true, false},
     };
     BindUser(new StorageUser());
@@ -298,10 +300,83 @@ TEST_F(CloudSaveTest, EveryTruncatedCloudCopyIsKeptAsideAndReplaced)
         EXPECT_EQ(written.values[185], merged ? 999 : 3);
         EXPECT_EQ(written.values[0], merged ? 1 : 0);
         EXPECT_EQ(cloud_state().mergedReady, merged ? 1 : 0);
-        bool kept = length != 0 && !merged;
+        bool kept = !merged;
         EXPECT_EQ(CloudBytes("save.dat.damaged"),
                   kept ? std::optional<std::string>(whole.substr(0, length)) : std::nullopt);
     }
+}
+
+// What no read could take for a record, as the reader meets it: each is
+// named in its line when the job reads it, set aside with its bytes, and
+// the local record takes its place.
+TEST_F(CloudSaveTest, ACopyThatDoesNotReadIsNamedAndSetAside)
+{
+    BindUser(new StorageUser());
+    const QWV2CloudSaveData local = Record({{185, 3}});
+    const std::string path = CloudFolder() + "/save.dat";
+    struct Case {
+        const char* what;
+        bool (*make)(const std::string& path);
+        bool (*kept)(const std::string& copy);
+    };
+    const Case cases[] = {
+        {"cut",
+         [](const std::string& at) {
+             filetest::WriteFile(at, std::string(500, '\x01'));
+             return true;
+         },
+         [](const std::string& copy) { return filetest::ReadFile(copy) == std::string(500, '\x01'); }},
+        {"100 MB",
+         [](const std::string& at) {
+             filetest::WriteFile(at, "");
+             return ::truncate(at.c_str(), 100 << 20) == 0;
+         },
+         [](const std::string& copy) {
+             struct stat info;
+             return ::stat(copy.c_str(), &info) == 0 && info.st_size == (100 << 20);
+         }},
+        {"a folder", [](const std::string& at) { return ::mkdir(at.c_str(), 0777) == 0; },
+         [](const std::string& copy) {
+             struct stat info;
+             return ::stat(copy.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+         }},
+        // Reads of this process's memory at its first page fail, even for root.
+        {"unreadable", [](const std::string& at) { return ::symlink("/proc/self/mem", at.c_str()) == 0; },
+         [](const std::string& copy) {
+             char target[32] = {};
+             return ::readlink(copy.c_str(), target, sizeof target - 1) > 0 && std::string(target) == "/proc/self/mem";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(path.c_str());
+        ::unlink((path + ".damaged").c_str());
+        ::rmdir((path + ".damaged").c_str());
+        ASSERT_TRUE(c.make(path));
+        testing::internal::CaptureStderr();
+        qwv2::progress::cloud_save_write(local, false);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the cloud save \"cloud:/save.dat\" is damaged: the local progress takes its place; its bytes "
+                  "are kept in \"save.dat.damaged\"\n");
+        EXPECT_TRUE(c.kept(path + ".damaged"));
+        EXPECT_EQ(Parse(CloudBytes().value_or("")).values[185], 3) << "the local record in its place";
+    }
+}
+
+// A temporary left beside the copy by a replacement that was stopped goes
+// once the copy reads whole.
+TEST_F(CloudSaveTest, AStaleTemporaryGoesOnceTheCopyReadsWhole)
+{
+    BindUser(new StorageUser());
+    PutCloud(Bytes(Record({{185, 7}})));
+    const std::string temporary = CloudFolder() + "/save.dat.tmp";
+    filetest::WriteFile(temporary, "half a record");
+    testing::internal::CaptureStderr();
+    qwv2::progress::cloud_save_write(Record({{185, 5}}), false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(filetest::Exists(temporary));
+    EXPECT_FALSE(filetest::Exists(CloudFolder() + "/save.dat.damaged"));
+    EXPECT_EQ(Parse(*CloudBytes()).values[185], 7) << "merged: the larger score";
 }
 
 // A second damaged copy never takes the place of the first: each is kept

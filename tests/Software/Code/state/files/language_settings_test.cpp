@@ -130,6 +130,29 @@ TEST_F(LanguageSettingsTest, TheStartPicksTheSavedOrTheSystemLanguage)
     EXPECT_FALSE(International());
 }
 
+// A file of the store damaged again, start after start, is set aside each
+// time under the next free name, every earlier copy kept as it was.
+TEST_F(LanguageSettingsTest, EachDamageInARowIsKeptUnderANameOfItsOwn)
+{
+    filetest::EnvOverride locale("LC_ALL", "fr_FR");
+    const std::string damages[] = {"", Le32(7), std::string("\x05\0", 2)};
+    const char* const copies[] = {"language.dat.damaged", "language.dat.damaged.2", "language.dat.damaged.3"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(copies[i]);
+        Write("language.dat", damages[i]);
+        TxLocalizationManager::Instance()->SetLanguage(0);
+        testing::internal::CaptureStderr();
+        language_settings_load(1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the settings file \"savedata:language.dat\" is damaged: its defaults are used and it is "
+                  "written again; its bytes are kept in \"savedata:" +
+                      std::string(copies[i]) + "\"\n");
+        EXPECT_EQ(Current(), 2);
+        EXPECT_EQ(Read("language.dat"), Le32(2)) << "the defaults are written again";
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Read(copies[i]), damages[i]) << copies[i];
+}
+
 TEST_F(LanguageSettingsTest, SettingALanguageSavesItEveryTime)
 {
     gml::GMLValue result, index;
