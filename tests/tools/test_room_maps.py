@@ -62,6 +62,14 @@ class RoomMapTest(unittest.TestCase):
     def test_the_same_map_gives_the_same_room(self):
         self.assertEqual(json.dumps(maps.build(GOOD, "a.map")), json.dumps(maps.build(GOOD, "a.map")))
 
+    def test_a_room_takes_its_place_in_the_play_order_from_its_map(self):
+        record = maps.build(room("#####", "#P.E#", "#####", extra="order 110\n"), "ordered.map")
+        self.assertEqual(record["order"], 110)
+        self.assertNotIn("order", maps.build(GOOD, "good.map"), "a room without one is not in the order")
+        with self.assertRaises(maps.MapError) as caught:
+            maps.build(room("#####", "#P.E#", "#####", extra="order next\n"), "rooms/bad.map")
+        self.assertTrue(str(caught.exception).startswith("rooms/bad.map:5: "), str(caught.exception))
+
     def test_a_fixed_id_is_a_creation_code_key(self):
         text = room("#####", "#PkE#", "#####").replace("grid\n", "k  actor 1317 id 172000\ngrid\n")
         record = maps.build(text, "keyed.map")
