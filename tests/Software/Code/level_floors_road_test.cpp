@@ -115,7 +115,7 @@ protected:
         return ways;
     }
     // With anyone left to fight, the player set down on each way out of the
-    // floor in turn stays on it: no room change is asked for, and the
+    // floor in turn stays on the floor: no room change is asked for, and the
     // player goes back to where it stood.
     void EveryWayOutHoldsThePlayer()
     {
