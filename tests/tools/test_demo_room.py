@@ -10,7 +10,10 @@ import unittest
 
 from tools.content import catalogue_tool, content_set, pictures, resource_tables
 
-NORMAL_ORDER = [43, 44, 7, 0, 384, 179, 40, 41, 42, 270, 271, 272, 215, 216, 31, 32]
+# OPENING ROUND's floors, normal and hard, one after the other: each stair
+# leads to the room after its floor.
+FLOORS = [110, 111, 321, 322]
+NORMAL_ORDER = [43, 44, 7, 0, 384, 179, 40, 41, 42, 270, 271, 272, 215, 216, 31, 32] + FLOORS
 
 
 def order_of_rooms_table(data):
@@ -32,7 +35,7 @@ class DemoRoomOrderTest(unittest.TestCase):
 
     def test_the_demo_room_and_the_rooms_after_it_come_right_after_the_loader(self):
         credits = [270, 271, 272, 215, 216]
-        carry_over = [31, 32]
+        carry_over = [31, 32] + FLOORS
         cases = [
             ("none", None, NORMAL_ORDER),
             ("the demo level", 179, [43, 179, 40, 41, 42] + credits + carry_over + [44, 7, 0, 384]),
@@ -40,7 +43,9 @@ class DemoRoomOrderTest(unittest.TestCase):
             ("a credit room in the chain", 272,
              [43, 272, 215, 216] + carry_over + [44, 7, 0, 384, 179, 40, 41, 42, 270, 271]),
             ("the last credit room", 216, [43, 216] + carry_over + [44, 7, 0, 384, 179, 40, 41, 42, 270, 271, 272, 215]),
-            ("the carry-over intro's first room, its second next", 31, [43] + carry_over + NORMAL_ORDER[1:-2]),
+            ("the carry-over intro's first room, its second next", 31, [43] + carry_over + NORMAL_ORDER[1:-6]),
+            ("a level's first floor, its second next", 110,
+             [43] + FLOORS + [44, 7, 0, 384, 179, 40, 41, 42] + credits + [31, 32]),
             ("already next", 44, NORMAL_ORDER),
         ]
         for name, room, order in cases:

@@ -61,7 +61,7 @@ class PreparedContentTest(unittest.TestCase):
         return next(line for line in self.rooms if line.startswith("room %d " % index))
 
     def test_rooms_are_played_from_the_loader_to_the_demo_level(self):
-        self.assertIn("order: 43 44 7 0 384 179 40 41 42 270 271 272 215 216 31 32", self.rooms)
+        self.assertIn("order: 43 44 7 0 384 179 40 41 42 270 271 272 215 216 31 32 110 111 321 322", self.rooms)
         # room, name, size, what it holds (object@x,y of its placed instances)
         cases = [
             (43, "rmStartupLoader", "1280x720", ["2301@640,360"]),

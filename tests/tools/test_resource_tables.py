@@ -98,7 +98,7 @@ class LimitTest(unittest.TestCase):
 # The demo content's rooms in play order: the progress loader's room, the
 # start-up choice room, rooms 7, 0 and 384, the level of the enemies, the
 # demo's own rooms and the chain of credit rooms.
-PLAY_ORDER = "order: 43 44 7 0 384 179 40 41 42 270 271 272 215 216 31 32"
+PLAY_ORDER = "order: 43 44 7 0 384 179 40 41 42 270 271 272 215 216 31 32 110 111 321 322"
 
 
 class ContentSetTest(unittest.TestCase):

@@ -62,6 +62,14 @@ class RoomMapTest(unittest.TestCase):
     def test_the_same_map_gives_the_same_room(self):
         self.assertEqual(json.dumps(maps.build(GOOD, "a.map")), json.dumps(maps.build(GOOD, "a.map")))
 
+    def test_a_room_takes_its_place_in_the_play_order_from_its_map(self):
+        record = maps.build(room("#####", "#P.E#", "#####", extra="order 110\n"), "ordered.map")
+        self.assertEqual(record["order"], 110)
+        self.assertNotIn("order", maps.build(GOOD, "good.map"), "a room without one is not in the order")
+        with self.assertRaises(maps.MapError) as caught:
+            maps.build(room("#####", "#P.E#", "#####", extra="order next\n"), "rooms/bad.map")
+        self.assertTrue(str(caught.exception).startswith("rooms/bad.map:5: "), str(caught.exception))
+
     def test_a_fixed_id_is_a_creation_code_key(self):
         text = room("#####", "#PkE#", "#####").replace("grid\n", "k  actor 1317 id 172000\ngrid\n")
         record = maps.build(text, "keyed.map")
@@ -211,18 +219,23 @@ class FurnishedRoomsTest(unittest.TestCase):
     # the one who starts there: LAST TAKE begins with the host's talk, whose
     # player actor becomes the playable character.
     LEVEL_FLOORS = {11: 35, 12: 35, 13: 35, 311: 35, 312: 35, 58: 35, 62: 35, 313: 35, 314: 35, 69: 35, 70: 35, 71: 35,
-                    315: 35, 316: 35, 76: 944, 318: 35, 74: 35, 319: 35, 110: 35, 321: 35}
+                    315: 35, 316: 35, 76: 944, 318: 35, 74: 35, 319: 35, 110: 35, 111: 35, 321: 35, 322: 35}
     # The floors that lead on down the level by a stair (an exit trigger
     # into the next floor) and where the player comes in against where the
     # stair stands: a stair at the right edge is left over its far side (16
     # pixels on) into the next floor's left edge, the floor's width (960)
     # back; a keyed exit arrives where it stands, shifted down by its
-    # creation code's shift (460, 160). The others end the level through
-    # its exit zone.
+    # creation code's shift (460, 160; OPENING ROUND's stair up, 152). The
+    # others end the level through its exit zone (OPENING ROUND's second
+    # floor through its top edge).
     LEADS_ON = {11: (12, 16 - 960, 0), 311: (312, 16 - 960, 0), 58: (62, 0, 0), 313: (314, 0, 0), 69: (70, 0, 460),
-                70: (71, 0, 160), 315: (316, 0, 460), 76: (74, 16 - 960, 0), 318: (319, 16 - 960, 0)}
+                70: (71, 0, 160), 315: (316, 0, 460), 76: (74, 16 - 960, 0), 318: (319, 16 - 960, 0),
+                110: (111, 0, 152), 321: (322, 0, 152)}
     # The floors whose stair arrives on the next floor's way back.
-    WAY_BACK = {11, 311, 58, 313, 76, 318}
+    WAY_BACK = {11, 311, 58, 313, 76, 318, 110, 321}
+    # The floors whose stair's creation code leads to the room after them in
+    # the play order (room_next), and the floor it leads to.
+    NEXT_IN_ORDER = {110: 111, 321: 322}
 
     # The rooms the first act's levels are played in from the level select,
     # normal and hard: the prologue, the levels' floors, the story path's
@@ -270,8 +283,12 @@ class FurnishedRoomsTest(unittest.TestCase):
                 # Melee and gun kinds; idle, wandering and patrolling ones.
                 self.assertTrue({170, 1531} & set(objects) and {186, 877, 933} & set(objects))
                 self.assertTrue({186, 877} & set(objects) and {933, 1531} & set(objects))
+                # One way that ends the level (an exit zone or a top-edge exit)
+                # on the last floor, none on a floor that leads on.
                 ends = 0 if room["index"] in self.LEADS_ON else 1
-                self.assertEqual([objects.count(o) for o in (self.LEVEL_FLOORS[room["index"]], 2174, 38)], [1, ends, 1])
+                start = self.LEVEL_FLOORS[room["index"]]
+                self.assertEqual([objects.count(start), objects.count(2174) + objects.count(1806), objects.count(38)],
+                                 [1, ends, 1])
                 self.assertTrue(weapons & set(objects))
                 self.assertTrue({1202, 25} & set(objects) and 682 in objects)
 
@@ -296,12 +313,26 @@ class FurnishedRoomsTest(unittest.TestCase):
                             (x - x % 16, y - y % 16) not in walls]
                 self.assertTrue(arrivals)
                 if floor in self.WAY_BACK:
-                    self.assertTrue(set(arrivals) & backs, "arrives on the way back")
+                    # On a way back's 16-pixel strip.
+                    on = [(x, y) for x, y in arrivals for bx, by in backs if bx <= x < bx + 16 and by <= y < by + 16]
+                    self.assertTrue(on, "arrives on the way back")
                 # (LAST TAKE's host hands the player a character made anew.)
                 start = [[i["id"] for i in r["instances"] if i["object"] == 35] for r in (here, there)]
                 if start[0]:
                     self.assertEqual(start[0], start[1])
                 self.assertIn((after, start[1][0]), gives_way, "the start gives way to a carried player")
+
+    def test_a_stair_to_the_next_room_finds_its_floor_after_it_in_the_play_order(self):
+        # room_next of the floor, over the rooms the content orders (the demo
+        # description's and the map files'); the way back finds the floor
+        # before it (room_previous).
+        d = self.description
+        ordered = [r for r in d.get("rooms", []) + d.get("catalogue_rooms", []) + d["map_rooms"] if "order" in r]
+        order = resource_tables.room_order(ordered)
+        for floor, after in self.NEXT_IN_ORDER.items():
+            with self.subTest(floor=floor):
+                self.assertIn(floor, order)
+                self.assertEqual(order[order.index(floor) + 1], after)
 
     # The story road's gates: the room, the room it leads to and the shift
     # its creation code gives the player.

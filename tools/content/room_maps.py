@@ -14,6 +14,10 @@ outside the grid are comments.
     view 640 360 200 120        the view's size and the borders within which
                                 it follows (the port is twice the view)
     colour 1052688              the background colour (1052688 when left out)
+    order 110                   the room's number in the play order, which
+                                room_next and room_previous follow (a level's
+                                floors whose stairs lead to the next and the
+                                previous room); a room without one is not in it
     size 960 640                the room's size in pixels where it is larger
                                 than its grid (the grid's size when left out)
     fill                        the room fills the view from the first frame:
@@ -214,7 +218,7 @@ def parse(text, name):
             legend[symbol.char] = symbol
         else:
             key, values = words[0], words[1:]
-            counts = {"room": 1, "cell": 1, "ids": 1, "floor": 3, "view": 4, "colour": 1, "place": 3,
+            counts = {"room": 1, "cell": 1, "ids": 1, "floor": 3, "view": 4, "colour": 1, "order": 1, "place": 3,
                       "room_object": 1, "size": 2}
             ident = None
             if key in ("place", "room_object") and len(values) == counts[key] + 2 and values[-2] == "id":
@@ -408,7 +412,7 @@ def _record(header, cells, width, height, name):
             raise MapError("%s: placed id %d is outside %d to %d" % (name, instance["id"], FIRST_PLACED_ID,
                                                                       LAST_PLACED_ID))
     view_w, view_h, border_h, border_v = header.get("view", [640, 360, 200, 120])
-    return {
+    record = {
         "index": header["room"], "width": width, "height": height, "speed": 60, "persistent": 0,
         "views_enabled": 1, "background_colour": header["colour"], "show_background_colour": 1,
         "views": [{"visible": 1, "x_view": 0, "y_view": 0, "w_view": view_w, "h_view": view_h, "x_port": 0,
@@ -416,6 +420,9 @@ def _record(header, cells, width, height, name):
                    "v_border": border_v, "h_speed": -1, "v_speed": -1}],
         "tiles": tiles, "instances": instances,
     }
+    if "order" in header:
+        record["order"] = header["order"]
+    return record
 
 
 def load_folder(folder=ROOMS_DIR):

@@ -37,6 +37,8 @@ TEST_F(FloorArrivals, APlayerStandingStillWhereItArrivesIsAliveTenSecondsLater)
         {"COLD PRESS, offices' start", 71, 0, 71},
         {"COLD PRESS hard, print hall's start", 316, 0, 316},
         {"LAST TAKE hard, second floor's start", 319, 0, 319},
+        {"OPENING ROUND, second floor's start", 111, 0, 111},
+        {"OPENING ROUND hard, second floor's start", 322, 0, 322},
         {"the prologue", 2, 0, 2},
         {"BELOW DECK", 11, 0, 11},
         {"BELOW DECK, second floor", 11, 1, 12},
@@ -58,7 +60,9 @@ TEST_F(FloorArrivals, APlayerStandingStillWhereItArrivesIsAliveTenSecondsLater)
         {"LAST TAKE hard", 318, 0, 318},
         {"LAST TAKE hard, second floor", 318, 1, 319},
         {"OPENING ROUND", 110, 0, 110},
+        {"OPENING ROUND, second floor", 110, 1, 111},
         {"OPENING ROUND hard", 321, 0, 321},
+        {"OPENING ROUND hard, second floor", 321, 1, 322},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

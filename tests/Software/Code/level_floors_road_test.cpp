@@ -3,17 +3,24 @@
 // level entered at its first floor is cleared floor by floor (its enemies
 // destroyed through the runtime) and its stair taken, the same player is
 // carried onto the next floor's way back (no second player made there), and
-// the last floor's exit zone ends the level in the results.
+// the last floor's exit zone (OPENING ROUND's top edge) ends the level in
+// the results. No way off a floor opens while anyone is left to fight on it.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/menus/results/ResultsScreen.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "engine/core/TxString.h"
 #include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -30,10 +37,15 @@ constexpr int32_t kUnlockRoom = 305;
 constexpr int32_t kDocksideLot = 66;
 constexpr int32_t kLeftButton = 0;
 
+// How the last floor ends the level: its exit zone, or its top edge, which
+// takes a player who walks out over it once the floor is clear.
+enum class LastFloor { exit_zone, top_edge };
+
 struct LevelCase {
     const char* what;
     std::vector<int32_t> floors;
     bool wayBack;  // each stair arrives on the next floor's way back
+    LastFloor end = LastFloor::exit_zone;
 };
 
 class LevelFloorsRoad : public demoapp::DemoTest {
@@ -50,10 +62,84 @@ protected:
     {
         gml::GMLInstance* zone = script::first_instance(ObjectId::objExitZone);
         ASSERT_NE(zone, nullptr);
-        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
-            for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
+        DestroyTheEnemies();
         for (int i = 0; i < 30; ++i) Tick();
         Place(script::first_instance(ObjectId::objPlayerParent), X(zone), Y(zone));
+    }
+    // The floor cleared, the player walks out over the top edge where its
+    // exit stands, into the results.
+    void WalkOutOverTheTopEdge()
+    {
+        gml::GMLInstance* edge = script::first_instance(ObjectId::objTopEdgeExit);
+        ASSERT_NE(edge, nullptr);
+        DestroyTheEnemies();
+        for (int i = 0; i < 30; ++i) Tick();
+        Place(Player(), X(edge), -4);
+        ASSERT_TRUE(TickUntil([] { return Current() == kResultsRoom; }, 300)) << "now in room " << Current();
+    }
+    void WalkOffTheLastFloor(LastFloor end)
+    {
+        if (end == LastFloor::top_edge) {
+            ASSERT_NO_FATAL_FAILURE(WalkOutOverTheTopEdge());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
+        }
+    }
+    static void DestroyTheEnemies()
+    {
+        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objExtraHostile})
+            for (gml::GMLInstance* enemy : Instances(kind)) gml::instance_destroy(enemy);
+    }
+    // Every enemy of the floor but the one farthest from the player.
+    static void LeaveOneEnemy()
+    {
+        std::vector<gml::GMLInstance*> enemies = Instances(ObjectId::objEnemyParent);
+        ASSERT_FALSE(enemies.empty());
+        const auto distance = [](gml::GMLInstance* e) { return std::hypot(X(e) - X(Player()), Y(e) - Y(Player())); };
+        gml::GMLInstance* kept = *std::max_element(enemies.begin(), enemies.end(),
+                                                   [&](auto* a, auto* b) { return distance(a) < distance(b); });
+        for (gml::GMLInstance* enemy : enemies)
+            if (enemy != kept) gml::instance_destroy(enemy);
+    }
+    // Where a player is taken off the floor by each of its ways out: the
+    // middle of each stair's strip (a 16-pixel mask from its corner), an exit
+    // zone's origin, just over the top edge above a top-edge exit.
+    static std::vector<std::pair<double, double>> WaysOut()
+    {
+        std::vector<std::pair<double, double>> ways;
+        for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
+            ways.emplace_back(X(exit) + 8 * script::get(exit, script::Builtin::image_xscale),
+                              Y(exit) + 8 * script::get(exit, script::Builtin::image_yscale));
+        for (gml::GMLInstance* zone : Instances(ObjectId::objExitZone)) ways.emplace_back(X(zone), Y(zone));
+        for (gml::GMLInstance* edge : Instances(ObjectId::objTopEdgeExit)) ways.emplace_back(X(edge), -4);
+        return ways;
+    }
+    // With anyone left to fight, the player set down on each way out of the
+    // floor in turn stays on the floor: no room change is asked for, and the
+    // player goes back to where it stood.
+    void EveryWayOutHoldsThePlayer()
+    {
+        gml::GMLInstance* player = Player();
+        ASSERT_NE(player, nullptr);
+        const double x = X(player), y = Y(player);
+        const int32_t here = Current();
+        const std::vector<std::pair<double, double>> ways = WaysOut();
+        EXPECT_FALSE(ways.empty());
+        for (const auto& [wx, wy] : ways) {
+            SCOPED_TRACE(testing::Message() << "the way out at " << wx << ", " << wy);
+            for (gml::GMLInstance* exit : Instances(ObjectId::objLevelExitTrigger))
+                EXPECT_EQ(script::get(exit, VariableId::in_control), 0) << "a stair shut";
+            Place(Player(), wx, wy);
+            for (int i = 0; i < 60; ++i) Tick();
+            ASSERT_EQ(Current(), here);
+            gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+            ASSERT_NE(controller, nullptr);
+            EXPECT_EQ(script::get(controller, VariableId::transition), 0) << "no stair taken";
+            EXPECT_EQ(script::get(controller, VariableId::fade_mode), 0) << "no end of the level asked for";
+            EXPECT_EQ(script::get(Player(), VariableId::control_enabled), 1);
+            Place(Player(), x, y);
+            for (int i = 0; i < 5; ++i) Tick();
+        }
     }
 
     // The results counted, the grade shown and the screen left with
@@ -126,11 +212,15 @@ protected:
 TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
 {
     const LevelCase cases[] = {
-        {"BELOW DECK", {11, 12}, true},        {"BELOW DECK, hard", {311, 312}, true},
-        {"CASEFILE", {58, 62}, true},          {"CASEFILE, hard", {313, 314}, true},
-        {"COLD PRESS", {69, 70, 71}, false},   {"COLD PRESS, hard", {315, 316}, false},
-        {"LAST TAKE, hard", {318, 319}, true}, {"OPENING ROUND", {110}, false},
-        {"OPENING ROUND, hard", {321}, false},
+        {"BELOW DECK", {11, 12}, true},
+        {"BELOW DECK, hard", {311, 312}, true},
+        {"CASEFILE", {58, 62}, true},
+        {"CASEFILE, hard", {313, 314}, true},
+        {"COLD PRESS", {69, 70, 71}, false},
+        {"COLD PRESS, hard", {315, 316}, false},
+        {"LAST TAKE, hard", {318, 319}, true},
+        {"OPENING ROUND", {110, 111}, true, LastFloor::top_edge},
+        {"OPENING ROUND, hard", {321, 322}, true, LastFloor::top_edge},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,7 +245,54 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
             EXPECT_EQ(onTheWayBack, c.wayBack) << "the way back shows the spent arrow";
         }
         EXPECT_EQ(visited, c.floors);
-        ASSERT_NO_FATAL_FAILURE(WalkOntoTheExitZone());
+        ASSERT_NO_FATAL_FAILURE(WalkOffTheLastFloor(c.end));
+    }
+}
+
+// OPENING ROUND as the demo switch enters it, straight into its first
+// floor, normal and hard: while one enemy is left on a floor, neither its
+// stair (nor its way back) nor its top edge takes the player off it; once
+// the first floor is clear its stair carries the player up to the second,
+// and once that one is clear too the top edge ends the level. The results
+// grade the score against the level's own target: the line under LEVEL
+// SCORE shows 98000, 35 percent of OPENING ROUND's 281000 in whole
+// thousands, and the floors' score is no S.
+TEST_F(LevelFloorsRoad, OpeningRoundsFloorsHoldThePlayerTillTheyAreClearAndItsResultsShowItsTarget)
+{
+    constexpr int32_t kOpeningRound = 5;
+    const struct {
+        const char* what;
+        int32_t first, second;
+        double mode;
+    } cases[] = {{"normal", 110, 111, 0}, {"hard", 321, 322, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.first));
+        gml::value_set_real(script::global(GlobalSlot::hard_mode), c.mode);
+        Tick();
+        ASSERT_NE(Player(), nullptr);
+        EXPECT_EQ(script::global_number(GlobalSlot::current_level), kOpeningRound) << "played as its level";
+        ASSERT_NO_FATAL_FAILURE(LeaveOneEnemy());
+        for (int i = 0; i < 10; ++i) Tick();
+        ASSERT_NO_FATAL_FAILURE(EveryWayOutHoldsThePlayer());
+        ASSERT_TRUE(TakeTheStairsDown(1)) << "now in room " << Current();
+        ASSERT_EQ(Current(), c.second);
+        ASSERT_EQ(Instances(ObjectId::objPlayerParent).size(), 1u);
+        ASSERT_TRUE(TickUntil([] { return script::get(Player(), VariableId::control_enabled) == 1; }, 120))
+            << "the walk in from the stair ends";
+        ASSERT_NO_FATAL_FAILURE(LeaveOneEnemy());
+        for (int i = 0; i < 10; ++i) Tick();
+        ASSERT_NO_FATAL_FAILURE(EveryWayOutHoldsThePlayer());
+        ASSERT_NO_FATAL_FAILURE(WalkOutOverTheTopEdge());
+        gml::GMLInstance* screen = script::first_instance(ObjectId::objResultsScreen);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(TickUntil(
+            [screen] { return script::get(screen, VariableId::tally_stage) >= qwv2::results::kAllCounted; }, 900));
+        const std::string line = qwv2::results::results_score_line(screen);
+        EXPECT_TRUE(line.ends_with("/98000")) << line;
+        const TxString* grade = gml::value_text(script::slot(screen, VariableId::grade));
+        ASSERT_NE(grade, nullptr);
+        EXPECT_STRNE(grade->CStr(), "S");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Software/Code/level/creation_code/FirstBlockBodies.h"
 #include "Software/Code/level/creation_code/FirstGroupBodies.h"
 #include "Software/Code/level/creation_code/FourthGroupBodies.h"
+#include "Software/Code/level/creation_code/LevelNumberBodies.h"
 #include "Software/Code/level/creation_code/RoomCodeSecondShare.h"
 #include "Software/Code/level/creation_code/SecondBlockBodies.h"
 #include "Software/Code/level/creation_code/SecondGroupBodies.h"
@@ -21,9 +22,10 @@ namespace {
 
 using namespace creation_code;
 
-constexpr BodyFunctions kCreationCodeBodies = index_bodies(
-    kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare, kFirstGroupBodies,
-    kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies, kFloorExitBodies, kFloorStartBodies);
+constexpr BodyFunctions kCreationCodeBodies =
+    index_bodies(kFirstBlockBodies, kSecondBlockBodies, kThirdBlockBodies, kRoomCodeSecondShare, kFirstGroupBodies,
+                 kSecondGroupBodies, kThirdGroupBodies, kFourthGroupBodies, kDemoRoomBodies, kFloorExitBodies,
+                 kFloorStartBodies, kLevelNumberBodies);
 static_assert(EveryBodyHasAFunction<first_body_without_function(kCreationCodeBodies)>::value);
 
 constexpr auto kKeyedInstanceCode = instance_entries<kCreationCodeBodies, catalogue::kInstanceCodeKeys>(

@@ -6,6 +6,8 @@
 // through the unlock room when the level granted an unlock.
 #pragma once
 
+#include <string>
+
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 
@@ -42,6 +44,9 @@ inline constexpr catalogue::VariableId kUnlockPending = catalogue::VariableId::n
 void results_palette(gml::GMLInstance* self);
 // Redraws the whole table into results_surface.
 void results_table_draw(gml::GMLInstance* self);
+// The score line under "LEVEL SCORE": the running level score over the
+// current level's target as shown (its 35 percent, in whole thousands).
+std::string results_score_line(gml::GMLInstance* self);
 // The row-counting, drifter and leaving logic of one step.
 void results_tally_step(gml::GMLInstance* self, gml::GMLInstance* other);
 

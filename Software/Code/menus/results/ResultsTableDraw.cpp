@@ -130,9 +130,25 @@ void grade_block(gml::GMLInstance* self, double t, double width, double target)
     gml::draw_set_halign(Value(kLeft));
 }
 
+// The current level's score target.
+double level_target()
+{
+    return value_number(
+        gml::value_element_get(global(GlobalSlot::level_score_targets),
+                               static_cast<uint32_t>(std::max(0.0, global_number(GlobalSlot::level_number)))));
+}
+
 }  // namespace
 
 namespace qwv2::results {
+
+std::string results_score_line(gml::GMLInstance* self)
+{
+    std::string line = number_text(slot(self, VariableId::level_score));
+    line.append("/");
+    line.append(number_text(Value(gml::round_real(level_target() * 0.00035) * 1000)));
+    return line;
+}
 
 void results_table_draw(gml::GMLInstance* self)
 {
@@ -175,14 +191,9 @@ void results_table_draw(gml::GMLInstance* self)
     set(self, VariableId::i, kScoreRows);
 
     gml::draw_set_font(Value(kHeaderFont));
-    const double target = value_number(
-        gml::value_element_get(global(GlobalSlot::level_score_targets),
-                               static_cast<uint32_t>(std::max(0.0, global_number(GlobalSlot::level_number)))));
+    const double target = level_target();
     score_colours(self, get(self, VariableId::level_score), target);
-    std::string line = number_text(slot(self, VariableId::level_score));
-    line.append("/");
-    line.append(number_text(Value(gml::round_real(target * 0.00035) * 1000)));
-    Value score(line);
+    Value score(results_score_line(self));
     normal_shadow(width - 30, 200, score, w7);
     const double face = get(self, VariableId::face_colour), shade = get(self, VariableId::shade_colour);
     text_colour(width - 32, 200, score, merge_colour(face, kWhite, w7.slow), merge_colour(shade, face, w7.slow));

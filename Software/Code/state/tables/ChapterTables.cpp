@@ -188,6 +188,14 @@ int chapter_intro_level(int room)
     return -1;
 }
 
+int chapter_level_of_room(int room)
+{
+    if (room < 0) return -1;
+    for (int row = 0; row < kTableRows; ++row)
+        if (kDirectRows[row].levelRoom == room || kDirectRows[row].levelRoomHard == room) return row;
+    return -1;
+}
+
 void chapter_info_select(gml::GMLInstance* self, gml::GMLInstance* other, const gml::GMLValue* level,
                          const gml::GMLValue* path)
 {

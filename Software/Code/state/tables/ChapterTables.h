@@ -22,5 +22,9 @@ void chapter_info_select(gml::GMLInstance* self, gml::GMLInstance* other, const 
 // is no opening. -1 for any other room.
 int chapter_intro_level(int room);
 
+// The level whose own room (the direct row's, normal or hard) the room is:
+// the room a level's play begins in. -1 for any other room.
+int chapter_level_of_room(int room);
+
 // Fills global.level_score_targets: 28 elements, the 27 levels' targets and 100.
 gml::GMLValue* level_score_targets_init(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);

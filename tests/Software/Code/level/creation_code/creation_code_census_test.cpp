@@ -4,8 +4,9 @@
 // groups are all there, and no body has more keys than the level data gives
 // it. The rooms only the generated content has (its demo rooms, the stairs
 // and story gates between its furnished floors, the start of a floor a
-// stair leads to) add bodies and keys of their own, which stay out of the
-// level data's tables: a body of the level data's count is one of its 578.
+// stair leads to, the level controller of a level's first floor) add
+// bodies and keys of their own, which stay out of the level data's tables:
+// a body of the level data's count is one of its 578.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,13 +24,15 @@ using namespace qwv2::catalogue;
 // bodies and the 243 instance bodies of the four groups. Until all of them
 // are in, the totals below cannot hold. Beside them, the generated rooms'
 // bodies: the demo rooms' fourteen, the twelve stairs and story gates
-// between the furnished floors and between the exits' demo rooms, and the
-// start of the floors a stair leads to.
+// between the furnished floors and between the exits' demo rooms, the
+// start of the floors a stair leads to, and the level controller that
+// gives a first floor entered straight its level's number.
 constexpr int kLevelDataBodies = 296 + 39 + 243;
 constexpr int kDemoBodies = 14;
 constexpr int kStairBodies = 12;
 constexpr int kFloorStartBodies = 1;
-constexpr int kGeneratedBodies = kDemoBodies + kStairBodies + kFloorStartBodies;
+constexpr int kLevelNumberBodies = 1;
+constexpr int kGeneratedBodies = kDemoBodies + kStairBodies + kFloorStartBodies + kLevelNumberBodies;
 constexpr int kEveryBody = kLevelDataBodies + kGeneratedBodies;
 
 // The level data's keys of a body, and the generated content's.
@@ -118,8 +121,8 @@ TEST(CreationCodeCensus, EveryBodyOfTheBlocksAndGroupsIsIn)
     for (const CreationCodeBodyRecord& record : kCreationCodeBodies)
         if (record.kind == CreationCodeKind::Instance) instanceBodies += 1;
     EXPECT_EQ(instanceBodies, 246 + 243 + kGeneratedBodies)
-        << "the instance bodies of the three blocks, the four groups, the demo rooms, the stairs and the floors' "
-           "start";
+        << "the instance bodies of the three blocks, the four groups, the demo rooms, the stairs, the floors' "
+           "start and the first floors' level number";
     EXPECT_EQ(kCreationCodeBodyCount, kEveryBody);
 }
 

@@ -71,6 +71,23 @@ TEST_F(ChapterTables, EveryKeyOnBothPathsInBothModes)
             }
 }
 
+// The room a level's play begins in names the level again: the room the
+// direct path of each level selects, in either mode. A later floor, the
+// story road's rooms before a level and no room name none.
+TEST_F(ChapterTables, EachLevelsOwnRoomNamesItsLevel)
+{
+    for (double mode : {0.0, 1.0})
+        for (int level = 0; level < 27; ++level) {
+            gml::script::set_global(GlobalSlot::hard_mode, mode);
+            Select(level, 0);
+            EXPECT_EQ(chapter_level_of_room(static_cast<int>(G(GlobalSlot::level_room))), level)
+                << "level " << level << " mode " << mode;
+        }
+    // BELOW DECK's and OPENING ROUND's second floors, the act card, the
+    // prologue's lot, OPENING ROUND's story opening, no room.
+    for (int room : {12, 111, 322, 82, 15, 84, -1}) EXPECT_EQ(chapter_level_of_room(room), -1) << room;
+}
+
 TEST_F(ChapterTables, TheLevelNameCardsTextsOfTheFirstScene)
 {
     gml::script::set_global(GlobalSlot::hard_mode, 0);

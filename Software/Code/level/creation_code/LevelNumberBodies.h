@@ -1,0 +1,18 @@
+// The creation code of the level controller of a level's first floor in the
+// generated rooms: the floor entered straight, not through the level select
+// or the story road, is played as its level.
+#pragma once
+
+#include "Software/Code/level/creation_code/BodyRegistry.h"
+#include "runekiln/lib/instance/GMLInstance.h"
+
+// The level controller of OPENING ROUND's first floor, normal and hard.
+void icc_110_110038(gml::GMLInstance* self, gml::GMLInstance* other);
+
+namespace qwv2::creation_code {
+
+inline constexpr BodyCode kLevelNumberBodies[] = {
+    {CreationCodeBody::icc_110_110038, icc_110_110038},
+};
+
+}  // namespace qwv2::creation_code
