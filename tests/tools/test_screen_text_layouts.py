@@ -4,16 +4,19 @@ options pages and the controls screen, laid out as those screens draw them
 writes for the demo content: no two texts of a screen may share a pixel of
 their line boxes. A font whose lines are taller than the rows a screen gives
 them (a Unifont cell at twice its size in rows 20 pixels apart) fails here.
-Where a screen draws a text in layers, the pixels those fonts ink are laid
-out as well: no two texts may touch, and a layered text reads as one shaded
-word."""
+Where a screen draws pictures beside its texts, or a text in layers, the
+pixels those fonts and pictures ink are laid out as well: no two of them may
+touch, and a layered text reads as one shaded word."""
 import functools
 import math
+import os
+import re
 import unittest
 import xml.etree.ElementTree as ET
 
 from tools.content import content_set, fonts, pictures, prepare
 
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LEFT, CENTRE, RIGHT = 0, 1, 2
 
 
@@ -142,6 +145,51 @@ CONTROLS = ([("hint", box(77, CONTROLS_WIDTH * 0.4, 8, "Click to reconfigure"))]
             [("second name", box(70, CONTROLS_WIDTH * 0.79, 36 + 24, "Interact"))])
 
 
+# The scene panel's pictures among its texts (LevelSelectPanel.cpp), at
+# points of the panel's slide, which moves each row right by 240 plus 60 per
+# row: the record rows, then the leaderboards row with the level's icon and,
+# after keyboard or mouse, the mouse hint in front of the label (a pad's
+# label starts 12 pixels further left, with the button's picture), then
+# "Grade:" and the grade, drawn from 29 pixels above its row. Every text is
+# drawn twice, the second pass a pixel up and to the left.
+LEVEL_ICON, MOUSE_HINT = 4078, 3900
+
+
+def grade_texts():
+    """Every grade the panel can show: the grades' table, and the mark of a
+    level never scored."""
+    path = os.path.join(ROOT, "Software", "Code", "menus", "level_select", "ChapterList.cpp")
+    with open(path) as f:
+        source = f.read()
+    table = source[source.index("kGradeBounds[]"):]
+    return re.findall(r'\{[\d.]+, "([^"]+)"\}', table[:table.index("};")]) + ["-"]
+
+
+def two_passes(font, x, y, text):
+    return text_ink(font, x, y, text) | text_ink(font, x - 1, y - 1, text)
+
+
+def panel_x(slide, k):
+    return slide * (k * 60 + 240) + 248
+
+
+def panel_y(k):
+    return PANEL_TOP + k * 20
+
+
+def scene_panel(slide, grade):
+    """{what: pixels} of the panel after keyboard or mouse."""
+    return {
+        "high score": two_passes(52, panel_x(slide, 0), panel_y(0), "HIGHSCORE: 88888"),
+        "best time": two_passes(52, panel_x(slide, 1), panel_y(1), "BEST TIME: Unknown"),
+        "level icon": sprite_ink(LEVEL_ICON, panel_x(slide, 2) - 1 + 6, panel_y(2) - 1 + 7),
+        "mouse hint": sprite_ink(MOUSE_HINT, panel_x(slide, 2) - 1 + 13, panel_y(2) - 1),
+        "leaderboards": two_passes(52, 260 + slide * 360 + 13, panel_y(2), "LEADERBOARDS"),
+        "grade label": two_passes(54, panel_x(slide, 3), panel_y(3), "Grade:"),
+        "grade": two_passes(53, slide * (3 * 60 + 240) + 339, panel_y(3) - 29, grade),
+    }
+
+
 # The options pages (room 301, 640 x 360; OptionsMenuPage.cpp and
 # OptionsMenuDraw.cpp): rows 22 pixels apart from the height that centres the
 # top page's six; a label drawn in three layers from x 32 (the selected one
@@ -221,6 +269,25 @@ class ScreenTextLayoutTest(unittest.TestCase):
                 for other, b in texts[n + 1:]:
                     with self.subTest(screen=screen, texts=(name, other)):
                         self.assertFalse(overlap(a, b), "%s %r and %s %r" % (name, a, other, b))
+
+    def test_the_scene_panels_pictures_keep_clear_of_its_texts(self):
+        # Wherever the panel slides and whatever the grade, the icons and
+        # every text stand apart: not a pixel of one on or next to another
+        # (the text layer's outline would join them).
+        for slide in (0, 0.5, 1):
+            for grade in grade_texts():
+                shown = scene_panel(slide, grade)
+                names = sorted(shown)
+                for n, name in enumerate(names):
+                    self.assertTrue(shown[name], name)
+                    for other in names[n + 1:]:
+                        with self.subTest(slide=slide, grade=grade, things=(name, other)):
+                            self.assertFalse(touches(shown[name], shown[other]))
+            # A pad's label starts with the button's picture 12 pixels
+            # further left; the icon ends a pixel before it.
+            with self.subTest(slide=slide, label="pad"):
+                icon = sprite_ink(LEVEL_ICON, panel_x(slide, 2) - 1 + 6, panel_y(2) - 1 + 7)
+                self.assertLess(max(x for x, _ in icon), 248 + slide * 360 - 1 + 13 - 1)
 
     def test_nothing_an_options_page_shows_touches_anything_else(self):
         for page in range(len(OPTIONS_PAGES)):

@@ -46,6 +46,9 @@ FAMILIES = {
     # and their skylines.
     "sun": ("glow", None, (3800, 86)),
     "skyline": ("skyline", None, (604, 605)),
+    # The level select's hint before its leaderboards label: the mouse
+    # button that opens them.
+    "mouse hint": ("mouse", "button", (3900,)),
 }
 
 # Frames the game steps through: (sprite, at least, what needs them).
@@ -89,6 +92,7 @@ NEEDED_FRAMES = [
     (3776, 34, "the set piece's finishing move plays frames 0 to 33"),
     (1523, 4, "a worn piece of each kind the choice screens give"),
     (3766, 34, "the set piece's victim is drawn at the finisher's frame, up to 33"),
+    (3900, 2, "the mouse hint blinks over two frames"),
 ]
 
 
