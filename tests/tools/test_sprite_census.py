@@ -22,7 +22,8 @@ FAMILIES = {
     "body": ("body", None, (18, 1598, 1640, 1772, 28, 296, 1462, 213, 1460, 231, 1455, 581, 1165, 3175)),
     "blood": ("blood", None, (82, 83, 124, 836, 837, 577, 1663, 2740, 3572, 105, 109, 3415, 3251, 3252)),
     "glass": ("pane", None, (573, 574, 663, 10, 1996, 1997)),
-    "door": ("door", None, (596, 597, 568, 806, 807)),
+    # The doors, and the one the controls screen's Interact preview opens.
+    "door": ("door", None, (596, 597, 568, 806, 807, 1684)),
     "prop": ("prop", None, (620, 660, 661, 655, 787, 1601)),
     "weapon": ("weapon", None, (1070, 1071, 1072, 1073, 1074, 990, 992, 993, 997, 999, 916, 917)),
     "card": ("card", "texts", (2251, 3957, 2913, 2252, 2258, 2658, 2659, 2256, 2249, 2269, 1524, 2390)),
@@ -49,6 +50,9 @@ FAMILIES = {
     # The level select's hint before its leaderboards label: the mouse
     # button that opens them.
     "mouse hint": ("mouse", "button", (3900,)),
+    # The controls screen's previews of looking and of the lock-on.
+    "look preview": ("eye", None, (3804,)),
+    "lock-on mark": ("lock_mark", None, (72,)),
 }
 
 # Frames the game steps through: (sprite, at least, what needs them).
@@ -546,6 +550,11 @@ class SpriteCensusTest(unittest.TestCase):
 # finish's underlay and the roll; the target and the moving target.)
 CONTROL_ROWS = [(2, "Pick Up", (3, 4)), (3, "Finish", (8, 9, 10)), (5, "Lock On", (11, 12))]
 ACTION_FONT = 70
+# The previews every character's screen draws with sprites of their own
+# (ControlsMenuDraw.cpp): (row, first-column name, sprite, angle). The
+# Interact preview's prop stands turned a quarter, so its length is what
+# rises above the line.
+FIXED_PREVIEWS = [(1, "Interact", 1684, -90), (4, "Look", 3804, 0), (5, "Lock On", 72, 0)]
 
 
 def preview_table():
@@ -560,7 +569,27 @@ def preview_table():
     return [[None if v.strip() == "N" else int(v) for v in row.split(",")] for row in rows]
 
 
+def name_bottom(glyphs, scale, row, name):
+    """The lowest pixel row, plus one, that an action's name inks."""
+    ink = max(i for ch in name for i, bits in enumerate(glyphs[ord(ch)][1]) if bits)
+    return 24 + 36 * row + (ink + 1) * scale
+
+
 class ControlsScreenTest(unittest.TestCase):
+    def test_every_fixed_preview_is_drawn_and_keeps_off_the_name_above_it(self):
+        sprites, catalogue = described_sprites()
+        description = content_set.load(prepare.DEMO)
+        font = {r["index"]: r for r in content_set.described_records(description, "fonts", catalogue)}[ACTION_FONT]
+        glyphs = fonts.load_unifont()
+        for row, name, sprite, angle in FIXED_PREVIEWS:
+            with self.subTest(name=name, sprite=sprite):
+                record = sprites.get(sprite, {})
+                self.assertIsInstance(record.get("picture"), dict, "no drawing of its own")
+                self.assertTrue(pictures.record_frames(record))
+                above = record.get("y_origin", 0) if angle == 0 else \
+                    max(record.get("x_origin", 0), record["width"] - record.get("x_origin", 0))
+                self.assertGreaterEqual(48 + 36 * row - above, name_bottom(glyphs, font.get("scale", 1), row, name))
+
     def test_no_preview_covers_the_name_above_it(self):
         sprites, catalogue = described_sprites()
         description = content_set.load(prepare.DEMO)
@@ -571,8 +600,7 @@ class ControlsScreenTest(unittest.TestCase):
         self.assertEqual(len(table), 16)
         checked = 0
         for row, name, columns in CONTROL_ROWS:
-            ink = max(i for ch in name for i, bits in enumerate(glyphs[ord(ch)][1]) if bits)
-            name_bottom = 24 + 36 * row + (ink + 1) * scale
+            lowest = name_bottom(glyphs, scale, row, name)
             icon_line = 48 + 36 * row
             for character, previews in enumerate(table):
                 for column in columns:
@@ -581,7 +609,7 @@ class ControlsScreenTest(unittest.TestCase):
                         continue
                     with self.subTest(name=name, character=character, sprite=sprite):
                         top = icon_line - sprites[sprite].get("y_origin", 0)
-                        self.assertGreaterEqual(top, name_bottom, "the preview reaches into the name")
+                        self.assertGreaterEqual(top, lowest, "the preview reaches into the name")
                         checked += 1
         self.assertGreater(checked, 10)
 
