@@ -47,6 +47,10 @@ FAMILIES = {
     # and their skylines.
     "sun": ("glow", None, (3800, 86)),
     "skyline": ("skyline", None, (604, 605)),
+    # The lit marker of the level exit zones.
+    "exit marker": ("exit_marker", None, (543,)),
+    # The act card's emblem, which the card tints.
+    "act card emblem": ("emblem", None, (1700,)),
     # The level select's hint before its leaderboards label: the mouse
     # button that opens them.
     "mouse hint": ("mouse", "button", (3900,)),
@@ -96,6 +100,7 @@ NEEDED_FRAMES = [
     (3776, 34, "the set piece's finishing move plays frames 0 to 33"),
     (1523, 4, "a worn piece of each kind the choice screens give"),
     (3766, 34, "the set piece's victim is drawn at the finisher's frame, up to 33"),
+    (543, 2, "the exit zone's animation runs by itself"),
     (3900, 2, "the mouse hint blinks over two frames"),
 ]
 
@@ -372,6 +377,26 @@ class SpriteCensusTest(unittest.TestCase):
                 for w, h, pixels in pictures.record_frames(self.sprites[sprite]):
                     drawn.setdefault(pixels, set()).add(family)
         self.assertEqual([sorted(f) for f in drawn.values() if len(f) > 1], [])
+
+    def test_the_exit_marker_is_lit_and_moving_and_the_act_emblem_a_round_one_for_tinting(self):
+        # The exit zone's marker: bright light over a floor that shows
+        # through, another picture in every frame. The act card's emblem:
+        # greys that the card's colours tint, round, with windows through it.
+        frames = pictures.record_frames(self.sprites[543])
+        self.assertEqual(len({p for _, _, p in frames}), len(frames), "every frame moves on")
+        for w, h, rgba in frames:
+            alphas = rgba[3::4]
+            self.assertGreater(sum(1 for a in alphas if a < 128), w * h // 4, "the floor shows through")
+            self.assertGreater(max(max(rgba[i:i + 3]) for i in range(0, len(rgba), 4) if rgba[i + 3] == 255), 200)
+        (w, h, rgba), = pictures.record_frames(self.sprites[1700])
+        inked = [(i // 4 % w, i // 4 // w) for i in range(0, len(rgba), 4) if rgba[i + 3]]
+        self.assertTrue(all(rgba[4 * (y * w + x)] == rgba[4 * (y * w + x) + 1] == rgba[4 * (y * w + x) + 2]
+                            for x, y in inked), "greys only")
+        inside = {(x, y) for x, y in inked}
+        for corner in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+            self.assertNotIn(corner, inside, "round, not a square")
+        holes = [(x, y) for y in range(h // 4, 3 * h // 4) for x in range(w // 4, 3 * w // 4) if (x, y) not in inside]
+        self.assertGreater(len(holes), w * h // 50, "windows through the reel")
 
     def test_the_poses_of_a_playable_character_differ(self):
         # Walking, a bat, a pistol, a shotgun and the shotgun firing.
