@@ -207,15 +207,16 @@ def _glyphs():
     return fonts.load_unifont()
 
 
-def draw_text(pixels, width, height, text, scale, top, ink):
-    """The text in Unifont glyphs at the scale, centred across the width."""
+def draw_text(pixels, width, height, text, scale, top, ink, left=None):
+    """The text in Unifont glyphs at the scale, centred across the width
+    or from the given left end."""
     glyphs = _glyphs()
     cells = []
     for character in text:
         cell_width, rows = glyphs.get(ord(character), (8, [0] * 16))
         cells.append((cell_width, rows))
     total = sum(w for w, _ in cells) * scale
-    x = (width - total) // 2
+    x = (width - total) // 2 if left is None else left
     for cell_width, rows in cells:
         for row_number, bits in enumerate(rows):
             for column in range(cell_width):
