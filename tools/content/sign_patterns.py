@@ -9,9 +9,10 @@ colours are 0xRRGGBB.
                    light swells and fades once over the frames. The floor
                    shows through between them.
     "emblem"       the emblem of an act card: a film reel seen face on, in
-                   light greys for the card to tint: an outer rim of film
-                   with its perforations, a disc with six round windows and
-                   a hub, lit from the top left.
+                   shades of "colour" (a light grey by default) for the card
+                   to tint: an outer rim of film with its perforations, a
+                   disc with six round windows and a hub, lit from the top
+                   left.
 """
 import math
 
