@@ -47,8 +47,11 @@ FAMILIES = {
     # and their skylines.
     "sun": ("glow", None, (3800, 86)),
     "skyline": ("skyline", None, (604, 605)),
-    # The lit marker of the level exit zones.
+    # The lit marker of the level exit zones, and the shimmering lights the
+    # lots and halls hold, which the props tint: light on the floor, no
+    # square to take for an exit.
     "exit marker": ("exit_marker", None, (543,)),
+    "shimmering light": ("glow", None, (3807,)),
     # The act card's emblem, which the card tints.
     "act card emblem": ("emblem", None, (1700,)),
     # The level select's hint before its leaderboards label: the mouse
