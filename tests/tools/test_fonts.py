@@ -88,6 +88,31 @@ class FontTest(unittest.TestCase):
                 self.assertIn('lineHeight="%d"' % own, files["Fonts/fntN.fnt"].decode())
                 self.assertIn('lineHeight="%d"' % wide, files["Fonts/fntN_INT.fnt"].decode())
 
+    def test_tracking_widens_every_advance_and_padding_lowers_every_glyph_in_a_taller_line(self):
+        # The space's advance too; the glyphs' pictures stay as they were,
+        # and the international variant keeps the plain metrics.
+        plain = chars_of(fonts.build_font("fntT", self.glyphs, [(0x20, 0x57)], 2)[0])
+        cases = [({"tracking": 3}, 3, 0), ({"padding": 5}, 0, 5), ({"tracking": 1, "padding": 2}, 1, 2), ({}, 0, 0)]
+        for spacing, tracking, padding in cases:
+            with self.subTest(spacing=spacing):
+                record = dict({"name": "fntT", "scale": 2, "charset": [[0x20, 0x57]], "international": True}, **spacing)
+                files = dict(fonts.build_entries({"fonts": [record]}, self.glyphs))
+                root, chars = chars_of(files["Fonts/fntT.fnt"])
+                common = root.find("common")
+                self.assertEqual(int(common.get("lineHeight")), 32 + 2 * padding)
+                self.assertEqual(int(common.get("base")), 28 + padding)
+                for code in (0x20, 0x41, 0x57):
+                    self.assertEqual(chars[code]["xadvance"], plain[1][code]["xadvance"] + tracking)
+                    self.assertEqual(chars[code]["yoffset"], padding)
+                    self.assertEqual((chars[code]["width"], chars[code]["height"]),
+                                     (plain[1][code]["width"], plain[1][code]["height"]))
+                wide = chars_of(files["Fonts/fntT_INT.fnt"])[1]
+                self.assertEqual(wide[0x41]["xadvance"], plain[1][0x41]["xadvance"])
+                self.assertEqual(wide[0x41]["yoffset"], 0)
+        for bad in ({"tracking": -1}, {"tracking": 1.5}, {"padding": True}, {"padding": 65}):
+            with self.subTest(bad=bad), self.assertRaises(fonts.FontError):
+                fonts.build_font("fntBad", self.glyphs, fonts.ASCII, 1, **bad)
+
     def test_a_scale_outside_one_to_four_is_refused(self):
         for scale in (0, 5, 1.5):
             with self.subTest(scale=scale), self.assertRaises(fonts.FontError):

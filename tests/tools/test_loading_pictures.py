@@ -50,6 +50,8 @@ class LoadingPicturesTest(unittest.TestCase):
     def setUpClass(cls):
         cls.entries = loading_pictures.build_entries()
         cls.files = dict(cls.entries)
+        cls.splashes = {code: pictures.decode_png(cls.files["GL/splash_%s.png" % code])
+                        for code in loading_pictures.SPLASH_CODES}
 
     def test_every_language_the_game_names_has_its_splash(self):
         # The names the game's splash lookup gives, byte for byte.
@@ -61,7 +63,7 @@ class LoadingPicturesTest(unittest.TestCase):
         seen = set()
         for code in loading_pictures.SPLASH_CODES:
             with self.subTest(code=code):
-                width, height, rgba = pictures.decode_png(self.files["GL/splash_%s.png" % code])
+                width, height, rgba = self.splashes[code]
                 self.assertEqual((width, height), (1920, 1080))
                 self.assertEqual(len(rgba), 1920 * 1080 * 4)
                 self.assertTrue(all(rgba[i] == 255 for i in range(3, len(rgba), 4 * 997)), "opaque")
@@ -72,18 +74,28 @@ class LoadingPicturesTest(unittest.TestCase):
                 seen.add(rgba)
         self.assertEqual(len(seen), len(loading_pictures.SPLASH_CODES), "every language's splash differs")
 
-    def test_each_splash_spells_its_code_in_latin_capitals(self):
-        # The letters read as the Latin ones a font draws (an "N" is no
-        # Cyrillic "П"): the ink, seen in squares of the letters' scale, is
-        # exactly Unifont's capitals of the code side by side.
+    def test_each_splash_shows_the_games_title_and_spells_its_languages_loading_word(self):
+        # A loading screen, not a placeholder: the title in large letters,
+        # its number and the subtitle, and the language's word for loading.
+        # The letters read as the ones a font draws (a Latin "N" is no
+        # Cyrillic "П", a Polish "Ł" no "L"): each ink, seen in squares of
+        # its scale, is exactly Unifont's letters side by side.
         glyphs = fonts.load_unifont()
-        ink = bytes(loading_pictures.INK) + b"\xff"
-        for code in loading_pictures.SPLASH_CODES:
+        lp = loading_pictures
+        for code in lp.SPLASH_CODES:
+            width, height, rgba = self.splashes[code]
+            cases = [("title", lp.INK, lp.TITLE_SCALE, lp.TITLE),
+                     ("number", lp.NUMBER_INK, lp.TITLE_SCALE, lp.TITLE_NUMBER),
+                     ("subtitle", lp.SUBTITLE_INK, lp.SUBTITLE_SCALE, lp.SUBTITLE),
+                     ("loading", lp.LOADING_INK, lp.LOADING_SCALE, lp.LOADING_WORDS[code])]
+            for what, ink, scale, text in cases:
+                with self.subTest(code=code, text=what):
+                    seen = ink_in_squares(rgba, width, height, bytes(ink) + b"\xff", scale)
+                    self.assertEqual(seen, font_text(glyphs, text))
             with self.subTest(code=code):
-                width, height, rgba = pictures.decode_png(self.files["GL/splash_%s.png" % code])
-                seen = ink_in_squares(rgba, width, height, ink, loading_pictures.LETTER_SCALE)
-                self.assertEqual(seen, font_text(glyphs, code.upper()))
-                self.assertGreaterEqual(len(seen) * loading_pictures.LETTER_SCALE, 200, "large letters")
+                title = ink_in_squares(rgba, width, height, bytes(lp.INK) + b"\xff", lp.TITLE_SCALE)
+                self.assertGreaterEqual(len(title) * lp.TITLE_SCALE, 100, "large letters")
+        self.assertEqual(sorted(lp.LOADING_WORDS), sorted(lp.SPLASH_CODES))
 
     def test_the_icon_page_holds_one_sprite_of_several_distinct_frames(self):
         png = self.files["Atlases/Sprites/sprSavingIcon.png"]

@@ -1,33 +1,101 @@
-"""The texts of the results screen, the level select's scene panel and the
-controls screen, laid out as those screens draw them (their positions,
-alignments and fonts) with the fonts the content tool writes for the demo
-content: no two texts of a screen may share a pixel of their line boxes.
-A font whose lines are taller than the rows a screen gives them (a Unifont
-cell at twice its size in rows 20 pixels apart) fails here."""
+"""The texts of the results screen, the level select's scene panel, the
+options pages and the controls screen, laid out as those screens draw them
+(their positions, alignments and fonts) with the fonts the content tool
+writes for the demo content: no two texts of a screen may share a pixel of
+their line boxes. A font whose lines are taller than the rows a screen gives
+them (a Unifont cell at twice its size in rows 20 pixels apart) fails here.
+Where a screen draws pictures beside its texts, or a text in layers, the
+pixels those fonts and pictures ink are laid out as well: no two of them may
+touch, and a layered text reads as one shaded word."""
 import functools
+import math
+import os
+import re
 import unittest
 import xml.etree.ElementTree as ET
 
-from tools.content import content_set, fonts, prepare
+from tools.content import content_set, fonts, pictures, prepare
 
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LEFT, CENTRE, RIGHT = 0, 1, 2
+
+
+@functools.lru_cache(maxsize=1)
+def demo_font_files():
+    """({font index: font name}, {entry name: bytes}) of the demo content's fonts."""
+    description = content_set.load(prepare.DEMO)
+    records = content_set.described_records(description, "fonts")
+    return {r["index"]: r["name"] for r in records}, dict(fonts.build_entries({"fonts": records}))
 
 
 @functools.lru_cache(maxsize=1)
 def demo_fonts():
     """{font index: (line height, {code: advance})} of the demo content."""
-    description = content_set.load(prepare.DEMO)
-    records = content_set.described_records(description, "fonts")
-    by_name = {r["name"]: r["index"] for r in records}
+    names, files = demo_font_files()
     out = {}
-    for name, data in fonts.build_entries({"fonts": records}):
-        base = name[len("Fonts/"):-len(".fnt")] if name.endswith(".fnt") else None
-        if base not in by_name:
-            continue
-        root = ET.fromstring(data)
+    for index, name in names.items():
+        root = ET.fromstring(files["Fonts/%s.fnt" % name])
         advances = {int(c.get("id")): int(c.get("xadvance")) for c in root.iter("char")}
-        out[by_name[base]] = (int(root.find("common").get("lineHeight")), advances)
+        out[index] = (int(root.find("common").get("lineHeight")), advances)
     return out
+
+
+@functools.lru_cache(maxsize=None)
+def glyph_inks(font):
+    """{code: (xadvance, the inked pixels relative to the pen and the line's
+    top)} of a demo font, read from its description and its page."""
+    names, files = demo_font_files()
+    root = ET.fromstring(files["Fonts/%s.fnt" % names[font]])
+    page_width, _, page = pictures.decode_png(files["Fonts/%s_0.png" % names[font]])
+    out = {}
+    for char in root.iter("char"):
+        c = {k: int(v) for k, v in char.attrib.items()}
+        ink = frozenset((c["xoffset"] + x, c["yoffset"] + y) for y in range(c["height"]) for x in range(c["width"])
+                        if page[((c["y"] + y) * page_width + c["x"] + x) * 4 + 3])
+        out[c["id"]] = (c["xadvance"], ink)
+    return out
+
+
+def text_ink(font, x, y, text, halign=LEFT):
+    """The pixels a one-line text drawn at (x, y) from its top inks."""
+    glyphs = glyph_inks(font)
+    width = sum(glyphs.get(ord(c), (0, ()))[0] for c in text)
+    pen = x - (width if halign == RIGHT else width / 2 if halign == CENTRE else 0)
+    ink = set()
+    for c in text:
+        advance, pixels = glyphs.get(ord(c), (0, ()))
+        ink.update((math.floor(pen + dx), math.floor(y + dy)) for dx, dy in pixels)
+        pen += advance
+    return ink
+
+
+@functools.lru_cache(maxsize=1)
+def demo_sprites():
+    description = content_set.load(prepare.DEMO)
+    records = {r["index"]: r for r in content_set.described_records(description, "sprites")}
+    records.update({r["index"]: r for r in description.get("sprites", [])})
+    return records
+
+
+@functools.lru_cache(maxsize=None)
+def sprite_frames_ink(sprite):
+    """The pixels any frame of a demo sprite inks, relative to its origin."""
+    record = demo_sprites()[sprite]
+    ink = set()
+    for width, height, rgba in pictures.record_frames(record):
+        ink.update((x - record.get("x_origin", 0), y - record.get("y_origin", 0))
+                   for y in range(height) for x in range(width) if rgba[(y * width + x) * 4 + 3])
+    return frozenset(ink)
+
+
+def sprite_ink(sprite, x, y):
+    return {(math.floor(x + dx), math.floor(y + dy)) for dx, dy in sprite_frames_ink(sprite)}
+
+
+def touches(a, b):
+    """Whether a pixel of one lies on or next to (sideways or corner to
+    corner) a pixel of the other."""
+    return any((px + dx, py + dy) in b for px, py in a for dx in (-1, 0, 1) for dy in (-1, 0, 1))
 
 
 def box(font, x, y, text, halign=LEFT):
@@ -77,6 +145,123 @@ CONTROLS = ([("hint", box(77, CONTROLS_WIDTH * 0.4, 8, "Click to reconfigure"))]
             [("second name", box(70, CONTROLS_WIDTH * 0.79, 36 + 24, "Interact"))])
 
 
+# The scene panel's pictures among its texts (LevelSelectPanel.cpp), at
+# points of the panel's slide, which moves each row right by 240 plus 60 per
+# row: the record rows, then the leaderboards row with the level's icon and,
+# after keyboard or mouse, the mouse hint in front of the label (a pad's
+# label starts 12 pixels further left, with the button's picture), then
+# "Grade:" and the grade, drawn from 29 pixels above its row. Every text is
+# drawn twice, the second pass a pixel up and to the left.
+LEVEL_ICON, MOUSE_HINT = 4078, 3900
+
+
+def grade_texts():
+    """Every grade the panel can show: the grades' table, and the mark of a
+    level never scored."""
+    path = os.path.join(ROOT, "Software", "Code", "menus", "level_select", "ChapterList.cpp")
+    with open(path) as f:
+        source = f.read()
+    table = source[source.index("kGradeBounds[]"):]
+    return re.findall(r'\{[\d.]+, "([^"]+)"\}', table[:table.index("};")]) + ["-"]
+
+
+def two_passes(font, x, y, text):
+    return text_ink(font, x, y, text) | text_ink(font, x - 1, y - 1, text)
+
+
+def panel_x(slide, k):
+    return slide * (k * 60 + 240) + 248
+
+
+def panel_y(k):
+    return PANEL_TOP + k * 20
+
+
+def scene_panel(slide, grade):
+    """{what: pixels} of the panel after keyboard or mouse."""
+    return {
+        "high score": two_passes(52, panel_x(slide, 0), panel_y(0), "HIGHSCORE: 88888"),
+        "best time": two_passes(52, panel_x(slide, 1), panel_y(1), "BEST TIME: Unknown"),
+        "level icon": sprite_ink(LEVEL_ICON, panel_x(slide, 2) - 1 + 6, panel_y(2) - 1 + 7),
+        "mouse hint": sprite_ink(MOUSE_HINT, panel_x(slide, 2) - 1 + 13, panel_y(2) - 1),
+        "leaderboards": two_passes(52, 260 + slide * 360 + 13, panel_y(2), "LEADERBOARDS"),
+        "grade label": two_passes(54, panel_x(slide, 3), panel_y(3), "Grade:"),
+        "grade": two_passes(53, slide * (3 * 60 + 240) + 339, panel_y(3) - 29, grade),
+    }
+
+
+# The options pages (room 301, 640 x 360; OptionsMenuPage.cpp and
+# OptionsMenuDraw.cpp): rows 22 pixels apart from the height that centres the
+# top page's six; a label drawn in three layers from x 32 (the selected one
+# swaying 3 pixels either way), a value right-aligned in three layers 32
+# pixels from the right edge, and the words of a setting, "ON", "/" and
+# "OFF", right-aligned 92, 78 and 32 pixels from it. Under CONTENT its note,
+# 18 pixels lower (English draws it into the page), and every later row of
+# the top page 12 pixels lower; the sliders' tracks (sprite 3892) and knobs
+# (sprite 3893, at both ends) on the controls and audio pages.
+OPTIONS_WIDTH = 640
+OPTIONS_TOP = (360 - 22 * 6) / 2
+OPTIONS_FONT, NOTE_FONT = 79, 90
+NOTE = "Blood and gore on or off."
+SETTING = ("ON", "/", "OFF")
+SETTING_FROM_RIGHT = (92, 78, 32)
+SLIDER = "slider"
+OPTIONS_PAGES = [
+    [("CONTENT", SETTING), ("CONTROLS", None), ("GRAPHICS", None), ("AUDIO", None), ("LANGUAGE", ["English"]),
+     ("ACHIEVEMENTS", None)],
+    [("CONTROL SCHEME", None), ("MOVEMENT MODE", ["ANALOG", "DIGITAL"]), ("CONTROLLER", SETTING),
+     ("MOUSE SENSITIVTY", SLIDER)],
+    [("RESOLUTION", ["1920x1080", "1280x720"]), ("FULLSCREEN", ["ON", "OFF", "BORDERLESS"]), ("VSYNC", SETTING),
+     ("APPLY CHANGES", None)],
+    [("MUSIC VOLUME", SLIDER), ("SFX VOLUME", SLIDER)],
+]
+
+
+def layers(x, y, text, value):
+    """[shade, black, front]: the pixels of the three layers of an options
+    text, a value's right-aligned at x."""
+    offsets = ((-3, 2), (-1, 1), (0, 0)) if value else ((-3, 0), (-1, 1), (0, 2))
+    return [text_ink(OPTIONS_FONT, x + dx, y + dy, text, RIGHT if value else LEFT) for dx, dy in offsets]
+
+
+def options_row_y(page, row):
+    return OPTIONS_TOP + 22 * row + (12 if page == 0 and row > 0 else 0)
+
+
+def options_page(page):
+    """{what: pixels} of an options page."""
+    shown = {}
+    for row, (label, value) in enumerate(OPTIONS_PAGES[page]):
+        y = options_row_y(page, row)
+        shown[label] = set().union(*(p for sway in (-3, 0, 3) for p in layers(32 + sway, y, label, False)))
+        if value == SETTING:
+            for word, from_right in zip(SETTING, SETTING_FROM_RIGHT):
+                shown["%s %s" % (label, word)] = set().union(*layers(OPTIONS_WIDTH - from_right, y, word, True))
+        elif value == SLIDER:
+            slider_y = OPTIONS_TOP + 8 + 22 * row
+            shown[label + " slider"] = sprite_ink(3892, OPTIONS_WIDTH - 132, slider_y + 2).union(
+                *(sprite_ink(3893, OPTIONS_WIDTH - 132 + 100 * v, slider_y + 3) for v in (0, 1)))
+        elif value:
+            shown[label + " value"] = set().union(
+                *(p for text in value for p in layers(OPTIONS_WIDTH - 32, y, text, True)))
+        if page == 0 and row == 0:
+            shown["note"] = text_ink(NOTE_FONT, 32, y + 18, NOTE)
+    return shown
+
+
+def options_texts():
+    """(page, row, text, whether a value, x) of every options text."""
+    for page, rows in enumerate(OPTIONS_PAGES):
+        for row, (label, value) in enumerate(rows):
+            yield page, row, label, False, 32
+            if value == SETTING:
+                for word, from_right in zip(SETTING, SETTING_FROM_RIGHT):
+                    yield page, row, word, True, OPTIONS_WIDTH - from_right
+            elif value and value != SLIDER:
+                for text in value:
+                    yield page, row, text, True, OPTIONS_WIDTH - 32
+
+
 class ScreenTextLayoutTest(unittest.TestCase):
     def test_no_two_texts_of_a_screen_overlap(self):
         for screen, texts in (("results", RESULTS), ("level select", LEVEL_SELECT), ("controls", CONTROLS)):
@@ -84,6 +269,59 @@ class ScreenTextLayoutTest(unittest.TestCase):
                 for other, b in texts[n + 1:]:
                     with self.subTest(screen=screen, texts=(name, other)):
                         self.assertFalse(overlap(a, b), "%s %r and %s %r" % (name, a, other, b))
+
+    def test_the_scene_panels_pictures_keep_clear_of_its_texts(self):
+        # Wherever the panel slides and whatever the grade, the icons and
+        # every text stand apart: not a pixel of one on or next to another
+        # (the text layer's outline would join them).
+        for slide in (0, 0.5, 1):
+            for grade in grade_texts():
+                shown = scene_panel(slide, grade)
+                names = sorted(shown)
+                for n, name in enumerate(names):
+                    self.assertTrue(shown[name], name)
+                    for other in names[n + 1:]:
+                        with self.subTest(slide=slide, grade=grade, things=(name, other)):
+                            self.assertFalse(touches(shown[name], shown[other]))
+            # A pad's label starts with the button's picture 12 pixels
+            # further left; the icon ends a pixel before it.
+            with self.subTest(slide=slide, label="pad"):
+                icon = sprite_ink(LEVEL_ICON, panel_x(slide, 2) - 1 + 6, panel_y(2) - 1 + 7)
+                self.assertLess(max(x for x, _ in icon), 248 + slide * 360 - 1 + 13 - 1)
+
+    def test_nothing_an_options_page_shows_touches_anything_else(self):
+        for page in range(len(OPTIONS_PAGES)):
+            shown = options_page(page)
+            names = sorted(shown)
+            for n, name in enumerate(names):
+                self.assertTrue(shown[name], name)
+                for other in names[n + 1:]:
+                    with self.subTest(page=page, things=(name, other)):
+                        self.assertFalse(touches(shown[name], shown[other]))
+
+    def test_an_options_text_and_its_layers_read_as_one_shaded_word(self):
+        # The shade, three pixels behind the front and two off it, meets the
+        # rest of the word: next to every pixel of it that shows, toward the
+        # word (sideways or aslant), a layer is drawn. A stroke too thin for
+        # that leaves a gap, and its shade stands apart as a stroke of its
+        # own (a slash before "ANALOG").
+        for page, row, text, value, x in options_texts():
+            shade, black, front = layers(x, options_row_y(page, row), text, value)
+            inked = shade | black | front
+            toward = -1 if value else 1
+            stray = sorted((px, py) for px, py in shade - black - front
+                           if (px + 1, py) not in inked and (px + 1, py + toward) not in inked)
+            with self.subTest(page=page, text=text):
+                self.assertEqual(stray, [], "shade apart from the word")
+
+    def test_the_words_of_a_setting_stand_evenly_apart(self):
+        # "ON", "/" and "OFF" at their fixed points read as one value: the
+        # gaps before and after the slash differ by two pixels at most.
+        y = options_row_y(1, 2)
+        ink = [layers(OPTIONS_WIDTH - d, y, word, True)[2] for word, d in zip(SETTING, SETTING_FROM_RIGHT)]
+        gaps = [min(x for x, _ in ink[n + 1]) - max(x for x, _ in ink[n]) - 1 for n in range(2)]
+        self.assertGreaterEqual(min(gaps), 2, gaps)
+        self.assertLessEqual(abs(gaps[0] - gaps[1]), 2, gaps)
 
     def test_the_prompt_lies_between_the_selected_row_and_the_next(self):
         # Whichever row is selected, its prompt fits between its binding

@@ -22,7 +22,8 @@ FAMILIES = {
     "body": ("body", None, (18, 1598, 1640, 1772, 28, 296, 1462, 213, 1460, 231, 1455, 581, 1165, 3175)),
     "blood": ("blood", None, (82, 83, 124, 836, 837, 577, 1663, 2740, 3572, 105, 109, 3415, 3251, 3252)),
     "glass": ("pane", None, (573, 574, 663, 10, 1996, 1997)),
-    "door": ("door", None, (596, 597, 568, 806, 807)),
+    # The doors, and the one the controls screen's Interact preview opens.
+    "door": ("door", None, (596, 597, 568, 806, 807, 1684)),
     "prop": ("prop", None, (620, 660, 661, 655, 787, 1601)),
     "weapon": ("weapon", None, (1070, 1071, 1072, 1073, 1074, 990, 992, 993, 997, 999, 916, 917)),
     "card": ("card", "texts", (2251, 3957, 2913, 2252, 2258, 2658, 2659, 2256, 2249, 2269, 1524, 2390)),
@@ -46,6 +47,19 @@ FAMILIES = {
     # and their skylines.
     "sun": ("glow", None, (3800, 86)),
     "skyline": ("skyline", None, (604, 605)),
+    # The lit marker of the level exit zones, and the shimmering lights the
+    # lots and halls hold, which the props tint: light on the floor, no
+    # square to take for an exit.
+    "exit marker": ("exit_marker", None, (543,)),
+    "shimmering light": ("glow", None, (3807,)),
+    # The act card's emblem, which the card tints.
+    "act card emblem": ("emblem", None, (1700,)),
+    # The level select's hint before its leaderboards label: the mouse
+    # button that opens them.
+    "mouse hint": ("mouse", "button", (3900,)),
+    # The controls screen's previews of looking and of the lock-on.
+    "look preview": ("eye", None, (3804,)),
+    "lock-on mark": ("lock_mark", None, (72,)),
 }
 
 # Frames the game steps through: (sprite, at least, what needs them).
@@ -89,6 +103,8 @@ NEEDED_FRAMES = [
     (3776, 34, "the set piece's finishing move plays frames 0 to 33"),
     (1523, 4, "a worn piece of each kind the choice screens give"),
     (3766, 34, "the set piece's victim is drawn at the finisher's frame, up to 33"),
+    (543, 2, "the exit zone's animation runs by itself"),
+    (3900, 2, "the mouse hint blinks over two frames"),
 ]
 
 
@@ -365,6 +381,26 @@ class SpriteCensusTest(unittest.TestCase):
                     drawn.setdefault(pixels, set()).add(family)
         self.assertEqual([sorted(f) for f in drawn.values() if len(f) > 1], [])
 
+    def test_the_exit_marker_is_lit_and_moving_and_the_act_emblem_a_round_one_for_tinting(self):
+        # The exit zone's marker: bright light over a floor that shows
+        # through, another picture in every frame. The act card's emblem:
+        # greys that the card's colours tint, round, with windows through it.
+        frames = pictures.record_frames(self.sprites[543])
+        self.assertEqual(len({p for _, _, p in frames}), len(frames), "every frame moves on")
+        for w, h, rgba in frames:
+            alphas = rgba[3::4]
+            self.assertGreater(sum(1 for a in alphas if a < 128), w * h // 4, "the floor shows through")
+            self.assertGreater(max(max(rgba[i:i + 3]) for i in range(0, len(rgba), 4) if rgba[i + 3] == 255), 200)
+        (w, h, rgba), = pictures.record_frames(self.sprites[1700])
+        inked = [(i // 4 % w, i // 4 // w) for i in range(0, len(rgba), 4) if rgba[i + 3]]
+        self.assertTrue(all(rgba[4 * (y * w + x)] == rgba[4 * (y * w + x) + 1] == rgba[4 * (y * w + x) + 2]
+                            for x, y in inked), "greys only")
+        inside = {(x, y) for x, y in inked}
+        for corner in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+            self.assertNotIn(corner, inside, "round, not a square")
+        holes = [(x, y) for y in range(h // 4, 3 * h // 4) for x in range(w // 4, 3 * w // 4) if (x, y) not in inside]
+        self.assertGreater(len(holes), w * h // 50, "windows through the reel")
+
     def test_the_poses_of_a_playable_character_differ(self):
         # Walking, a bat, a pistol, a shotgun and the shotgun firing.
         poses = (12, 9, 1583, 1584, 1585)
@@ -542,6 +578,11 @@ class SpriteCensusTest(unittest.TestCase):
 # finish's underlay and the roll; the target and the moving target.)
 CONTROL_ROWS = [(2, "Pick Up", (3, 4)), (3, "Finish", (8, 9, 10)), (5, "Lock On", (11, 12))]
 ACTION_FONT = 70
+# The previews every character's screen draws with sprites of their own
+# (ControlsMenuDraw.cpp): (row, first-column name, sprite, angle). The
+# Interact preview's prop stands turned a quarter, so its length is what
+# rises above the line.
+FIXED_PREVIEWS = [(1, "Interact", 1684, -90), (4, "Look", 3804, 0), (5, "Lock On", 72, 0)]
 
 
 def preview_table():
@@ -556,7 +597,27 @@ def preview_table():
     return [[None if v.strip() == "N" else int(v) for v in row.split(",")] for row in rows]
 
 
+def name_bottom(glyphs, scale, row, name):
+    """The lowest pixel row, plus one, that an action's name inks."""
+    ink = max(i for ch in name for i, bits in enumerate(glyphs[ord(ch)][1]) if bits)
+    return 24 + 36 * row + (ink + 1) * scale
+
+
 class ControlsScreenTest(unittest.TestCase):
+    def test_every_fixed_preview_is_drawn_and_keeps_off_the_name_above_it(self):
+        sprites, catalogue = described_sprites()
+        description = content_set.load(prepare.DEMO)
+        font = {r["index"]: r for r in content_set.described_records(description, "fonts", catalogue)}[ACTION_FONT]
+        glyphs = fonts.load_unifont()
+        for row, name, sprite, angle in FIXED_PREVIEWS:
+            with self.subTest(name=name, sprite=sprite):
+                record = sprites.get(sprite, {})
+                self.assertIsInstance(record.get("picture"), dict, "no drawing of its own")
+                self.assertTrue(pictures.record_frames(record))
+                above = record.get("y_origin", 0) if angle == 0 else \
+                    max(record.get("x_origin", 0), record["width"] - record.get("x_origin", 0))
+                self.assertGreaterEqual(48 + 36 * row - above, name_bottom(glyphs, font.get("scale", 1), row, name))
+
     def test_no_preview_covers_the_name_above_it(self):
         sprites, catalogue = described_sprites()
         description = content_set.load(prepare.DEMO)
@@ -567,8 +628,7 @@ class ControlsScreenTest(unittest.TestCase):
         self.assertEqual(len(table), 16)
         checked = 0
         for row, name, columns in CONTROL_ROWS:
-            ink = max(i for ch in name for i, bits in enumerate(glyphs[ord(ch)][1]) if bits)
-            name_bottom = 24 + 36 * row + (ink + 1) * scale
+            lowest = name_bottom(glyphs, scale, row, name)
             icon_line = 48 + 36 * row
             for character, previews in enumerate(table):
                 for column in columns:
@@ -577,7 +637,7 @@ class ControlsScreenTest(unittest.TestCase):
                         continue
                     with self.subTest(name=name, character=character, sprite=sprite):
                         top = icon_line - sprites[sprite].get("y_origin", 0)
-                        self.assertGreaterEqual(top, name_bottom, "the preview reaches into the name")
+                        self.assertGreaterEqual(top, lowest, "the preview reaches into the name")
                         checked += 1
         self.assertGreater(checked, 10)
 

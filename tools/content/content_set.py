@@ -36,7 +36,7 @@ supplies what the content needs and the catalogue leaves open:
         furnishes may be given only the "tiles" it leaves out;
     "catalogue_fonts": records {"index", and any of "data", "scale",
         "charset", "kerning", "international", "international_scale",
-        "segments", "glyphs"} for
+        "segments", "glyphs", "tracking", "padding"} for
         catalogued fonts, which
         then get their font files like the description's own fonts (fonts.py).
     "catalogue_sounds": records {"index"} of catalogued sounds that get a
@@ -153,7 +153,7 @@ CATALOGUE_CONTENT = (
     ("catalogue_backgrounds", "backgrounds", ("width", "height", "picture", "page")),
     ("catalogue_rooms", "rooms", None),
     ("catalogue_fonts", "fonts", ("data", "scale", "charset", "kerning", "international", "international_scale",
-                                  "segments", "glyphs")),
+                                  "segments", "glyphs", "tracking", "padding")),
     ("catalogue_sounds", "sounds", ("kind",)),
 )
 # The fields by which the catalogue names a record.

@@ -28,6 +28,15 @@ fit a narrow panel.
 "segments": true draws the digits and the colon as a seven-segment display
 (a panel's readout): each digit lights its segments of an 8 x 16 cell,
 two pixels thick, and the colon is two square dots.
+
+"tracking" (pixels, 0 by default) widens every advance of the font's own
+description, the space's too: a font whose texts a screen places at fixed
+points (two words right-aligned at set distances) spans them as the game's
+wider letters do. "padding" (pixels, 0 by default) adds that many blank
+rows above and below every glyph, so a line is twice as many pixels
+taller: a text drawn from its top (a grade letter drawn from a point above
+the row it stands in) sits that much lower, one drawn about its middle
+stays where it was. Neither changes the international variant.
 """
 import functools
 
@@ -130,12 +139,16 @@ def trimmed(width, rows, scale, cell_height=CELL_HEIGHT):
     return left, w, (w, h, bytes(pixels))
 
 
-def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGHT, base=14):
+def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGHT, base=14, tracking=0, padding=0):
     """(fnt XML bytes, page PNG bytes) for the codes of the ranges that
     the glyphs (unifont's by default, cells of cell_height rows with the
-    baseline at row base) have."""
+    baseline at row base) have; tracking pixels added to every advance,
+    padding blank rows above and below every glyph's cell."""
     if scale not in (1, 2, 3, 4):
         raise FontError("%s: scale %r is not 1 to 4" % (name, scale))
+    for what, value in (("tracking", tracking), ("padding", padding)):
+        if not isinstance(value, int) or isinstance(value, bool) or not 0 <= value <= 64:
+            raise FontError("%s: %s %r is not a whole number of pixels from 0 to 64" % (name, what, value))
     chars = []
     frames = []
     for code in codes(ranges):
@@ -145,9 +158,9 @@ def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGH
         left, w, frame = trimmed(width, rows, scale, cell_height)
         if frame is None:
             # A blank glyph (the space): no picture, half a cell of advance.
-            chars.append((code, None, 0, width * scale // 2))
+            chars.append((code, None, 0, width * scale // 2 + tracking))
             continue
-        chars.append((code, len(frames), left * scale, w + scale))
+        chars.append((code, len(frames), left * scale, w + scale + tracking))
         frames.append(frame)
     pages = atlases.pack([(f[0], f[1]) for f in frames])
     if len(pages) > 1:
@@ -160,12 +173,12 @@ def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGH
         for row in range(h):
             start = ((y + row) * side + x) * 4
             pixels[start:start + w * 4] = data[row * w * 4:(row + 1) * w * 4]
-    line_height = cell_height * scale
+    line_height = cell_height * scale + 2 * padding
     out = ['<?xml version="1.0"?>', "<font>",
            '  <info face="Unifont" size="%d" bold="0" italic="0" charset="" unicode="1" stretchH="100" smooth="0" '
            'aa="1" padding="0,0,0,0" spacing="2,2"/>' % line_height,
            '  <common lineHeight="%d" base="%d" scaleW="%d" scaleH="%d" pages="1" packed="0"/>' % (
-               line_height, base * scale, side, side),
+               line_height, base * scale + padding, side, side),
            '  <pages>', '    <page id="0" file="%s_0.png"/>' % name, '  </pages>',
            '  <chars count="%d">' % len(chars)]
     for code, frame, xoffset, advance in chars:
@@ -174,8 +187,8 @@ def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGH
         else:
             x, y = at[frame]
             w, h = frames[frame][0], frames[frame][1]
-        out.append('    <char id="%d" x="%d" y="%d" width="%d" height="%d" xoffset="%d" yoffset="0" '
-                   'xadvance="%d" page="0" chnl="15"/>' % (code, x, y, w, h, xoffset, advance))
+        out.append('    <char id="%d" x="%d" y="%d" width="%d" height="%d" xoffset="%d" yoffset="%d" '
+                   'xadvance="%d" page="0" chnl="15"/>' % (code, x, y, w, h, xoffset, padding, advance))
     out.append("  </chars>")
     out.append('  <kernings count="%d">' % len(kerning))
     for first, second, amount in kerning:
@@ -197,15 +210,16 @@ def build_entries(description, glyphs=None):
         ranges = [tuple(r) for r in record.get("charset", ASCII)]
         scale = record.get("scale", 1)
         kerning = [tuple(k) for k in record.get("kerning", [])]
+        spacing = {"tracking": record.get("tracking", 0), "padding": record.get("padding", 0)}
         drawn = record.get("glyphs")
         if drawn is not None and drawn != "small":
             raise FontError("%s: glyphs %r is not \"small\"" % (name, drawn))
         if drawn == "small":
             fnt, png = build_font(name, small_font.glyphs(), ranges, scale, kerning, small_font.CELL_HEIGHT,
-                                  small_font.BASE)
+                                  small_font.BASE, **spacing)
         else:
             own = segment_glyphs(glyphs) if record.get("segments") else glyphs
-            fnt, png = build_font(name, own, ranges, scale, kerning)
+            fnt, png = build_font(name, own, ranges, scale, kerning, **spacing)
         files += [("Fonts/%s.fnt" % name, fnt), ("Fonts/%s_0.png" % name, png)]
         if record.get("international"):
             wide = record.get("international_scale", scale)

@@ -207,15 +207,16 @@ def _glyphs():
     return fonts.load_unifont()
 
 
-def draw_text(pixels, width, height, text, scale, top, ink):
-    """The text in Unifont glyphs at the scale, centred across the width."""
+def draw_text(pixels, width, height, text, scale, top, ink, left=None):
+    """The text in Unifont glyphs at the scale, centred across the width
+    or from the given left end."""
     glyphs = _glyphs()
     cells = []
     for character in text:
         cell_width, rows = glyphs.get(ord(character), (8, [0] * 16))
         cells.append((cell_width, rows))
     total = sum(w for w, _ in cells) * scale
-    x = (width - total) // 2
+    x = (width - total) // 2 if left is None else left
     for cell_width, rows in cells:
         for row_number, bits in enumerate(rows):
             for column in range(cell_width):
@@ -659,10 +660,11 @@ PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": c
 
 def draw(width, height, recipe, frame):
     """One frame of a pattern recipe: (width, height, RGBA bytes)."""
-    from tools.content import editor_patterns, scenery_patterns, vehicle_patterns
+    from tools.content import control_patterns, editor_patterns, scenery_patterns, sign_patterns, vehicle_patterns
     name = recipe.get("pattern")
     drawer = (PATTERNS.get(name) or scenery_patterns.PATTERNS.get(name) or editor_patterns.PATTERNS.get(name)
-              or vehicle_patterns.PATTERNS.get(name))
+              or vehicle_patterns.PATTERNS.get(name) or control_patterns.PATTERNS.get(name)
+              or sign_patterns.PATTERNS.get(name))
     if drawer is None:
         raise PatternError("unknown picture pattern %r" % name)
     return width, height, drawer(width, height, frame, recipe)

@@ -104,26 +104,28 @@ def decode_png(data):
     for y in range(height):
         kind = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            corner = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + ((left + up) >> 1)) & 0xFF
-            elif kind == 4:
-                line[i] = (line[i] + _paeth(left, up, corner)) & 0xFF
-            elif kind != 0:
-                raise PictureError("unknown row filter %d" % kind)
+        if kind not in (0, 1, 2, 3, 4):
+            raise PictureError("unknown row filter %d" % kind)
+        if kind != 0:  # a row without a filter is its bytes as they are
+            for i in range(stride):
+                left = line[i - channels] if i >= channels else 0
+                up = previous[i]
+                corner = previous[i - channels] if i >= channels else 0
+                if kind == 1:
+                    line[i] = (line[i] + left) & 0xFF
+                elif kind == 2:
+                    line[i] = (line[i] + up) & 0xFF
+                elif kind == 3:
+                    line[i] = (line[i] + ((left + up) >> 1)) & 0xFF
+                else:
+                    line[i] = (line[i] + _paeth(left, up, corner)) & 0xFF
         previous = line
+        if channels == 4:
+            out += line
+            continue
         for x in range(width):
             p = line[x * channels:(x + 1) * channels]
-            if channels == 4:
-                out += p
-            elif channels == 3:
+            if channels == 3:
                 out += p + b"\xff"
             elif channels == 2:
                 out += bytes((p[0], p[0], p[0], p[1]))
