@@ -77,10 +77,11 @@ public:
     virtual void SetMousePosition(float x, float y);
     // Wheel notches.
     virtual void AddMouseWheel(float x, float y);
-    // The pointer where the window system last saw it in the window, when it
-    // is over the window: the window opens under a pointer that may rest
-    // there, and the motion that told where it came in before this manager
-    // took window input, so the mouse would start at the window's corner.
+    // The mouse where the window system last saw the pointer in the window,
+    // when the pointer is over it. The window opens under a pointer that may
+    // rest there, and the motion that told where it came in went by before
+    // this manager took window input: the mouse would start at the window's
+    // corner until the pointer moved.
     void FollowWindowPointer();
 
 protected:
