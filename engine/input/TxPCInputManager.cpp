@@ -56,8 +56,11 @@ TxPCInputManager::TxPCInputManager() : pointer_(new PointerPosition())
     keyboard_ = TxPointer<TxStandardKeyboardController>(new TxStandardKeyboardController(AllocateControllerId()));
     AddController(keyboard_);
     AddController(mouse_);
-    platform::ScopedLock hold(WindowInputLock());
-    if (g_windowInput == nullptr) g_windowInput = this;
+    {
+        platform::ScopedLock hold(WindowInputLock());
+        if (g_windowInput == nullptr) g_windowInput = this;
+    }
+    if (TxPCSystemManager* system = PCSystem()) system->FollowPointer();
 }
 
 TxPCInputManager::~TxPCInputManager()
@@ -173,4 +176,13 @@ void TxPCInputManager::SetMousePosition(float x, float y)
 void TxPCInputManager::AddMouseWheel(float x, float y)
 {
     if (mouse_) mouse_->AddPendingWheel(x, y);
+}
+
+void TxPCInputManager::FollowWindowPointer()
+{
+    platform::WindowPoint point;
+    if (!pointer_ || !mouse_ || !platform::GetCursorInWindow(point)) return;
+    pointer_->x = static_cast<float>(point.x);
+    pointer_->y = static_cast<float>(point.y);
+    mouse_->SetPendingPosition(pointer_->x, pointer_->y);
 }

@@ -47,7 +47,8 @@ public:
 
     // Makes the mouse (id 0) and the keyboard (id 1), adds the keyboard and
     // then the mouse, and becomes the manager that takes window input (unless
-    // another one already is).
+    // another one already is); then asks the window thread for the place of
+    // the pointer (FollowWindowPointer).
     TxPCInputManager();
     // Stops taking window input (waiting for a hand-over in progress), then
     // releases the pointer position, the mouse and the keyboard.
@@ -76,6 +77,12 @@ public:
     virtual void SetMousePosition(float x, float y);
     // Wheel notches.
     virtual void AddMouseWheel(float x, float y);
+    // The mouse where the window system last saw the pointer in the window,
+    // when the pointer is over it. The window opens under a pointer that may
+    // rest there, and the motion that told where it came in went by before
+    // this manager took window input: the mouse would start at the window's
+    // corner until the pointer moved.
+    void FollowWindowPointer();
 
 protected:
     // Print Screen was released: a screenshot of the client area (left Alt

@@ -127,6 +127,8 @@ void TxPCSystemManager::OnGameThreadEnded()
 
 void TxPCSystemManager::WakePump() { PostToWindow(kMessageWakePump); }
 
+void TxPCSystemManager::FollowPointer() { PostToWindow(kMessageFollowPointer); }
+
 void TxPCSystemManager::PostToWindow(uint32_t message)
 {
     if (TxUseDirect3D()) {

@@ -23,6 +23,7 @@ public:
     static constexpr uint32_t kMessageApplyDisplayMode = 0x8001;
     static constexpr uint32_t kMessageResumeRendering = 0x8002;
     static constexpr uint32_t kMessageWakePump = 0x8003;
+    static constexpr uint32_t kMessageFollowPointer = 0x8004;
     static constexpr const char* kWindowClassName = "BrasswingClass";
 
     struct DisplaySettings {
@@ -67,6 +68,9 @@ public:
     void OnGameThreadEnded();
     // Any thread: makes a waiting pump return without stopping it.
     void WakePump();
+    // Any thread: the pump hands the input manager where the pointer rests
+    // (TxPCInputManager::FollowWindowPointer).
+    void FollowPointer();
 
     platform::WindowHandle GetWindow() const { return window_; }
     SDL_Window* GetSdlWindow() const { return sdlWindow_; }

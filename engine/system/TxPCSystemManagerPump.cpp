@@ -79,6 +79,9 @@ void TxPCSystemManager::HandleSdlEvent(const SDL_Event& event)
     case kMessageApplyDisplayMode:
         ApplyDisplayMode();
         break;
+    case kMessageFollowPointer:
+        if (Input input; input) input->FollowWindowPointer();
+        break;
     case kMessageResumeRendering: {
         TxPointer<TxRenderContext> renderContext;
         GetCurrentRenderContext(renderContext);

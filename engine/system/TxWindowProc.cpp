@@ -81,6 +81,11 @@ LRESULT TxWindowProc(WindowHandle window, uint32_t message, WPARAM wParam, LPARA
     case TxPCSystemManager::kMessageApplyDisplayMode:
         if (system) system->ApplyDisplayMode();
         return 0;
+    case TxPCSystemManager::kMessageFollowPointer: {
+        TxPCInputManager::WindowInput input;
+        if (input) input->FollowWindowPointer();
+        return 0;
+    }
     case TxPCSystemManager::kMessageResumeRendering:
         if (system) {
             TxPointer<TxRenderContext> renderContext;

@@ -69,6 +69,16 @@ WindowHandle WindowFromPoint(const WindowPoint& point)
     return inside ? window : 0;
 }
 
+bool GetCursorInWindow(WindowPoint& point)
+{
+    if (SDL_GetMouseFocus() == nullptr) return false;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    point = WindowPoint{x, y};
+    return true;
+}
+
 void SetCursorArrow(bool arrow)
 {
     if (arrow) SDL_SetCursor(SDL_GetDefaultCursor());

@@ -17,6 +17,10 @@ void SetCapture(WindowHandle window);
 void ReleaseCapture();
 // The window under the cursor position, 0 when it is none of ours.
 WindowHandle WindowFromPoint(const WindowPoint& point);
+// The cursor's place in the window it is over, in that window's client
+// pixels, as the window system last reported it (also while no one took its
+// motion); false when it is over none of ours.
+bool GetCursorInWindow(WindowPoint& point);
 // The arrow, or no cursor shape.
 void SetCursorArrow(bool arrow);
 void ShowCursor(bool show);

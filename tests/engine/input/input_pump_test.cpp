@@ -5,6 +5,8 @@
 #include "engine/input/TxKeyTranslation.h"
 #include "engine/input/TxPCInputManager.h"
 #include "engine/system/PCSystemTestSupport.h"
+#include "platform/window/Cursor.h"
+#include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -130,6 +132,40 @@ TEST_P(InputPump, LeftAltF4Quits)
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, InputPump, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? std::string("Direct3D") : std::string("OpenGL"); });
+
+// The window opens under a pointer that rests there, and the motion that
+// tells where it came in is pumped before any input manager takes window
+// input. The manager made then starts with the mouse where the pointer
+// rests, not at the window's corner.
+class PointerAtStart : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PointerAtStart, AManagerMadeWhileThePointerRestsInTheWindowStartsWhereItRests)
+{
+    REQUIRE_TEST_DISPLAY();
+    Session system(GetParam());
+    ASSERT_TRUE(system.Ready());
+    SDL_Window* window = GetParam() ? platform::SdlWindowOf(system->GetWindow()) : system->GetSdlWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_WarpMouseInWindow(window, 123, 45);
+    platform::WindowPoint seen;
+    ASSERT_TRUE(system.PumpUntil([&] { return platform::GetCursorInWindow(seen) && seen.x == 123 && seen.y == 45; }))
+        << "the window system saw the pointer come in";
+    system.PumpSome(20);  // its motion, handed to no one
+
+    TxPCInputManager input;
+    const TxStandardMouseController* mouse = input.GetStandardMouse();
+    ASSERT_TRUE(system.PumpUntil([&] { return mouse->GetPendingX() == 123.0f && mouse->GetPendingY() == 45.0f; }))
+        << "the pointer handed over at " << mouse->GetPendingX() << ", " << mouse->GetPendingY();
+    input.Update();
+    float x = 0.0f;
+    float y = 0.0f;
+    input.GetMousePosition(x, y);
+    EXPECT_EQ(x, 123.0f);
+    EXPECT_EQ(y, 45.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, PointerAtStart, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? std::string("Direct3D") : std::string("OpenGL"); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "catalogue/Objects.h"
 #include "engine/input/TxInputManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/StickMath.h"
 #include "runekiln/lib/input/InputManager.h"
@@ -135,9 +136,21 @@ gml::GMLValue* aim_stick_flick(gml::GMLValue* result)
     return gml::neutral_result(result);
 }
 
+gml::GMLValue* aim_cursor_hold(gml::GMLValue* result, const gml::GMLValue* x, const gml::GMLValue* y)
+{
+    gml::GMLValue ignored;
+    gml::window_mouse_set(&ignored, x, y);
+    aim_state().mouseHeld = true;
+    return gml::neutral_result(result);
+}
+
 gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
 {
     AimState& aim = aim_state();
+    if (aim.mouseHeld) {
+        aim.mouseHeld = false;
+        if (gml::InputManager* input = gml::InputManager::Instance()) input->FollowPointer();
+    }
     gml::GMLInstance* player = first_instance(kPlayerObject);
     const gml::GMLValue* lockTarget = global_slot(kLockTargetGlobal);
     if (player && aim.stickLatched && exists(lockTarget)) {

@@ -27,8 +27,16 @@ gml::GMLValue* stick_move_vector(gml::GMLValue* result, gml::GMLValue* x, gml::G
 // (lock_on_switch_target) once until the stick comes back.
 gml::GMLValue* aim_stick_flick(gml::GMLValue* result);
 // The aim cursor (globals 170 and 164) from the mouse or the aim stick,
-// whichever moved last, and the stick-aim global 1044.
+// whichever moved last, and the stick-aim global 1044. The first update
+// after aim_cursor_hold puts the mouse back under the pointer first.
 gml::GMLValue* aim_cursor_update(gml::GMLValue* result);
+// While the player cannot aim, the mouse waits at (x, y) of the screen
+// (window_mouse_set). The mouse follows the pointer's motion from wherever
+// it is, so the mouse left there would keep the cursor off the pointer by
+// as much once the player aims again (until the pointer is pushed against
+// a screen edge); the next aim_cursor_update therefore puts it back under
+// the pointer.
+gml::GMLValue* aim_cursor_hold(gml::GMLValue* result, const gml::GMLValue* x, const gml::GMLValue* y);
 // Pans view 0 with the touch surface, keeping the instance in a box; 1 into
 // element 0 of out when it panned, else 0.
 gml::GMLValue* touch_camera_pan(gml::GMLValue* result, gml::GMLValue* out, const gml::GMLValue* instance);
@@ -43,6 +51,8 @@ struct AimState {
     // The lock-on stick latch: the flick switches the lock only while it is
     // clear, and a lock-on pick sets it too (lock_on_pick_nearest).
     bool lockOnStickLatch = false;
+    // The mouse waits where aim_cursor_hold left it, off the pointer.
+    bool mouseHeld = false;
     bool touchPanActive = false;
     float panSumX = 0.0f;
     float panSumY = 0.0f;

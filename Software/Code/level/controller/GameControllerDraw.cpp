@@ -27,7 +27,6 @@
 #include "catalogue/Objects.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/builtins/GMLColor.h"
-#include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/builtins/MathBuiltins.h"
 #include "runekiln/lib/builtins/RandomBuiltins.h"
 #include "runekiln/lib/graphics/BlendModes.h"
@@ -134,7 +133,8 @@ void grain_tile(GMLInstance* self)
 }
 
 // The aim follows the mouse or stick and is drawn, or, while the
-// player cannot aim, the mouse is held in the player's facing direction.
+// player cannot aim, the mouse is held in the player's facing direction
+// (and goes back under the pointer once the player aims again).
 void draw_cursor(GMLInstance* self, GMLInstance* other)
 {
     if (!player_exists()) return;
@@ -145,7 +145,7 @@ void draw_cursor(GMLInstance* self, GMLInstance* other)
         Value x(get(self, VariableId::screen_width) * 0.5 + gml::lengthdir_x(96, facing));
         Value y(get(self, VariableId::screen_height) * 0.5 + gml::lengthdir_y(96, facing));
         Value ignored;
-        gml::window_mouse_set(ignored.out(), x.get(), y.get());
+        aim_cursor_hold(ignored.out(), x.get(), y.get());
         return;
     }
     Value ignored;

@@ -185,6 +185,48 @@ TEST_F(AimNatives, ACameraMovedSinceTheInputStepKeepsTheCursorUnderThePointer)
     }
 }
 
+// While the player cannot aim the mouse is held elsewhere, and it follows
+// the pointer's motion from there: the first update after the hold puts it
+// back under the pointer (and the cursor with it), the updates after that
+// leave it to the pointer's motion.
+TEST_F(AimNatives, TheFirstUpdateAfterAHoldPutsTheMouseBackUnderThePointer)
+{
+    Create(kPlayerParent, 500.0, 400.0);
+    Create(kGameController);
+    gml::room_array_set(gml::kViewWView, 0, gml::graphics_base_width());
+    gml::room_array_set(gml::kViewHView, 0, gml::graphics_base_height());
+    engine_->SetMousePosition(300.0f, 200.0f);  // the pointer, in the window
+    engine_->Update();
+    gml::InputManager& input = *gml::InputManager::Instance();
+    input.FollowPointer();
+    gml::GMLValue result;
+    struct Step {
+        const char* name;
+        bool held;
+        double mouseX, mouseY;  // where the mouse is put before the update
+        double aimX, aimY;
+    } steps[] = {
+        {"held ahead of the player", true, 1000, 100, 300, 200},
+        {"moved on by the pointer's motion", false, 340, 260, 340, 260},
+        {"held again", true, 20, 700, 300, 200},
+    };
+    for (const Step& s : steps) {
+        if (s.held) {
+            Value x(s.mouseX), y(s.mouseY);
+            aim_cursor_hold(&result, x.get(), y.get());
+            EXPECT_NEAR(input.ScreenMouseX(), s.mouseX, 1e-3) << s.name << ": the mouse waits there";
+            EXPECT_NEAR(input.ScreenMouseY(), s.mouseY, 1e-3) << s.name << ": the mouse waits there";
+        } else {
+            Mouse(s.mouseX, s.mouseY);
+        }
+        aim_cursor_update(&result);
+        EXPECT_NEAR(gml::script::global_number(kAimX), s.aimX, 1e-6) << s.name;
+        EXPECT_NEAR(gml::script::global_number(kAimY), s.aimY, 1e-6) << s.name;
+        EXPECT_NEAR(input.ScreenMouseX(), s.aimX, 1e-3) << s.name;
+        EXPECT_NEAR(input.ScreenMouseY(), s.aimY, 1e-3) << s.name;
+    }
+}
+
 TEST_F(AimNatives, AFlickSwitchesTheLockOnOncePerDeflection)
 {
     const int32_t target = Create(kEnemyParent, 100.0, 100.0)->id;
