@@ -177,7 +177,10 @@ bool HeadlessRuntime::Stop()
     if (InstanceManager* instances = InstanceManager::Instance(); made_.instances && instances) instances->DestroyAll();
     if (made_.globals) release_global_variables();
     made_.globals = false;
+    // The requests its scripts made (a restart, the game's end, a load) go
+    // with the runtime: the next one in the process starts without them.
     value_set_real(&restart_request_global(), 0.0);
+    value_set_real(&end_request_global(), 0.0);
     value_set_real(&load_request_global(), 0.0);
     // Stage 18.
     if (made_.eventTables || made_.resources) event_tables_clear();
