@@ -10,6 +10,7 @@
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeNotices.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
@@ -182,6 +183,7 @@ bool HeadlessRuntime::Stop()
     value_set_real(&restart_request_global(), 0.0);
     value_set_real(&end_request_global(), 0.0);
     value_set_real(&load_request_global(), 0.0);
+    forget_notices();
     // Stage 18.
     if (made_.eventTables || made_.resources) event_tables_clear();
     made_.eventTables = false;
