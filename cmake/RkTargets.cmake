@@ -14,6 +14,15 @@
 # each stamp while it makes it.
 set(RK_CONTENT_CACHE ${CMAKE_BINARY_DIR}/content-cache CACHE PATH "Folder of the tests' prepared content")
 
+# The test programs that run all their cases in one process run them in an
+# order shuffled by this seed, which GoogleTest prints at the start of the
+# output ("Randomizing tests' orders with a seed of ..."): a case that leans on
+# what an earlier case left behind fails, and the program run with
+# --gtest_shuffle --gtest_random_seed=<seed> repeats the order. The seed is
+# fixed, so a run gives the same answer every time; the order still changes
+# with the program's list of cases. 0 draws a new seed on every run.
+set(RK_TEST_SHUFFLE_SEED 1 CACHE STRING "Seed of the order the single-process test programs run their cases in")
+
 option(RK_UNITY_BUILD "Compile the sources of each target in unity batches" ON)
 set(RK_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per unity translation unit")
 
@@ -328,7 +337,8 @@ endfunction()
 # Each program is one CTest test that runs all its cases in one process:
 # starting a sanitized program costs more than most cases take, once per
 # case it was most of the test run. Its output names the cases that failed
-# (run one alone with --gtest_filter=Suite.Case). The programs named after
+# (run one alone with --gtest_filter=Suite.Case). Its cases run shuffled
+# (RK_TEST_SHUFFLE_SEED). The programs named after
 # PER_CASE are CTest tests case by case instead: their cases start the game
 # and last seconds each, and one by one they spread over the cores.
 # In a ThreadSanitizer build each file named after TSAN_ALONE (a path below
@@ -385,7 +395,7 @@ function(rk_add_test_dirs root)
       gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                            PROPERTIES TIMEOUT ${case_timeout} ENVIRONMENT ${content_cache})
     else()
-      add_test(NAME ${tname} COMMAND ${tname})
+      add_test(NAME ${tname} COMMAND ${tname} --gtest_shuffle --gtest_random_seed=${RK_TEST_SHUFFLE_SEED})
       set_tests_properties(${tname} PROPERTIES TIMEOUT 1500 ENVIRONMENT ${content_cache})
     endif()
     foreach(a ${alone})

@@ -5,6 +5,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+// The display's own lock (LockDisplay), which the I/O-error path lets go of.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
 #include <dlfcn.h>
 
 #include <atomic>
@@ -63,9 +67,20 @@ int OnIoError(Display* display)
 // it and keeps it (it expects that thread to end the process): the lock is
 // given back here, or every other thread's next call on the connection would
 // wait for it forever.
+//
+// Xlib's I/O-error path also lets go of the display's own mutex, which the
+// call that met the error holds and unlocks once more when it returns. That
+// second unlock would let go of the mutex while another thread holds it:
+// two threads would then change the display's lock state together, and one
+// of them could sleep for good on a wake-up the other already gave (the
+// event pump waiting in XCheckIfEvent). The mutex is taken again here, so
+// that the call's own unlock is the one that lets it go. On the thread that
+// is inside XCheckIfEvent Xlib neither takes nor lets go of it (its lock is
+// already held there), and neither does this.
 void OnIoErrorExit(Display* display, void*)
 {
     if (const auto unlock = XUnlockFunction()) unlock(display);
+    LockDisplay(display);
 }
 
 // Errors for requests that were under way when the server went (some are

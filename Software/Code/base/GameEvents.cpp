@@ -77,22 +77,12 @@ bool register_game_events(std::span<const SubsystemTablesFunction> subsystems)
     }
     held = std::move(lists);
     gml::event_registrations_set(held->Registrations());
-    gml::creation_code_set(held->CreationCode());
+    gml::creation_code_set(held->CreationCode(), held->GeneratedCreationCode());
     return true;
 }
 
-namespace {
-bool g_generatedContentInUse = false;
-}  // namespace
+void use_generated_content_code(bool on) { gml::creation_code_use_content(on); }
 
-void use_generated_content_code(bool on)
-{
-    g_generatedContentInUse = on;
-    const std::unique_ptr<GameRegistrationLists>& held = held_lists();
-    if (!held) return;
-    gml::creation_code_set(on ? held->CreationCodeWithGenerated() : held->CreationCode());
-}
-
-bool generated_content_in_use() { return g_generatedContentInUse; }
+bool generated_content_in_use() { return gml::creation_code_content_in_use(); }
 
 }  // namespace qwv2

@@ -10,6 +10,7 @@
 #include "runekiln/lib/collision/CollisionManager.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeNotices.h"
 #include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
@@ -177,8 +178,12 @@ bool HeadlessRuntime::Stop()
     if (InstanceManager* instances = InstanceManager::Instance(); made_.instances && instances) instances->DestroyAll();
     if (made_.globals) release_global_variables();
     made_.globals = false;
+    // The requests its scripts made (a restart, the game's end, a load) go
+    // with the runtime: the next one in the process starts without them.
     value_set_real(&restart_request_global(), 0.0);
+    value_set_real(&end_request_global(), 0.0);
     value_set_real(&load_request_global(), 0.0);
+    forget_notices();
     // Stage 18.
     if (made_.eventTables || made_.resources) event_tables_clear();
     made_.eventTables = false;

@@ -75,10 +75,49 @@ struct CreationCodeIndex {
     }
 };
 
-CreationCodeIndex& creation_code_index()
+// The lists set last, the switch of their content lists and the index of
+// what runs now.
+struct CreationCodeState {
+    std::span<const CreationCodeList> lists;
+    std::span<const CreationCodeList> contentLists;
+    bool contentInUse = false;
+    CreationCodeIndex index;
+};
+
+CreationCodeState& creation_code_state()
 {
-    static CreationCodeIndex index;
-    return index;
+    static CreationCodeState state;
+    return state;
+}
+
+const CreationCodeIndex& creation_code_index() { return creation_code_state().index; }
+
+size_t instance_key_count(std::span<const CreationCodeList> lists)
+{
+    size_t keys = 0;
+    for (const CreationCodeList& list : lists) keys += list.instances.size();
+    return keys;
+}
+
+void index_lists(CreationCodeIndex& index, std::span<const CreationCodeList> lists)
+{
+    for (const CreationCodeList& list : lists) {
+        for (const RoomCreationCode& entry : list.rooms)
+            if (entry.code) index.AddRoom(entry.room, entry.code);
+        for (const InstanceCreationCode& entry : list.instances)
+            if (entry.code) index.AddInstance(creation_code_key(entry.room, entry.instanceId), entry.code);
+    }
+}
+
+void build_index(CreationCodeState& state)
+{
+    CreationCodeIndex& index = state.index;
+    index.Clear();
+    const std::span<const CreationCodeList> content =
+        state.contentInUse ? state.contentLists : std::span<const CreationCodeList>();
+    index.SizeFor(instance_key_count(state.lists) + instance_key_count(content));
+    index_lists(index, state.lists);
+    index_lists(index, content);
 }
 
 }  // namespace
@@ -107,20 +146,24 @@ std::vector<std::string> creation_code_check(std::span<const CreationCodeList> l
     return problems;
 }
 
-void creation_code_set(std::span<const CreationCodeList> lists)
+void creation_code_set(std::span<const CreationCodeList> lists, std::span<const CreationCodeList> contentLists)
 {
-    CreationCodeIndex& index = creation_code_index();
-    index.Clear();
-    size_t keys = 0;
-    for (const CreationCodeList& list : lists) keys += list.instances.size();
-    index.SizeFor(keys);
-    for (const CreationCodeList& list : lists) {
-        for (const RoomCreationCode& entry : list.rooms)
-            if (entry.code) index.AddRoom(entry.room, entry.code);
-        for (const InstanceCreationCode& entry : list.instances)
-            if (entry.code) index.AddInstance(creation_code_key(entry.room, entry.instanceId), entry.code);
-    }
+    CreationCodeState& state = creation_code_state();
+    state.lists = lists;
+    state.contentLists = contentLists;
+    state.contentInUse = false;
+    build_index(state);
 }
+
+void creation_code_use_content(bool on)
+{
+    CreationCodeState& state = creation_code_state();
+    if (state.contentInUse == on) return;
+    state.contentInUse = on;
+    if (!state.contentLists.empty()) build_index(state);
+}
+
+bool creation_code_content_in_use() { return creation_code_state().contentInUse; }
 
 CreationCodeFunction get_room_creation_code(int32_t room)
 {

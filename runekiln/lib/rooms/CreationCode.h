@@ -50,7 +50,21 @@ std::vector<std::string> creation_code_check(std::span<const CreationCodeList> l
 // what was set before; an empty span sets none). The tables are indexed at
 // once; they are not copied and must outlive their use. Where a key is given
 // twice the first list's entry holds.
-void creation_code_set(std::span<const CreationCodeList> lists);
+//
+// The content lists are the code of rooms only one content has: they run
+// besides the lists (after them, so a key the lists give holds) only while
+// the content in use is said to be theirs (creation_code_use_content). Each
+// call starts with that switch off: a switch set for the lists of before
+// never reaches the code set now.
+void creation_code_set(std::span<const CreationCodeList> lists, std::span<const CreationCodeList> contentLists = {});
+
+// Whether the content in use is the one the content lists were set for; its
+// lists are indexed in or out with it. Kept until the next
+// creation_code_set.
+void creation_code_use_content(bool on);
+// What creation_code_use_content was last told since the last
+// creation_code_set (false before it).
+bool creation_code_content_in_use();
 
 // The room's creation code, or null (any room index is accepted: one
 // outside the game's rooms has none).

@@ -3,6 +3,7 @@
 #include "runekiln/lib/core/GameHooks.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/core/RequestGlobals.h"
+#include "runekiln/lib/core/RuntimeNotices.h"
 #include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
@@ -30,6 +31,7 @@ void StartGame()
     value_set_real(&restart_request_global(), 0.0);
     value_set_real(&end_request_global(), 0.0);
     value_set_real(&last_key_global(), 0.0);
+    forget_notices();
     reset_global_variables();
     set_os_type();
     value_set_string(&empty_string_global(), TxString());

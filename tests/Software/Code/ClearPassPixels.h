@@ -13,6 +13,7 @@
 
 #include "runekiln/lib/graphics/BlendModes.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/script/ScriptColours.h"
@@ -75,9 +76,12 @@ protected:
         return most;
     }
     // The surfaces freed so far give their slots back (a freed surface
-    // keeps its slot for two ticks): for tests that read many pictures.
+    // keeps its slot for two ticks): for tests that read many pictures. A
+    // free is a command of the list: as at the game's tick end, the list has
+    // run it before the housekeeping on this thread counts its slot down.
     static void ReleaseFreedSurfaces()
     {
+        gml::RunekilnGraphics::Instance()->EndCommandFrame();
         for (int32_t i = 0; i < gml::SurfaceTable::kReleaseTicks; ++i) gml::SurfaceTable::Instance()->Housekeeping();
     }
     static int Differing(const std::vector<pixeltest::Rgb>& a, const std::vector<pixeltest::Rgb>& b)

@@ -169,6 +169,8 @@ TEST(RenderListWriters, UploadTakesBothEntriesOrNone)
 
 TEST(RenderListTiming, EmptyListStillRecordsASample)
 {
+    // What the cases before this one logged is not this list's.
+    rendertest::Log::Get().Clear();
     TxPointer<TxRenderList> list(new TxRenderList());
     EXPECT_EQ(list->GetState(), ResourceState::Ready);
     EXPECT_EQ(list->GetKind(), kTxResourceRenderList);

@@ -1,5 +1,5 @@
 // A ThreadSanitizer build of a program carries the suppressions of
-// tests/tsan.supp (the software OpenGL driver's and libX11's own locks), so
+// tests/tsan.supp (the software OpenGL driver's own locks), so
 // that started by hand or by a tool, with no suppressions file named, it
 // reports only the races it can see in the project's code and ends with the
 // program's own status. These programs draw through that driver, so they

@@ -1,11 +1,10 @@
 #include "Software/Code/kit/characters/SceneConversation.h"
 
 #include <cstdio>
-#include <set>
-#include <utility>
 
 #include "Software/Code/kit/camera/CameraScripts.h"
 #include "catalogue/Globals.h"
+#include "runekiln/lib/core/RuntimeNotices.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace qwv2::characters {
@@ -17,12 +16,9 @@ using catalogue::GlobalSlot;
 using catalogue::ObjectId;
 using catalogue::VariableId;
 
-// The (room, number) pairs already named on standard error.
-std::set<std::pair<int32_t, double>>& reported_missing_dialogues()
-{
-    static std::set<std::pair<int32_t, double>> pairs;
-    return pairs;
-}
+// The notice of a dialogue number the content lacks, keyed by room and
+// number.
+constexpr const char* kMissingDialogueNotice = "missing dialogue";
 
 }  // namespace
 
@@ -76,10 +72,9 @@ bool dialogue_running() { return exists(ObjectId::objDialogueController); }
 bool start_dialogue_checked(gml::GMLInstance* self, const DialogueService& service, double number)
 {
     if (!service.has(number)) {
-        const auto key = std::make_pair(current_room(), number);
-        if (reported_missing_dialogues().insert(key).second)
-            std::fprintf(stderr, "qwv2: room %d has no dialogue %g; the scene goes on without it\n",
-                         static_cast<int>(key.first), number);
+        const int32_t room = current_room();
+        if (gml::first_notice(kMissingDialogueNotice, room, number))
+            std::fprintf(stderr, "qwv2: room %d has no dialogue %g; the scene goes on without it\n", room, number);
         return false;
     }
     service.start(self, number);
@@ -104,6 +99,6 @@ TalkStep conversation_step(gml::GMLInstance* self, const DialogueService& servic
     return dialogue_running() ? TalkStep::Showing : TalkStep::Done;
 }
 
-int missing_dialogues_reported() { return static_cast<int>(reported_missing_dialogues().size()); }
+int missing_dialogues_reported() { return gml::notices_said(kMissingDialogueNotice); }
 
 }  // namespace qwv2::characters

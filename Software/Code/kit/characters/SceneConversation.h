@@ -109,7 +109,8 @@ bool start_dialogue_checked(gml::GMLInstance* self, const DialogueService& servi
 // showing (Showing); afterwards Showing while the last one shows, then Done.
 TalkStep conversation_step(gml::GMLInstance* self, const DialogueService& service, const Conversation& talk);
 
-// How many missing numbers standard error has named (for the tests).
+// How many missing numbers standard error has named since the runtime
+// started (for the tests).
 int missing_dialogues_reported();
 
 }  // namespace qwv2::characters

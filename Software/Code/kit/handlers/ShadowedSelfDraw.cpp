@@ -1,11 +1,11 @@
 #include "Software/Code/kit/handlers/ShadowedSelfDraw.h"
 
+#include "runekiln/lib/core/RuntimeNotices.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 #include <cstdio>
-#include <unordered_set>
 
 namespace qwv2::props {
 
@@ -13,12 +13,8 @@ namespace {
 
 constexpr double kShadowAlpha = 0.5;
 
-// The objects already named for a missing sprite (game thread only).
-std::unordered_set<int32_t>& reported_objects()
-{
-    static std::unordered_set<int32_t> reported;
-    return reported;
-}
+// The notice of an object whose sprite is missing, keyed by the object.
+constexpr const char* kMissingSpriteNotice = "missing sprite";
 
 }  // namespace
 
@@ -38,7 +34,7 @@ bool sprite_drawable(const gml::GMLInstance* self, double sprite)
     const gml::SpriteManager* sprites = gml::SpriteManager::Instance();
     if (sprites == nullptr || sprites->SpriteExists(static_cast<int32_t>(sprite))) return true;
     const auto object = static_cast<int32_t>(gml::script::get(self, gml::script::Builtin::object_index));
-    if (reported_objects().insert(object).second)
+    if (gml::first_notice(kMissingSpriteNotice, object))
         std::fprintf(stderr, "object %d: sprite %d is missing from the data; its instances draw nothing\n", object,
                      static_cast<int32_t>(sprite));
     return false;

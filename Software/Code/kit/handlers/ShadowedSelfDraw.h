@@ -30,7 +30,7 @@ ShadowedDraws shadowed_draws(const gml::GMLInstance* self, double dx, double dy)
 
 // Whether the instance's sprite can be drawn: no sprite (-1) draws nothing
 // quietly; a sprite the loaded data lacks is named on standard error once
-// per object. Without a sprite manager (tests that record only) every sprite
+// per object and runtime (gml::first_notice). Without a sprite manager (tests that record only) every sprite
 // counts as there.
 bool sprite_drawable(const gml::GMLInstance* self, double sprite);
 

@@ -181,6 +181,36 @@ TEST_F(RegisterGameEvents, TheGeneratedRoomsCodeRunsOnlyOverTheGeneratedContent)
     }
 }
 
+// One process runs a game over the generated content, then a runtime given
+// creation code of its own (a test's demo rooms) over generated content
+// too: the switch the first game set must not carry its code into the
+// second, whose own code runs, nor keep the first content's fact after it.
+TEST_F(RegisterGameEvents, TheGeneratedSwitchActsOnlyOnTheCodeItWasSetFor)
+{
+    constexpr SubsystemTablesFunction kSubsystems[] = {&player_tables, &generated_code_tables};
+    ASSERT_TRUE(register_game_events(kSubsystems));
+    use_generated_content_code(true);
+    const int32_t level = catalogue::ToIndex(rmFirstLevelRoom);
+    const int32_t editor = catalogue::ToIndex(rmLevelEditor);
+    ASSERT_EQ(gml::get_instance_creation_code(level, 111901), &on_other_alarm);
+
+    constexpr gml::RoomCreationCode kOwnRooms[] = {{40, on_alarm}};
+    constexpr gml::InstanceCreationCode kOwnInstances[] = {{40, 100001, on_alarm}};
+    const gml::CreationCodeList own[] = {{"demo", kOwnRooms, kOwnInstances}};
+    gml::creation_code_set(own);
+    EXPECT_FALSE(generated_content_in_use()) << "the first game's content is not the second's";
+    for (const bool generated : {true, false}) {
+        SCOPED_TRACE(generated ? "the second content is the generated one" : "the second content is another");
+        use_generated_content_code(generated);
+        EXPECT_EQ(generated_content_in_use(), generated);
+        EXPECT_EQ(gml::get_room_creation_code(40), &on_alarm) << "the second runtime's own code runs";
+        EXPECT_EQ(gml::get_instance_creation_code(40, 100001), &on_alarm);
+        EXPECT_EQ(gml::get_instance_creation_code(level, 111901), nullptr) << "none of the first game's";
+        EXPECT_EQ(gml::get_instance_creation_code(level, 100123), nullptr);
+        EXPECT_EQ(gml::get_room_creation_code(editor), nullptr);
+    }
+}
+
 TEST_F(RegisterGameEvents, AGeneratedKeyTheGameAlsoGivesStopsStartUp)
 {
     constexpr SubsystemTablesFunction kSubsystems[] = {&level_code_tables, &clashing_generated_tables};

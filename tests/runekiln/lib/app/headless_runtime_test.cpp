@@ -28,6 +28,7 @@
 #include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/rooms/ResidentRoom.h"
+#include "runekiln/lib/state/LoadRequest.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/storage/RKSaveManager.h"
 #include "runekiln/lib/value/RuntimePools.h"
@@ -188,10 +189,16 @@ TEST(HeadlessRuntime, TheStopFreesTheInstancesWithoutTheirDestroyEventsAndClears
     ASSERT_NE(HeadlessCreateInstance(1), nullptr);
     ASSERT_NE(HeadlessCreateInstance(2), nullptr);
     EXPECT_EQ(g_headlessCreates, 2);
-    gml::value_set_real(&gml::restart_request_global(), 1.0);
+    // Every request a script of this runtime made: the next runtime in the
+    // process starts without them.
+    gml::GMLValue* const requests[] = {&gml::restart_request_global(), &gml::end_request_global(),
+                                       &gml::load_request_global()};
+    for (gml::GMLValue* request : requests) gml::value_set_real(request, 1.0);
     EXPECT_TRUE(runtime.Stop()) << "every record and core went back";
     EXPECT_EQ(g_headlessDestroys, 0);
-    EXPECT_EQ(gml::value_number(&gml::restart_request_global()), 0.0);
+    EXPECT_EQ(gml::value_number(&gml::restart_request_global()), 0.0) << "the restart";
+    EXPECT_EQ(gml::value_number(&gml::end_request_global()), 0.0) << "the game's end";
+    EXPECT_EQ(gml::value_number(&gml::load_request_global()), 0.0) << "the load";
 }
 
 TEST(HeadlessRuntime, TheStopFindsARecordLeftBehind)

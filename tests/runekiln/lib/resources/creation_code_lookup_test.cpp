@@ -128,6 +128,48 @@ TEST_F(CreationCodeLookup, TheFirstListHoldsAKeyGivenTwice)
     EXPECT_EQ(gml::creation_code_check(lists).size(), 2u) << "and the check names both";
 }
 
+// The content lists run after the lists, and only while their content is
+// said to be in use; a new set starts with that switch off.
+TEST_F(CreationCodeLookup, TheContentListsRunOnlyWhileTheirContentIsInUse)
+{
+    constexpr gml::InstanceCreationCode kContentInstances[] = {{2, 111901, lookup_frame_2},
+                                                               {97, 101821, lookup_frame_2}};
+    constexpr gml::RoomCreationCode kContentRooms[] = {{5, lookup_room_378}, {0, lookup_room_378}};
+    const gml::CreationCodeList content[] = {{"content", kContentRooms, kContentInstances}};
+    gml::creation_code_set(kLookupLists, content);
+    struct Step {
+        const char* what;
+        bool on;
+        CreationCodeFunction instance;
+        CreationCodeFunction room;
+    };
+    // Each step tells the switch, except the first: as set.
+    const Step kSteps[] = {
+        {"as set", false, nullptr, nullptr},
+        {"their content in use", true, &lookup_frame_2, &lookup_room_378},
+        {"told again", true, &lookup_frame_2, &lookup_room_378},
+        {"another content", false, nullptr, nullptr},
+    };
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        if (&step != &kSteps[0]) gml::creation_code_use_content(step.on);
+        EXPECT_EQ(gml::creation_code_content_in_use(), step.on);
+        EXPECT_EQ(gml::find_instance_creation_code(2, 111901), step.instance);
+        EXPECT_EQ(gml::get_room_creation_code(5), step.room);
+        EXPECT_EQ(gml::find_instance_creation_code(97, 101821), &lookup_frame_1) << "the lists' key holds";
+        EXPECT_EQ(gml::get_room_creation_code(0), &lookup_room_0);
+    }
+    gml::creation_code_use_content(true);
+    gml::creation_code_set(kLookupLists, content);
+    EXPECT_FALSE(gml::creation_code_content_in_use()) << "a new set starts with the switch off";
+    EXPECT_EQ(gml::find_instance_creation_code(2, 111901), nullptr);
+    gml::creation_code_use_content(true);
+    gml::creation_code_set(kLookupLists);
+    gml::creation_code_use_content(true);
+    EXPECT_EQ(gml::find_instance_creation_code(2, 111901), nullptr) << "lists set without content lists have none";
+    EXPECT_EQ(gml::find_instance_creation_code(2, 100133), &lookup_solid);
+}
+
 // --- what a room entry runs -------------------------------------------------------
 
 // The room code of room 0 here writes its own self: a record that is gone

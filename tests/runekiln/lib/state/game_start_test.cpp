@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runekiln/lib/core/GameHooks.h"
+#include "runekiln/lib/core/RuntimeNotices.h"
 #include "runekiln/lib/core/RuntimeConstants.h"
 #include "runekiln/lib/resources/room_world.h"
 #include "runekiln/lib/state/GameStart.h"
@@ -55,7 +56,9 @@ TEST_F(GameStart, FreshGlobalsBoundConstantsAndTheFirstRoomAsked)
 {
     gml::value_set_real(&gml::global_variables().values[7], 3.0);
     gml::value_set_real(&gml::restart_request_global(), 1.0);
+    gml::first_notice("missing sprite", 12);
     gml::StartGame();
+    EXPECT_EQ(gml::notices_said("missing sprite"), 0) << "a new game says its own notices";
     EXPECT_EQ(binds(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
     ASSERT_EQ(gml::value_tag(&Global(49)), gml::ValueTag::String);
     EXPECT_EQ(gml::value_text(&Global(49))->ToStdString(), "win32");
