@@ -119,7 +119,8 @@ protected:
     {
         using qwv2::catalogue::ObjectId;
         for (gml::GMLInstance* p : Instances(ObjectId::objPlayerParent))
-            if (gml::script::get(p, gml::script::Builtin::object_index) != qwv2::catalogue::ToIndex(ObjectId::objDeadBody) &&
+            if (gml::script::get(p, gml::script::Builtin::object_index) !=
+                    qwv2::catalogue::ToIndex(ObjectId::objDeadBody) &&
                 gml::script::get(p, qwv2::catalogue::VariableId::has_control) == 1)
                 return p;
         return nullptr;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "Software/Code/base/Registration.h"
 #include "catalogue/Globals.h"
@@ -22,7 +21,7 @@
 #include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace qwv2 {
-SubsystemTables level_props_shared_users_registrations();
+SubsystemTables level_editor_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -69,9 +68,9 @@ protected:
         TxFileSystem::Create<TestPlayFiles>();
         TxFileSystem::Instance()->RegisterMount(TxPointer<TxMount>(
             new TxPCStorageMount(TxString("savedata"), TxString(folder_.Path()), TxPointer<TxUser>())));
-        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::level_props_shared_users_registrations(),
-                                                  qwv2::SubsystemTables{"test-play seats", kTestPlayEvents}}),
-                          true));
+        // The loader's home, the editor's folder, and the seat's create.
+        ASSERT_TRUE(Start(
+            {qwv2::level_editor_registrations(), qwv2::SubsystemTables{"test-play seats", kTestPlayEvents}}, true));
         g_tilesAtCreate.clear();
         script::set_global(GlobalSlot::testplay_left, 32);
         script::set_global(GlobalSlot::testplay_top, 64);
