@@ -35,19 +35,21 @@ protected:
         return {editor.x - script::global_number(GlobalSlot::testplay_left) + 32,
                 editor.y - script::global_number(GlobalSlot::testplay_top) + 32};
     }
-    // The play room as it is entered: the mask choice is up, the car's
-    // stand-in holds the player's place, and the enemies stand where their
+    // The play room as it is entered: the mask choice is up, hidden
+    // stand-ins hold the player's place at the car, and the enemies stand where their
     // markers do (each within a pixel of one), no more and no fewer.
     static void ExpectAFreshStart(const Point car, const std::vector<Point>& markers)
     {
         EXPECT_TRUE(script::exists(ObjectId::objCharacterSelect)) << "the mask choice";
         EXPECT_EQ(InControl(), nullptr) << "no player in control before the choice";
         const std::vector<gml::GMLInstance*> players = Instances(ObjectId::objPlayerParent);
-        ASSERT_EQ(players.size(), 1u);
-        EXPECT_EQ(script::get(players[0], Builtin::object_index), ToIndex(ObjectId::objDeadBody))
-            << "the car's stand-in, not a player left from an earlier play";
-        EXPECT_NEAR(X(players[0]), InPlay(car).x, 1);
-        EXPECT_NEAR(Y(players[0]), InPlay(car).y, 1);
+        ASSERT_FALSE(players.empty());
+        for (gml::GMLInstance* p : players) {
+            EXPECT_EQ(script::get(p, Builtin::object_index), ToIndex(ObjectId::objDeadBody))
+                << "the hidden stand-ins at the car, not a player left from an earlier play";
+            EXPECT_NEAR(X(p), InPlay(car).x, 1);
+            EXPECT_NEAR(Y(p), InPlay(car).y, 1);
+        }
         const std::vector<gml::GMLInstance*> enemies = Instances(ObjectId::objEnemyParent);
         ASSERT_EQ(enemies.size(), markers.size());
         for (const Point& marker : markers) {

@@ -119,4 +119,43 @@ TEST_F(DemoTestPlayEnemies, TheArmedKindsKillAPlayerInTheirReach)
     }
 }
 
+// A dog and two patrols (a bat and a gun) close to the car inside the
+// walls; the mask is chosen three seconds after the card: every enemy stays
+// inside the walls all the while, and the player who comes out of the car
+// lives to get control.
+TEST_F(DemoTestPlayEnemies, NoEnemyBesideTheCarKillsThePlayerBeforeHeHasControl)
+{
+    gml::GMLInstance* editor = StartTheLevel();
+    ASSERT_NE(editor, nullptr);
+    constexpr double kGang = 1, kGunPatrol = 1, kMeleePatrol = 3, kDog = 6;
+    PlaceAnEnemy(editor, kGang, kDog, kCarX + 64, kCarY);
+    PlaceAnEnemy(editor, kGang, kMeleePatrol, kCarX, kCarY + 64);
+    PlaceAnEnemy(editor, kGang, kGunPatrol, kCarX + 96, kCarY + 96);
+    ASSERT_TRUE(PlayTheLevel(editor));
+    const auto allInside = [] {
+        for (gml::GMLInstance* enemy : Instances(ObjectId::objEnemyParent))
+            if (!InsideTheWalls(enemy)) return false;
+        return true;
+    };
+    for (int i = 0; i < 180; ++i) {
+        ASSERT_TRUE(allInside()) << "behind the mask choice, at step " << i;
+        Tick();
+    }
+    ASSERT_TRUE(ChooseTheMask());
+    gml::GMLInstance* player = nullptr;
+    for (int i = 0; i < 600 && player == nullptr; ++i) {
+        ASSERT_TRUE(allInside()) << "while the player comes out, at step " << i;
+        Tick();
+        player = InControl();
+    }
+    ASSERT_NE(player, nullptr) << "the player was killed before he had control";
+    EXPECT_EQ(Instances(ObjectId::objEnemyParent).size(), 3u);
+    Tick();
+    EXPECT_EQ(Instances(ObjectId::objDeadBody).size(), 0u) << "the stand-in goes once he has control";
+    // From then on the enemies fight: the player stays where he came out
+    // and the dog beside him kills him.
+    const double id = player->id;
+    EXPECT_TRUE(TickUntil([id] { return !script::exists(id); }, 600));
+}
+
 }  // namespace demo_test_play_enemies_test

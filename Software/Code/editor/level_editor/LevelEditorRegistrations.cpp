@@ -1,7 +1,7 @@
 // The level editor subsystem's tables: the editor object's create, room
 // start, step, keys, wheel and draw, and those of the level
 // settings window, the menu bar, the text field and the floor copy tool, and
-// the test-play loader's create and alarm.
+// the test-play loader's create, alarm and begin step.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/level_editor/EditorMenuBar.h"
 #include "Software/Code/editor/level_editor/FloorCopyTool.h"
@@ -66,6 +66,7 @@ constexpr EventEntry kEvents[] = {
     {objEditorPanel, gml::kEventMouse, gml::kMouseReleasedAnywhere + 1, floor_copy_right_release},
     {objTestPlayLoader, gml::kEventCreate, 0, testplay_loader_create},
     {objTestPlayLoader, gml::kEventAlarm, 0, testplay_loader_alarm},
+    {objTestPlayLoader, gml::kEventStep, gml::kStepBegin, testplay_loader_begin_step},
 };
 
 }  // namespace

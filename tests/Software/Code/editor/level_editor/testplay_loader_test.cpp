@@ -175,6 +175,31 @@ TEST_F(TestPlayLoader, ChecksPointInTheFifthStepUnlessTheCharacterStartsOnAChoic
     }
 }
 
+// Until a playable character has control a hidden stand-in body lies at the
+// player's place, laid again when something clears it (the car's door
+// does); once the character has control it goes, and it does not come back
+// when the control is taken away later.
+TEST_F(TestPlayLoader, KeepsAStandInBodyUntilThePlayerHasControl)
+{
+    script::set_global(GlobalSlot::level_character, 0);
+    Put(ObjectId::objTestPlayLoader, 0, 0);
+    Step();
+    ASSERT_EQ(Count(ObjectId::objDeadBody), 1u) << "before anyone has control";
+    EXPECT_EQ(Get(All(ObjectId::objDeadBody)[0], Builtin::visible), 0);
+    gml::instance_destroy(All(ObjectId::objDeadBody)[0]);
+    GMLInstance* player = Put(ObjectId::objPlayerRoller, 96, 80);
+    script::set(player, VariableId::has_control, 0);
+    Step();
+    ASSERT_EQ(Count(ObjectId::objDeadBody), 1u) << "laid again while the player walks out without control";
+    EXPECT_EQ(Get(All(ObjectId::objDeadBody)[0], Builtin::x), 96) << "at the player's place";
+    script::set(player, VariableId::has_control, 1);
+    Step();
+    EXPECT_EQ(Count(ObjectId::objDeadBody), 0u) << "the player has control";
+    script::set(player, VariableId::has_control, 0);
+    Step(3);
+    EXPECT_EQ(Count(ObjectId::objDeadBody), 0u) << "only the start is shielded";
+}
+
 TEST_F(TestPlayLoader, MissingFilesBuildNothingAndStillCheckpoint)
 {
     script::set_global(GlobalSlot::level_character, 2);
