@@ -68,8 +68,12 @@ void testplay_loader_alarm(GMLInstance* self, GMLInstance* other)
 void testplay_loader_begin_step(GMLInstance* self, GMLInstance*)
 {
     if (get(self, VariableId::hold_enemies) != 1) return;
+    // The stand-in laid last, while it lies there (the id may name another
+    // instance once it has gone).
     GMLInstance* body = instance_of(get(self, VariableId::proxy_body));
-    if (body != nullptr && body->queuedForDestroy) body = nullptr;
+    if (body != nullptr &&
+        (body->queuedForDestroy || get(body, Builtin::object_index) != qwv2::catalogue::ToIndex(ObjectId::objDeadBody)))
+        body = nullptr;
     if (testplay_loader_player_in_control()) {
         if (body != nullptr) gml::instance_destroy(body);
         set(self, VariableId::hold_enemies, 0);
