@@ -17,6 +17,7 @@ namespace demo_test_play_enemies_test {
 namespace script = gml::script;
 using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
 using script::Builtin;
 
 // The walled room of the tests' levels, in the editor's room, and the
@@ -153,9 +154,16 @@ TEST_F(DemoTestPlayEnemies, NoEnemyBesideTheCarKillsThePlayerBeforeHeHasControl)
     Tick();
     EXPECT_EQ(Instances(ObjectId::objDeadBody).size(), 0u) << "the stand-in goes once he has control";
     // From then on the enemies fight: the player stays where he came out
-    // and the dog beside him kills him.
+    // and the dog beside him runs him down. The restart prompt comes, and R
+    // plays the level again from the player's control beside the car.
     const double id = player->id;
-    EXPECT_TRUE(TickUntil([id] { return !script::exists(id); }, 600));
+    ASSERT_TRUE(TickUntil([id] { return !script::exists(id); }, 600));
+    gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(TickUntil([controller] { return script::get(controller, VariableId::restart_ready) == 1; }, 120))
+        << "no PRESS R after the dog's kill";
+    Tap(SDL_SCANCODE_R);
+    EXPECT_NE(PlayerInControl(120), nullptr) << "R restarts the play";
 }
 
 }  // namespace demo_test_play_enemies_test
