@@ -238,6 +238,12 @@ int32_t RoomManager::Reset(int32_t room)
     return pending_;
 }
 
+void RoomManager::ForgetRoom(int32_t room)
+{
+    ResidentRoom* kept = ResidentRoomAt(room);
+    if (kept != nullptr && kept != current_) DestroyAndFree(kept);
+}
+
 bool RoomManager::ProcessRoomChange()
 {
     // 1. The script may have changed the current room's persistence.

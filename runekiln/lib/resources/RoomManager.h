@@ -68,6 +68,10 @@ public:
     // -1 or a room without a record) becomes the pending room and the next
     // change sends game start. Returns the pending room.
     int32_t Reset(int32_t room);
+    // A room kept since it was left (a persistent room's parked instances
+    // and state) is let go, so that entering it again makes it from its
+    // record. The current room, and a room nothing keeps, are left alone.
+    void ForgetRoom(int32_t room);
 
     // --- views -------------------------------------------------------------------
     // Records the view set-up of view v for the graphics thread.

@@ -297,6 +297,7 @@ constexpr DecorEvent kDecorEvents[] = {
     {objEditorVehicleMarker, kCreate, 0},
     {objTestPlayLoader, kAlarm, 0},
     {objTestPlayLoader, kCreate, 0},
+    {objTestPlayLoader, kStep, gml::kStepBegin},
     {object_1602, kDraw, 0},
     {object_1647, kCreate, 0},
     {object_1647, kDraw, 0},

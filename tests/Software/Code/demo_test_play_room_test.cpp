@@ -10,10 +10,8 @@
 
 #include <cmath>
 
-#include "Software/Code/DemoEditorRoom.h"
-#include "Software/Code/editor/level_editor/LevelEditorPress.h"
+#include "Software/Code/DemoTestPlay.h"
 #include "Software/Code/editor/tools/EditorPointer.h"
-#include "Software/Code/editor/tools/TestPlayExport.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
@@ -35,42 +33,10 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 using script::Builtin;
 
-constexpr int32_t kTitleCardRoom = 5;
-constexpr double kLevelMode = 4;
-constexpr double kEnemyMode = 2;
-
-class DemoTestPlayRoom : public demoapp::DemoEditorRoom {
+class DemoTestPlayRoom : public demoapp::DemoTestPlay {
 protected:
-    // The editor's own press at a point of its room.
-    static void PressAt(gml::GMLInstance* editor, double x, double y)
-    {
-        gml::InputManager::Instance()->SetMouseGlobals(x, y);
-        script::set(editor, VariableId::inputCooldown, 0);
-        objLevelEditor_LeftPressed(editor, nullptr);
-    }
     // The editor in its room, with the first character chosen.
-    gml::GMLInstance* StartTheEditor()
-    {
-        if (!StartInRoom(kEditorRoom)) return nullptr;
-        script::set_global(GlobalSlot::level_character, 1);
-        return script::first_instance(ObjectId::objLevelEditor);
-    }
-    // The player's start placed in the level mode.
-    static void PlaceThePlayer(gml::GMLInstance* editor, double x, double y)
-    {
-        script::set(editor, VariableId::mode, kLevelMode);
-        script::set(editor, VariableId::placingPlayer, 1);
-        PressAt(editor, x, y);
-    }
-    // The floor exported as Ctrl+P does, then the ticks through the level
-    // title card into the play room; whether it was reached.
-    bool PlayTheLevel(gml::GMLInstance* editor)
-    {
-        testplay_export(editor);
-        const double playRoom = script::get(editor, VariableId::testplay_room);
-        if (!TickUntil([] { return Current() == kTitleCardRoom; }, 10)) return false;
-        return TickUntil([&] { return Current() == playRoom; }, 1200);
-    }
+    gml::GMLInstance* StartTheEditor() { return DemoTestPlay::StartTheEditor(1); }
 };
 
 TEST_F(DemoTestPlayRoom, TheEnemyPlacedNearThePlayerStandsBesideItInThePlayRoom)

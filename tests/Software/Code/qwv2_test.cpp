@@ -1111,9 +1111,10 @@ TEST_F(Program, TheEditorLaysTilesAndAWallBoxWithTheMouseAndSavesThem)
 }
 
 // A small level for the inspector in the level folder: a walled room of
-// 13 by 7 pieces with a floor, the player and the car that brings him.
+// 13 by 7 pieces with a floor, the player and the car that brings him, and
+// the markers given besides.
 constexpr int kRoadWalls = 2 * 13 + 2 * 7;
-void WriteRoadLevel(const fs::path& folder)
+void WriteRoadLevel(const fs::path& folder, const std::string& name = "ROAD", const std::string& markers = "")
 {
     const auto lines = [](std::initializer_list<int> values) {
         std::string text;
@@ -1125,8 +1126,9 @@ void WriteRoadLevel(const fs::path& folder)
     for (int y = 128; y < 352; y += 32) walls += lines({8, 128, y, 63, 0}) + lines({8, 544, y, 63, 0});
     for (int x = 128; x < 544; x += 16)
         for (int y = 128; y < 352; y += 16) tiles += lines({2, 0, 0, x, y, 1001});
-    WriteLevel(folder, "ROAD", "ROAD\n1\n0\n0\n0",
-               lines({1582, 224, 224, 1243, 0, 763, 0}) + lines({1583, 192, 272, 1258, 0, 764, 0}), tiles, walls);
+    WriteLevel(folder, name, name + "\n1\n0\n0\n0",
+               lines({1582, 224, 224, 1243, 0, 763, 0}) + lines({1583, 192, 272, 1258, 0, 764, 0}) + markers, tiles,
+               walls);
 }
 
 // The room the last "entered room" line names, and the instances it held.
@@ -1149,12 +1151,15 @@ std::pair<int, int> LastRoomEntered(ProgramRun& game)
 constexpr std::chrono::seconds kTitleCardLimit{120};
 void LoadAndPlayTheLevel(ProgramRun& game, const std::string& display)
 {
-    ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
-    for (int tries = 0; tries < 600 && game.OutputCount("game thread released") < 1; ++tries)
+    const size_t released = game.OutputCount("game thread released") + 1;
+    const size_t cards = game.OutputCount("entered room 5 at tick ") + 1;
+    if (released == 1) ASSERT_NO_FATAL_FAILURE(CtrlChordUntilHeld(game, display, "l"));
+    else ASSERT_NO_FATAL_FAILURE(CtrlChordUntil(game, display, "l", 76, "game thread held", released));
+    for (int tries = 0; tries < 600 && game.OutputCount("game thread released") < released; ++tries)
         for (const char* key : {"Down", "Return"}) ASSERT_TRUE(KeyTap(display, key));
-    ASSERT_EQ(game.OutputCount("game thread released"), 1u) << "the chooser loads the level\n" << game.Describe();
+    ASSERT_EQ(game.OutputCount("game thread released"), released) << "the chooser loads the level\n" << game.Describe();
 
-    ASSERT_NO_FATAL_FAILURE(CtrlChordUntil(game, display, "p", 80, "entered room 5 at tick ", 1));
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntil(game, display, "p", 80, "entered room 5 at tick ", cards));
     const size_t rooms = game.OutputCount("entered room ");
     ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1, kTitleCardLimit)) << "the title card moves on\n"
                                                                                       << game.Describe();
@@ -1269,6 +1274,30 @@ void KeyTapSeenAlone(ProgramRun& game, const std::string& display, const std::st
     ASSERT_NO_FATAL_FAILURE(ActUntilSeen(game, display, {"keyup", key}, seen + " released\n"));
 }
 
+// Escape pauses the test play (the pause room, 96), W takes the pause menu's
+// selection from PLAY up to its last row, EJECT, and Enter there goes to the
+// editor's room.
+void EjectFromTheTestPlay(ProgramRun& game, const std::string& display, int playRoom)
+{
+    constexpr int kPauseRoom = 96;
+    const std::string pause = "entered room " + std::to_string(kPauseRoom) + " at tick ";
+    const size_t pauses = game.OutputCount(pause);
+    // The play refuses the pause while it fades in: Escape again while the
+    // play room is the last one entered. The tick that pauses reports the
+    // pause room before the tick that sees Escape let go.
+    for (int tries = 0; tries < 200 && LastRoomEntered(game).first == playRoom; ++tries)
+        ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Escape", 27));
+    ASSERT_EQ(LastRoomEntered(game).first, kPauseRoom) << "Escape pauses the test play\n" << game.Describe();
+    ASSERT_EQ(game.OutputCount(pause), pauses + 1) << game.Describe();
+
+    const size_t rooms = game.OutputCount("entered room ");
+    ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "w", 87));
+    ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Return", 13));
+    ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1)) << "Enter on EJECT leaves the pause room\n"
+                                                                     << game.Describe();
+    ASSERT_EQ(LastRoomEntered(game).first, 1) << "EJECT in a test play leads to the editor\n" << game.Describe();
+}
+
 // From the test play back to the editor: Escape pauses the play (the pause
 // room, 96), W takes the pause menu's selection from PLAY up to its last
 // row, EJECT, and Enter there goes to the editor's room; the editor there
@@ -1291,22 +1320,7 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToTheEditorWithTheLevelPlayed)
     for (const char* file : {"ROAD.qwv", "ROAD_0.obj", "ROAD_0.tls", "ROAD_0.wll"})
         fs::remove(editor.content.Path() / file);
 
-    constexpr int kPauseRoom = 96;
-    const std::string pause = "entered room " + std::to_string(kPauseRoom) + " at tick ";
-    // The play refuses the pause while it fades in: Escape again while the
-    // play room is the last one entered. The tick that pauses reports the
-    // pause room before the tick that sees Escape let go.
-    for (int tries = 0; tries < 200 && LastRoomEntered(game).first == playRoom; ++tries)
-        ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Escape", 27));
-    ASSERT_EQ(LastRoomEntered(game).first, kPauseRoom) << "Escape pauses the test play\n" << game.Describe();
-    ASSERT_EQ(game.OutputCount(pause), 1u) << game.Describe();
-
-    const size_t rooms = game.OutputCount("entered room ");
-    ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "w", 87));
-    ASSERT_NO_FATAL_FAILURE(KeyTapSeenAlone(game, display, "Return", 13));
-    ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1)) << "Enter on EJECT leaves the pause room\n"
-                                                                     << game.Describe();
-    ASSERT_EQ(LastRoomEntered(game).first, 1) << "EJECT in a test play leads to the editor\n" << game.Describe();
+    ASSERT_NO_FATAL_FAILURE(EjectFromTheTestPlay(game, display, playRoom));
 
     ASSERT_NO_FATAL_FAILURE(
         CtrlChordUntil(game, display, "s", 83, "game thread held", game.OutputCount("game thread held") + 1));
@@ -1316,6 +1330,46 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToTheEditorWithTheLevelPlayed)
     EXPECT_EQ(std::string(header.begin(), header.end()), "ROAD\n1\n0\n0\n0");
     EXPECT_EQ(ReadAll(editor.content.Path() / "ROAD_0.wll"), walls) << "the played level's walls came back";
     EXPECT_FALSE(fs::exists(editor.content.Path() / "UNTITLED_0.wll")) << "a new level in its place";
+    ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
+}
+
+// Test plays one after another, with another level loaded between them: the
+// road level is played and left with EJECT; its files make way for the
+// yard's, the same room with an enemy more (a gang patrol with a bat), and
+// Ctrl+L loads it, Ctrl+P plays it: the play room is entered afresh with the
+// yard's instances, more than the road's, not with the first play's room as
+// it was left. The yard played once more after another EJECT starts as
+// fresh as the first time.
+TEST_F(Program, TheNextTestPlayStartsAfreshWithTheLevelLoadedBetween)
+{
+    REQUIRE_TEST_DISPLAY();
+    if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
+    EditorSession editor;
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    WriteRoadLevel(editor.content.Path());
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ProgramRun& game = *editor.game;
+    const std::string& display = editor.display;
+
+    ASSERT_NO_FATAL_FAILURE(LoadAndPlayTheLevel(game, display));
+    const auto [playRoom, road] = LastRoomEntered(game);
+    ASSERT_NO_FATAL_FAILURE(EjectFromTheTestPlay(game, display, playRoom));
+
+    for (const char* file : {"ROAD.qwv", "ROAD_0.obj", "ROAD_0.tls", "ROAD_0.wll"})
+        fs::remove(editor.content.Path() / file);
+    WriteRoadLevel(editor.content.Path(), "YARD", "10\n384\n256\n202\n0\n941\n0\n");
+    ASSERT_NO_FATAL_FAILURE(LoadAndPlayTheLevel(game, display));
+    const auto [yardRoom, yard] = LastRoomEntered(game);
+    EXPECT_EQ(yardRoom, playRoom) << "the one play room serves every test play";
+    EXPECT_GT(yard, road) << "the yard's enemy besides the road's instances: the play room made afresh\n"
+                          << game.Describe();
+
+    ASSERT_NO_FATAL_FAILURE(EjectFromTheTestPlay(game, display, yardRoom));
+    const size_t cards = game.OutputCount("entered room 5 at tick ") + 1;
+    ASSERT_NO_FATAL_FAILURE(CtrlChordUntil(game, display, "p", 80, "entered room 5 at tick ", cards));
+    const size_t rooms = game.OutputCount("entered room ");
+    ASSERT_TRUE(game.WaitForOutputCount("entered room ", rooms + 1, kTitleCardLimit)) << game.Describe();
+    EXPECT_EQ(LastRoomEntered(game).second, yard) << "the same level played again starts as it did";
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 

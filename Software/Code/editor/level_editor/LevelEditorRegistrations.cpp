@@ -1,6 +1,7 @@
 // The level editor subsystem's tables: the editor object's create, room
 // start, step, keys, wheel and draw, and those of the level
-// settings window, the menu bar, the text field and the floor copy tool.
+// settings window, the menu bar, the text field and the floor copy tool, and
+// the test-play loader's create, alarm and begin step.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/editor/level_editor/EditorMenuBar.h"
 #include "Software/Code/editor/level_editor/FloorCopyTool.h"
@@ -11,6 +12,7 @@
 #include "Software/Code/editor/level_editor/LevelEditorRelease.h"
 #include "Software/Code/editor/level_editor/LevelEditorStep.h"
 #include "Software/Code/editor/level_editor/LevelSettingsDialog.h"
+#include "Software/Code/editor/level_editor/TestPlayLoader.h"
 #include "runekiln/lib/script/ScriptKeys.h"
 
 namespace qwv2 {
@@ -62,6 +64,9 @@ constexpr EventEntry kEvents[] = {
     {objEditorPanel, gml::kEventMouse, gml::kMousePressedAnywhere + 1, floor_copy_right_press},
     {objEditorPanel, gml::kEventMouse, gml::kMouseReleasedAnywhere, floor_copy_left_release},
     {objEditorPanel, gml::kEventMouse, gml::kMouseReleasedAnywhere + 1, floor_copy_right_release},
+    {objTestPlayLoader, gml::kEventCreate, 0, testplay_loader_create},
+    {objTestPlayLoader, gml::kEventAlarm, 0, testplay_loader_alarm},
+    {objTestPlayLoader, gml::kEventStep, gml::kStepBegin, testplay_loader_begin_step},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/editor/tools/LevelRecords.h"
 #include "Software/Code/editor/tools/TestPlayReturn.h"
+#include "Software/Code/state/files/TempSave.h"
 #include "Software/Code/state/music/RestartMusic.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
@@ -15,6 +16,7 @@
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/resources/ResourceDatabase.h"
 #include "runekiln/lib/resources/RoomBuiltins.h"
+#include "runekiln/lib/resources/RoomManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/value/GMLValue.h"
 #include "runekiln/lib/variables/RoomGlobals.h"
@@ -66,7 +68,10 @@ std::string record(double object, double x, double y, GMLInstance* instance)
 }
 
 // The play room, reset to the template: the one made by an earlier export
-// when it is still a copy of the template, else a new copy.
+// when it is still a copy of the template, else a new copy. What the room
+// manager kept of an earlier play in it goes: the pause leaves the play
+// room persistent, so without that the next play would resume the last one
+// where it was left instead of starting the level.
 double play_room()
 {
     const int32_t kTemplate = ToIndex(RoomId::room_152);
@@ -82,6 +87,7 @@ double play_room()
             fresh.roomIndex = record->roomIndex;
             fresh.sourceRoom = kTemplate;
             *record = std::move(fresh);
+            if (gml::RoomManager* rooms = gml::RoomManager::Instance()) rooms->ForgetRoom(record->roomIndex);
             return room;
         }
     }
@@ -177,6 +183,9 @@ void testplay_export(GMLInstance* self)
 {
     // What the editor shows now is what it shows again after the play.
     qwv2::editor::testplay_keep_editor(self);
+    // The restart key of this play goes back to a checkpoint of this play,
+    // never to one an earlier play left.
+    tempsave_discard();
     const std::string name = qwv2::editor::testplay_file_name(play_text(global(GlobalSlot::level_name)));
     const double top_floor = get(self, VariableId::top_floor);
     const double character = global_number(GlobalSlot::level_character);

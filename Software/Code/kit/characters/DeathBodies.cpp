@@ -57,7 +57,8 @@ void destroy_created(GMLInstance* self)
 GMLInstance* player_death_body()
 {
     if (GMLInstance* body = first_instance(ObjectId::objDeadBody)) return body;
-    return first_instance(ObjectId::objDeadBodyVariant);
+    if (GMLInstance* body = first_instance(ObjectId::objDeadBodyVariant)) return body;
+    return first_instance(ObjectId::objDeadBodyWithOverlay);
 }
 
 double random_frame(double sprite) { return gml::floor_real(gml::random_real(props::sprite_frames(sprite))); }

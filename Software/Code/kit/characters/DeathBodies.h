@@ -14,7 +14,8 @@ namespace qwv2::deaths {
 // The body that shows the player has died, for the restart and its prompt:
 // the first objDeadBody, else the first objDeadBodyVariant (the only body an
 // enemy's contact kill leaves, so without it that death could not be
-// restarted); null while no body lies in the room.
+// restarted), else the first objDeadBodyWithOverlay (the thrown body the
+// dog's run-down kill leaves alone); null while no body lies in the room.
 gml::GMLInstance* player_death_body();
 
 // floor(random(frame count of the sprite)).

@@ -56,6 +56,12 @@ bool tempsave_exists()
     return gml::value_number(exists.get()) != 0.0;
 }
 
+void tempsave_discard()
+{
+    Value name(kTempSave), ignored;
+    gml::file_delete(ignored.out(), name.get());
+}
+
 gml::GMLValue* tempsave_write(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
 {
     gml::GMLValue* saving = gml::script::global(GlobalSlot::saving);

@@ -27,3 +27,5 @@ gml::GMLValue* floor_decals_surface_reset(gml::GMLValue* result, gml::GMLInstanc
 
 // Whether "tempsave" holds a saved state.
 bool tempsave_exists();
+// Drops the checkpoint: until the next one is written there is none to load.
+void tempsave_discard();

@@ -42,7 +42,6 @@
 #include "Software/Code/world/doors_props_walls/SwayingBandsOverlay.h"
 #include "Software/Code/world/doors_props_walls/SwingDoorModel.h"
 #include "Software/Code/world/doors_props_walls/SwingDoorStep.h"
-#include "Software/Code/editor/level_editor/TestPlayLoader.h"
 #include "Software/Code/world/doors_props_walls/ThrownPieces.h"
 #include "Software/Code/world/doors_props_walls/TimedAnimProps.h"
 #include "Software/Code/world/doors_props_walls/TouchStripSpawners.h"
@@ -278,7 +277,7 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objTriggerSceneFigureA, gml::kEventOther, gml::kOtherAnimationEnd, resting_anim_prop_animation_end},
     {objPuffingCompanion, gml::kEventAlarm, 1, start_anim_eighth_speed},
 
-    // The decor props and the test-play loader: the editor markers, the
+    // The decor props: the editor markers, the
     // turned, glowing, multi-frame, looping, intermittent, timed, layered and
     // varied props, the arrow marker, respawn placeholder and gore bursts,
     // and the scrolling backdrops. (Their shadowed draws and still creates
@@ -327,9 +326,6 @@ constexpr EventEntry kDoorsPropsWallsEvents[] = {
     {objTenthSpeedLoopProp, gml::kEventCreate, 0, tenth_speed_loop_create},
     {objTranslucentProp, gml::kEventCreate, 0, translucent_prop_create},
     {objTranslucentProp, gml::kEventDraw, 0, draw_self_handler},
-    // The test-play loader.
-    {objTestPlayLoader, gml::kEventCreate, 0, testplay_loader_create},
-    {objTestPlayLoader, gml::kEventAlarm, 0, testplay_loader_alarm},
     // Parallax panes.
     {objParallaxPane, gml::kEventCreate, 0, parallax_pane_create},
     {objParallaxPane, gml::kEventDraw, 0, parallax_pane_draw},

@@ -83,6 +83,36 @@ TEST_F(RoomChanges, APersistentRoomIsResumedAsItWasLeft)
     EXPECT_EQ(Find(100020), nullptr) << "the room left while not persistent was freed";
 }
 
+// A kept room that is forgotten is made from its record when it is entered
+// again: its placed instances and their create events come anew, nothing of
+// what it held when it was left. Forgetting the current room, or a room
+// nothing keeps, changes nothing.
+TEST_F(RoomChanges, AForgottenPersistentRoomIsMadeAnewWhenEnteredAgain)
+{
+    ASSERT_TRUE(Enter(0));
+    ASSERT_TRUE(Enter(1));
+    gml::value_set_real(Mark(100010), 42.0);
+    Find(100011)->SetX(321.0);
+    Rooms().ForgetRoom(1);
+    ASSERT_NE(Find(100010), nullptr) << "the current room is not forgotten";
+    ASSERT_TRUE(Enter(2));
+    ASSERT_NE(Rooms().ResidentRoomAt(1), nullptr) << "the persistent room is kept";
+    Rooms().ForgetRoom(1);
+    Rooms().ForgetRoom(0);
+    EXPECT_EQ(Rooms().ResidentRoomAt(1), nullptr);
+    EXPECT_EQ(Rooms().ArenaRoomCount(), 1) << "only the current room lives in an arena";
+    journal().clear();
+    ASSERT_TRUE(Enter(1));
+    EXPECT_TRUE(std::find(journal().begin(), journal().end(), "create 100010") != journal().end())
+        << "the placed instances are made again";
+    EXPECT_TRUE(std::find(journal().begin(), journal().end(), "room code 1") != journal().end());
+    ASSERT_NE(Find(100010), nullptr);
+    EXPECT_NE(gml::value_number(Mark(100010)), 42.0);
+    EXPECT_NE(gml::value_number(Find(100011)->Slot(gml::kVarX)), 321.0);
+    std::vector<int32_t> live = Live();
+    EXPECT_EQ(std::count(live.begin(), live.end(), 100010), 1) << "no parked copy comes back beside it";
+}
+
 TEST_F(RoomChanges, PersistentInstancesTravelAndAreNotMadeTwice)
 {
     ASSERT_TRUE(Enter(0));

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DoorsPropsWallsLists.h"
 #include "tests/support/worlds/PropsWorld.h"
 #include "Software/Code/base/Registration.h"
 #include "catalogue/Globals.h"
@@ -22,7 +21,7 @@
 #include "runekiln/lib/storage/RKSaveManager.h"
 
 namespace qwv2 {
-SubsystemTables level_props_shared_users_registrations();
+SubsystemTables level_editor_registrations();
 }  // namespace qwv2
 
 namespace {
@@ -69,9 +68,9 @@ protected:
         TxFileSystem::Create<TestPlayFiles>();
         TxFileSystem::Instance()->RegisterMount(TxPointer<TxMount>(
             new TxPCStorageMount(TxString("savedata"), TxString(folder_.Path()), TxPointer<TxUser>())));
-        ASSERT_TRUE(Start(with_doors_props_walls({qwv2::level_props_shared_users_registrations(),
-                                                  qwv2::SubsystemTables{"test-play seats", kTestPlayEvents}}),
-                          true));
+        // The loader's home, the editor's folder, and the seat's create.
+        ASSERT_TRUE(Start(
+            {qwv2::level_editor_registrations(), qwv2::SubsystemTables{"test-play seats", kTestPlayEvents}}, true));
         g_tilesAtCreate.clear();
         script::set_global(GlobalSlot::testplay_left, 32);
         script::set_global(GlobalSlot::testplay_top, 64);
@@ -174,6 +173,31 @@ TEST_F(TestPlayLoader, ChecksPointInTheFifthStepUnlessTheCharacterStartsOnAChoic
         gml::tile_delete(deleted.out(), Value(1));
         Step();
     }
+}
+
+// Until a playable character has control a hidden stand-in body lies at the
+// player's place, laid again when something clears it (the car's door
+// does); once the character has control it goes, and it does not come back
+// when the control is taken away later.
+TEST_F(TestPlayLoader, KeepsAStandInBodyUntilThePlayerHasControl)
+{
+    script::set_global(GlobalSlot::level_character, 0);
+    Put(ObjectId::objTestPlayLoader, 0, 0);
+    Step();
+    ASSERT_EQ(Count(ObjectId::objDeadBody), 1u) << "before anyone has control";
+    EXPECT_EQ(Get(All(ObjectId::objDeadBody)[0], Builtin::visible), 0);
+    gml::instance_destroy(All(ObjectId::objDeadBody)[0]);
+    GMLInstance* player = Put(ObjectId::objPlayerRoller, 96, 80);
+    script::set(player, VariableId::has_control, 0);
+    Step();
+    ASSERT_EQ(Count(ObjectId::objDeadBody), 1u) << "laid again while the player walks out without control";
+    EXPECT_EQ(Get(All(ObjectId::objDeadBody)[0], Builtin::x), 96) << "at the player's place";
+    script::set(player, VariableId::has_control, 1);
+    Step();
+    EXPECT_EQ(Count(ObjectId::objDeadBody), 0u) << "the player has control";
+    script::set(player, VariableId::has_control, 0);
+    Step(3);
+    EXPECT_EQ(Count(ObjectId::objDeadBody), 0u) << "only the start is shielded";
 }
 
 TEST_F(TestPlayLoader, MissingFilesBuildNothingAndStillCheckpoint)

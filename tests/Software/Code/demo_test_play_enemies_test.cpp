@@ -1,0 +1,169 @@
+// The enemies of a test-played level fight as a level's do: every kind of
+// the editor's palette, placed inside a walled room, is there after the
+// start, stays inside the walls, and falls to the player's shots with its
+// points; the kinds whose weapons carry rounds in the content kill a player
+// who comes within their reach.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "Software/Code/DemoTestPlay.h"
+#include "Software/Code/editor/tools/EnemyPalette.h"
+
+namespace demo_test_play_enemies_test {
+
+namespace script = gml::script;
+using qwv2::catalogue::GlobalSlot;
+using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
+using script::Builtin;
+
+// The walled room of the tests' levels, in the editor's room, and the
+// car's place in its upper left corner.
+constexpr double kRoomLeft = 192, kRoomTop = 128, kRoomRight = 704, kRoomBottom = 512;
+constexpr double kCarX = 260, kCarY = 200;
+// Where an enemy is placed: the lower right, away from the car.
+constexpr double kEnemyX = 600, kEnemyY = 420;
+
+class DemoTestPlayEnemies : public demoapp::DemoTestPlay {
+protected:
+    gml::GMLInstance* StartTheLevel()
+    {
+        gml::GMLInstance* editor = StartTheEditor();
+        if (editor == nullptr) return nullptr;
+        WallInRoom(editor, kRoomLeft, kRoomTop, kRoomRight, kRoomBottom);
+        PlaceTheVehicle(editor, kCarX, kCarY);
+        return editor;
+    }
+    // The one enemy marker of the level set to the faction's kind, and the
+    // level played up to the player's control; the enemy then, null when
+    // the play got no player in control or had no enemy.
+    gml::GMLInstance* PlayWithTheEnemy(double faction, double kind)
+    {
+        if (Current() != kEditorRoom) {
+            GoTo(kEditorRoom);
+            if (!TickUntil([] { return Current() == kEditorRoom; }, 10)) return nullptr;
+            Tick();
+        }
+        gml::GMLInstance* editor = Editor();
+        for (gml::GMLInstance* marker : Instances(ObjectId::objEditorEnemyMarker)) gml::instance_destroy(marker);
+        PlaceAnEnemy(editor, faction, kind, kEnemyX, kEnemyY);
+        if (!PlayTheLevel(editor) || !ChooseTheMask() || PlayerInControl() == nullptr) return nullptr;
+        const std::vector<gml::GMLInstance*> enemies = Instances(ObjectId::objEnemyParent);
+        return enemies.size() == 1 ? enemies[0] : nullptr;
+    }
+    // Inside the walls of the play room: within the room tool's pieces.
+    static bool InsideTheWalls(gml::GMLInstance* enemy)
+    {
+        const double left = script::global_number(GlobalSlot::testplay_left) - 32;
+        const double top = script::global_number(GlobalSlot::testplay_top) - 32;
+        return X(enemy) > kRoomLeft - left && X(enemy) < kRoomRight - left && Y(enemy) > kRoomTop - top &&
+               Y(enemy) < kRoomBottom - top;
+    }
+};
+
+// Each kind of each faction's row (a kind two rows share is played once):
+// after the start it stands inside the walls, and shots fired into it from
+// beside it take it down, for points.
+TEST_F(DemoTestPlayEnemies, EveryKindOfThePaletteIsThereAfterTheStartAndFallsToTheShotsForPoints)
+{
+    ASSERT_NE(StartTheLevel(), nullptr);
+    const auto factions = qwv2::editor::enemy_palette();
+    std::set<int> played;
+    for (size_t f = 0; f < factions.size(); ++f) {
+        for (int k = 0; k < qwv2::editor::kEnemyKinds; ++k) {
+            const int object = factions[f].kinds[k].object;
+            if (!played.insert(object).second) continue;
+            SCOPED_TRACE(std::string(factions[f].name) + " kind " + std::to_string(k) + ", object " +
+                         std::to_string(object));
+            gml::GMLInstance* enemy = PlayWithTheEnemy(static_cast<double>(f), k);
+            ASSERT_NE(enemy, nullptr) << "the placed enemy after the start";
+            EXPECT_EQ(script::get(enemy, Builtin::object_index), object);
+            // A while of its own: patrols turn at the walls, wanderers roam.
+            for (int i = 0; i < 120 && script::exists(enemy->id); ++i) Tick();
+            ASSERT_TRUE(script::exists(enemy->id));
+            EXPECT_TRUE(InsideTheWalls(enemy)) << "at " << X(enemy) << ", " << Y(enemy);
+            const double id = enemy->id;
+            const double score = script::global_number(GlobalSlot::score);
+            for (int shot = 0; shot < 12 && script::exists(id); ++shot) {
+                gml::GMLInstance* target = script::instance_of(id);
+                const double bullet = script::create(X(target) - 24, Y(target), ObjectId::objPlayerBullet);
+                script::set_direction(bullet, 0);
+                script::set_speed(bullet, 8);
+                for (int i = 0; i < 8; ++i) Tick();
+            }
+            EXPECT_FALSE(script::exists(id)) << "twelve shots did not take it down";
+            EXPECT_GT(script::global_number(GlobalSlot::score), score) << "no points";
+        }
+    }
+}
+
+// The kinds of one faction, each with the weapon its palette cell starts
+// with (the static gunner's gun carries no rounds in the content): the
+// player put in front of the enemy dies within a few seconds.
+TEST_F(DemoTestPlayEnemies, TheArmedKindsKillAPlayerInTheirReach)
+{
+    ASSERT_NE(StartTheLevel(), nullptr);
+    constexpr double kGang = 1;
+    for (int kind = 1; kind < qwv2::editor::kEnemyKinds; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        gml::GMLInstance* enemy = PlayWithTheEnemy(kGang, kind);
+        ASSERT_NE(enemy, nullptr);
+        gml::GMLInstance* player = InControl();
+        const double facing = script::get(enemy, Builtin::direction) * M_PI / 180;
+        Place(player, X(enemy) + 40 * std::cos(facing), Y(enemy) - 40 * std::sin(facing));
+        const double id = player->id;
+        EXPECT_TRUE(TickUntil([id] { return !script::exists(id); }, 300)) << "the player lives on";
+        EXPECT_EQ(InControl(), nullptr);
+    }
+}
+
+// A dog and two patrols (a bat and a gun) close to the car inside the
+// walls; the mask is chosen three seconds after the card: every enemy stays
+// inside the walls all the while, and the player who comes out of the car
+// lives to get control.
+TEST_F(DemoTestPlayEnemies, NoEnemyBesideTheCarKillsThePlayerBeforeHeHasControl)
+{
+    gml::GMLInstance* editor = StartTheLevel();
+    ASSERT_NE(editor, nullptr);
+    constexpr double kGang = 1, kGunPatrol = 1, kMeleePatrol = 3, kDog = 6;
+    PlaceAnEnemy(editor, kGang, kDog, kCarX + 64, kCarY);
+    PlaceAnEnemy(editor, kGang, kMeleePatrol, kCarX, kCarY + 64);
+    PlaceAnEnemy(editor, kGang, kGunPatrol, kCarX + 96, kCarY + 96);
+    ASSERT_TRUE(PlayTheLevel(editor));
+    const auto allInside = [] {
+        for (gml::GMLInstance* enemy : Instances(ObjectId::objEnemyParent))
+            if (!InsideTheWalls(enemy)) return false;
+        return true;
+    };
+    for (int i = 0; i < 180; ++i) {
+        ASSERT_TRUE(allInside()) << "behind the mask choice, at step " << i;
+        Tick();
+    }
+    ASSERT_TRUE(ChooseTheMask());
+    gml::GMLInstance* player = nullptr;
+    for (int i = 0; i < 600 && player == nullptr; ++i) {
+        ASSERT_TRUE(allInside()) << "while the player comes out, at step " << i;
+        Tick();
+        player = InControl();
+    }
+    ASSERT_NE(player, nullptr) << "the player was killed before he had control";
+    EXPECT_EQ(Instances(ObjectId::objEnemyParent).size(), 3u);
+    Tick();
+    EXPECT_EQ(Instances(ObjectId::objDeadBody).size(), 0u) << "the stand-in goes once he has control";
+    // From then on the enemies fight: the player stays where he came out
+    // and the dog beside him runs him down. The restart prompt comes, and R
+    // plays the level again from the player's control beside the car.
+    const double id = player->id;
+    ASSERT_TRUE(TickUntil([id] { return !script::exists(id); }, 600));
+    gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(TickUntil([controller] { return script::get(controller, VariableId::restart_ready) == 1; }, 120))
+        << "no PRESS R after the dog's kill";
+    Tap(SDL_SCANCODE_R);
+    EXPECT_NE(PlayerInControl(120), nullptr) << "R restarts the play";
+}
+
+}  // namespace demo_test_play_enemies_test
