@@ -278,8 +278,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // and the 10 walking poses they take up that had no size (195, 211, 74,
     // 70, 3219, 3224, 3226, 2292, 3575, 3576); and the blast stop target's
     // drum (602); and the controls screen's look preview, lock-on mark and
-    // interact prop (3804, 72, 1684).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1462);
+    // interact prop (3804, 72, 1684); and the editor palette's weapons and
+    // swing that had no picture (1161, 1570, 2679, 2680, 1572).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1467);
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
