@@ -5,7 +5,9 @@
 // editor instance with its tile list.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -155,6 +157,18 @@ public:
     {
         struct stat info;
         return stat(path.c_str(), &info) == 0;
+    }
+    // The names in the "system" folder (the level files), sorted.
+    std::vector<std::string> SystemNames() const
+    {
+        std::vector<std::string> names;
+        if (DIR* listing = opendir(System("").c_str())) {
+            while (dirent* entry = readdir(listing))
+                if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+            closedir(listing);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     worldsupport::GameWorld world_;

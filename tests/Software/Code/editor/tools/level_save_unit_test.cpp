@@ -29,17 +29,6 @@ const std::string kNewWalls = "7\n96\n32\n5\n0\n";
 
 class LevelSaveUnit : public EditorRoom {
 protected:
-    std::vector<std::string> Names()
-    {
-        std::vector<std::string> names;
-        if (DIR* listing = opendir(System("").c_str())) {
-            while (dirent* entry = readdir(listing))
-                if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
-            closedir(listing);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     // Level N saved on floor 0 with its walls file holding the text.
     void PutLevel(const std::string& name, const std::string& walls)
     {
@@ -73,7 +62,8 @@ TEST_F(LevelSaveUnit, ADamagedRecordIsNamedSetAsideAndTheLevelReadAsItsFilesAre)
               "are; its bytes are kept in \"S.qwv.renames.damaged\"\n");
     EXPECT_EQ(Read(System("S.qwv.renames.damaged")), "qwv2 renames 4\nS.qwv\nS_0.t");
     EXPECT_EQ(Read(System("S_0.wll")), kOldWalls);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"S.qwv", "S.qwv.renames.damaged", "S_0.obj", "S_0.tls", "S_0.wll"}))
+    EXPECT_EQ(SystemNames(),
+              (std::vector<std::string>{"S.qwv", "S.qwv.renames.damaged", "S_0.obj", "S_0.tls", "S_0.wll"}))
         << "the temporary without a record that reads is stale";
     EXPECT_EQ(LevelName(), "S");
 }
@@ -120,7 +110,7 @@ TEST_F(LevelSaveUnit, ASaveWhoseFilesCannotBeWrittenLeavesTheLevelAsItWas)
               "qwv2: the level \"system:S.qwv\" is not saved: its files could not be written whole\n");
     EXPECT_EQ(Read(System("S.qwv")), "S\n1\n0\n0\n0");
     EXPECT_EQ(Read(System("S_0.wll")), kOldWalls);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"S.qwv", "S_0.obj", "S_0.obj.tmp", "S_0.tls", "S_0.wll"}))
+    EXPECT_EQ(SystemNames(), (std::vector<std::string>{"S.qwv", "S_0.obj", "S_0.obj.tmp", "S_0.tls", "S_0.wll"}))
         << "no temporary of ours and no record left";
 }
 
@@ -152,10 +142,10 @@ TEST_F(LevelSaveUnit, TheEditorsStartFinishesEveryStoppedSaveAndRemovesOnlyLevel
               "qwv2: the level save record \"system:C.qwv.renames\" cannot be finished: its files cannot be renamed, "
               "so the level is neither loaded nor saved\n");
     EXPECT_EQ(Read(System("A_0.wll")), kNewWalls);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"A.qwv", "A_0.obj", "A_0.tls", "A_0.wll", "B_1.qwv", "B_1_0.obj",
-                                                 "B_1_0.tls", "B_1_0.wll", "C.qwv", "C.qwv.renames", "C_0.obj",
-                                                 "C_0.obj.tmp", "C_0.tls", "C_0.tls.tmp", "C_0.wll", "_0.obj.tmp",
-                                                 "notes.txt.tmp", "qwv2_data_desktop.wad.tmp"}));
+    EXPECT_EQ(SystemNames(), (std::vector<std::string>{"A.qwv", "A_0.obj", "A_0.tls", "A_0.wll", "B_1.qwv", "B_1_0.obj",
+                                                       "B_1_0.tls", "B_1_0.wll", "C.qwv", "C.qwv.renames", "C_0.obj",
+                                                       "C_0.obj.tmp", "C_0.tls", "C_0.tls.tmp", "C_0.wll", "_0.obj.tmp",
+                                                       "notes.txt.tmp", "qwv2_data_desktop.wad.tmp"}));
 }
 
 }  // namespace

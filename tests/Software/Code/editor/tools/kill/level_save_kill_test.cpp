@@ -141,22 +141,9 @@ protected:
         return bytes;
     }
 
-    // The names in the level folder, sorted.
-    std::vector<std::string> Names()
-    {
-        std::vector<std::string> names;
-        if (DIR* listing = opendir(System("").c_str())) {
-            while (dirent* entry = readdir(listing))
-                if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
-            closedir(listing);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     void EmptyFolder()
     {
-        for (const std::string& name : Names()) ASSERT_EQ(std::remove(System(name).c_str()), 0) << name;
+        for (const std::string& name : SystemNames()) ASSERT_EQ(std::remove(System(name).c_str()), 0) << name;
     }
 
     // Saves the version in a child, killed at the step when kill is set; the
@@ -243,7 +230,7 @@ TEST_F(LevelSaveKill, ASaveKilledAtEveryStepLoadsAsTheOldLevelOrTheNewOneWhole)
         SCOPED_TRACE("killed with " + step.name);
         SaveKilled(step);
         ExpectLevelLoads(step.leaves);
-        EXPECT_EQ(Names(), kWholeLevel) << "no temporary and no record left";
+        EXPECT_EQ(SystemNames(), kWholeLevel) << "no temporary and no record left";
     }
 }
 
@@ -254,7 +241,7 @@ TEST_F(LevelSaveKill, TheEditorsStartFinishesAKilledSaveBeforeAnythingReadsTheLe
         SCOPED_TRACE("killed with " + step.name);
         SaveKilled(step);
         qwv2::editor::level_finish_stopped_saves();
-        EXPECT_EQ(Names(), kWholeLevel) << "no temporary and no record left";
+        EXPECT_EQ(SystemNames(), kWholeLevel) << "no temporary and no record left";
         EXPECT_EQ(Files(kLevelFiles), files_[step.leaves]);
         ExpectLevelLoads(step.leaves);
     }
@@ -276,8 +263,8 @@ TEST_F(LevelSaveKill, ASaveOfAnotherFloorFinishesAKilledSaveFirst)
         const std::vector<std::string> floor0 = Files(kFloorFiles);
         EXPECT_EQ(floor0, std::vector<std::string>(files_[step.leaves].begin() + 1, files_[step.leaves].end()));
         EXPECT_EQ(Read(System("LEVEL.qwv")), files_[0][0]);
-        EXPECT_EQ(Names(), (std::vector<std::string>{"LEVEL.qwv", "LEVEL_0.obj", "LEVEL_0.tls", "LEVEL_0.wll",
-                                                     "LEVEL_1.obj", "LEVEL_1.tls", "LEVEL_1.wll"}));
+        EXPECT_EQ(SystemNames(), (std::vector<std::string>{"LEVEL.qwv", "LEVEL_0.obj", "LEVEL_0.tls", "LEVEL_0.wll",
+                                                           "LEVEL_1.obj", "LEVEL_1.tls", "LEVEL_1.wll"}));
     }
 }
 
