@@ -83,13 +83,15 @@ protected:
         gml::value_set_string(Global(GlobalSlot::music_track), TxString(""));
     }
 
-    // A world that made instances clears them before this.
+    // A world that made instances clears them before this. The world stops
+    // first: its audio's stream thread may still be opening a track through
+    // the file system, which therefore goes only after it.
     void TearDown() override
     {
         gml::RunekilnGraphics::Instance()->WaitUntilDrained();
+        LevelRoom::TearDown();
         store_.Release();
         TxFileSystem::Destroy();
-        LevelRoom::TearDown();
         FMOD::SetOutputFactory(nullptr);
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, roots_[kind], true);
     }
