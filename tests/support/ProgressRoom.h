@@ -48,8 +48,10 @@ protected:
     void TearDown() override
     {
         self_.reset();
-        StopStore();
+        // The world stops first: a world with audio may still be opening a
+        // track through the file system on its stream thread.
         EXPECT_TRUE(world_.Stop()) << "instance records or cores leaked or freed twice";
+        StopStore();
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, saved_[kind], true);
     }
 
