@@ -18,10 +18,10 @@ colours are 0xRRGGBB.
                  case with its screws, vents and a warning stripe, the cable's end
                  frayed into copper strands, a spark at their tips that
                  flickers over the frames ("colour" the spark's).
-    "magazine"   a gun's magazine dropped to the floor, tumbling over the
-                 frames until it lies on its side: end on with the top round
-                 showing, then turned further each frame ("colour" its
-                 steel).
+    "magazine"   a gun's magazine dropped to the floor, turning end over end
+                 over the frames until it rests on its side: the top round
+                 at one end or the other, its spine or its side up, the
+                 witness holes on the last frame ("colour" its steel).
 """
 import math
 
@@ -211,18 +211,23 @@ def magazine(width, height, frame, recipe):
     frames = max(1, recipe.get("frame_count", 1))
     steel = recipe.get("colour", 0x48505A)
     pixels = _canvas(width, height)
-    # How much of its side shows: end on in frame 0, flat on the last.
-    turned = min(frame, frames - 1) / float(max(1, frames - 1))
-    length = max(3, int(round(3 + (width - 4) * turned)))
-    left = (width - length) // 2
+    # Over the frames it turns end over end and comes to rest on its side:
+    # the top round at one end or the other, its spine or its side up, and
+    # on the last frame the side with its witness holes.
+    last = min(frame, frames - 1) == frames - 1
+    flipped = frame % 4 in (1, 2) and not last
     top, bottom = 1, height - 2
-    _frame_rect(pixels, width, height, left, top, left + length - 1, bottom, steel, _shade(steel, 0.5))
-    # The top round in its lips, and the floor plate at the other end.
-    _rect(pixels, width, height, left + length - 2, top + 1, left + length - 1, bottom - 1, 0xC89838)
-    _rect(pixels, width, height, left, top, left, bottom, _shade(steel, 1.4))
-    if length >= 6:
-        for x in range(left + 2, left + length - 3, 2):
-            _put(pixels, width, height, x, (top + bottom) // 2, _shade(steel, 0.6))
+    _frame_rect(pixels, width, height, 0, top, width - 1, bottom, steel, _shade(steel, 0.5))
+    rounds = (1, 2) if flipped else (width - 3, width - 2)
+    plate = width - 1 if flipped else 0
+    _rect(pixels, width, height, rounds[0], top + 1, rounds[1], bottom - 1, 0xC89838)
+    _rect(pixels, width, height, plate, top, plate, bottom, _shade(steel, 1.4))
+    middle = (top + bottom) // 2
+    if last or frame % 4 == 2:
+        for x in range(3, width - 3, 2):
+            _put(pixels, width, height, x, middle, _shade(steel, 0.6))
+    else:
+        _rect(pixels, width, height, 3, top + 1, width - 4, top + 1, _shade(steel, 1.3))
     return bytes(pixels)
 
 
