@@ -1,8 +1,9 @@
 import os
+import unicodedata
 import unittest
 import xml.etree.ElementTree as ET
 
-from tools.content import fonts, pictures, small_font
+from tools.content import fonts, pictures, small_font, small_font_international
 
 # "A" 8 wide with ink in columns 2 to 4; "W" 16 wide with ink in columns 0
 # and 15; a blank space; a Cyrillic letter; and lines the reader skips.
@@ -138,6 +139,40 @@ class FontTest(unittest.TestCase):
         self.assertLessEqual(sum(chars[ord(c)]["xadvance"] for c in line), 288, "the panel's width inside its margin")
         with self.assertRaises(fonts.FontError):
             fonts.build_entries({"fonts": [{"name": "fntS", "glyphs": "tiny"}]}, self.glyphs)
+
+    def test_the_small_fonts_international_letters_fill_its_cell_for_every_international_code(self):
+        # A letter the font lacks is not drawn at all; a mark over a capital
+        # keeps to the cell (the capital is drawn short under it).
+        drawn = small_font_international.glyphs(fonts.INTERNATIONAL)
+        wanted = fonts.codes(fonts.INTERNATIONAL)
+        self.assertEqual([hex(c) for c in wanted if c not in drawn], [])
+        for code in wanted:
+            width, rows = drawn[code]
+            with self.subTest(char=chr(code)):
+                self.assertEqual(len(rows), small_font.CELL_HEIGHT)
+                self.assertTrue(all(0 <= row < 1 << width for row in rows))
+                self.assertEqual(any(rows), code != 0xA0, "only the no-break space is blank")
+        # Each of the Polish, Russian, French, German, Spanish and Portuguese
+        # letters stands apart from its letter without the mark.
+        for char in "ąćęłńóśźżйёçéèêëàâîïôûùüœäößñáíúãõ":
+            with self.subTest(char=char):
+                base = unicodedata.normalize("NFD", char)[0]
+                base = {"ł": "l", "œ": "o", "ß": "s"}.get(char, base)
+                self.assertNotEqual(drawn[ord(char)][1], drawn[ord(base)][1])
+
+    def test_a_small_international_font_shares_its_page_with_its_variant(self):
+        record = {"name": "fntS", "glyphs": "small", "scale": 2, "tracking": 3, "international": True}
+        files = dict(fonts.build_entries({"fonts": [record]}, self.glyphs))
+        self.assertEqual(files["Fonts/fntS_INT_0.png"], files["Fonts/fntS_0.png"])
+        _, own = chars_of(files["Fonts/fntS.fnt"])
+        root, wide = chars_of(files["Fonts/fntS_INT.fnt"])
+        self.assertEqual(sorted(own), list(range(32, 127)))
+        self.assertEqual({c: wide[c] for c in own}, own)
+        self.assertIn(0x416, wide)
+        self.assertEqual(root.find("common").get("lineHeight"), str(2 * small_font.CELL_HEIGHT))
+        self.assertEqual(wide[0x416]["xadvance"], wide[0x416]["width"] + 2 + 3, "the tracking holds for it too")
+        with self.assertRaises(fonts.FontError):
+            fonts.build_entries({"fonts": [dict(record, international_scale=1)]}, self.glyphs)
 
     @unittest.skipUnless(os.path.exists(fonts.UNIFONT), "GNU Unifont is installed by scripts/setup")
     def test_unifont_covers_every_printable_ascii_character(self):

@@ -14,7 +14,7 @@ import re
 import unittest
 import xml.etree.ElementTree as ET
 
-from tools.content import content_set, fonts, pictures, prepare
+from tools.content import content_set, fonts, localization, pictures, prepare
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LEFT, CENTRE, RIGHT = 0, 1, 2
@@ -26,6 +26,13 @@ def demo_font_files():
     description = content_set.load(prepare.DEMO)
     records = content_set.described_records(description, "fonts")
     return {r["index"]: r["name"] for r in records}, dict(fonts.build_entries({"fonts": records}))
+
+
+def font_entry(font, wide):
+    """The entry name of a demo font's description, its international one
+    when wide."""
+    names, _ = demo_font_files()
+    return "Fonts/%s%s.fnt" % (names[font], "_INT" if wide else "")
 
 
 @functools.lru_cache(maxsize=1)
@@ -41,24 +48,33 @@ def demo_fonts():
 
 
 @functools.lru_cache(maxsize=None)
-def glyph_inks(font):
+def font_chars(font, wide=False):
+    """({code: the char's attributes}, the page) of a demo font's
+    description, its international one when wide."""
+    _, files = demo_font_files()
+    entry = font_entry(font, wide)
+    root = ET.fromstring(files[entry])
+    page = pictures.decode_png(files[entry[:-len(".fnt")] + "_0.png"])
+    return {int(c.get("id")): {k: int(v) for k, v in c.attrib.items()} for c in root.iter("char")}, page
+
+
+@functools.lru_cache(maxsize=None)
+def glyph_inks(font, wide=False):
     """{code: (xadvance, the inked pixels relative to the pen and the line's
     top)} of a demo font, read from its description and its page."""
-    names, files = demo_font_files()
-    root = ET.fromstring(files["Fonts/%s.fnt" % names[font]])
-    page_width, _, page = pictures.decode_png(files["Fonts/%s_0.png" % names[font]])
+    chars, (page_width, _, page) = font_chars(font, wide)
     out = {}
-    for char in root.iter("char"):
-        c = {k: int(v) for k, v in char.attrib.items()}
+    for code, c in chars.items():
         ink = frozenset((c["xoffset"] + x, c["yoffset"] + y) for y in range(c["height"]) for x in range(c["width"])
                         if page[((c["y"] + y) * page_width + c["x"] + x) * 4 + 3])
-        out[c["id"]] = (c["xadvance"], ink)
+        out[code] = (c["xadvance"], ink)
     return out
 
 
-def text_ink(font, x, y, text, halign=LEFT):
-    """The pixels a one-line text drawn at (x, y) from its top inks."""
-    glyphs = glyph_inks(font)
+def text_ink(font, x, y, text, halign=LEFT, wide=False):
+    """The pixels a one-line text drawn at (x, y) from its top inks (with
+    the font's international description when wide)."""
+    glyphs = glyph_inks(font, wide)
     width = sum(glyphs.get(ord(c), (0, ()))[0] for c in text)
     pen = x - (width if halign == RIGHT else width / 2 if halign == CENTRE else 0)
     ink = set()
@@ -196,18 +212,25 @@ def scene_panel(slide, grade):
 # swaying 3 pixels either way), a value right-aligned in three layers 32
 # pixels from the right edge, and the words of a setting, "ON", "/" and
 # "OFF", right-aligned 92, 78 and 32 pixels from it. Under CONTENT its note,
-# 18 pixels lower (English draws it into the page), and every later row of
-# the top page 12 pixels lower; the sliders' tracks (sprite 3892) and knobs
-# (sprite 3893, at both ends) on the controls and audio pages.
+# 18 pixels lower, and every later row of the top page 12 pixels lower; the
+# sliders' tracks (sprite 3892) and knobs (sprite 3893, at both ends) on the
+# controls and audio pages. The labels and values are the same in every
+# language, but for the language's name; a language above the first two
+# draws them with the fonts' international descriptions. The note is the
+# language's text 2945: the language of id 1 draws it into the page, the
+# others into a surface at the international font's size, shown at a quarter
+# of it with a black outline three of the surface's pixels wide.
 OPTIONS_WIDTH = 640
 OPTIONS_TOP = (360 - 22 * 6) / 2
 OPTIONS_FONT, NOTE_FONT = 79, 90
-NOTE = "Blood and gore on or off."
+NOTE_TEXT = 2945
+NOTE_IN_THE_PAGE = 1
 SETTING = ("ON", "/", "OFF")
 SETTING_FROM_RIGHT = (92, 78, 32)
 SLIDER = "slider"
+LANGUAGE_NAME = "language name"
 OPTIONS_PAGES = [
-    [("CONTENT", SETTING), ("CONTROLS", None), ("GRAPHICS", None), ("AUDIO", None), ("LANGUAGE", ["English"]),
+    [("CONTENT", SETTING), ("CONTROLS", None), ("GRAPHICS", None), ("AUDIO", None), ("LANGUAGE", LANGUAGE_NAME),
      ("ACHIEVEMENTS", None)],
     [("CONTROL SCHEME", None), ("MOVEMENT MODE", ["ANALOG", "DIGITAL"]), ("CONTROLLER", SETTING),
      ("MOUSE SENSITIVTY", SLIDER)],
@@ -217,40 +240,84 @@ OPTIONS_PAGES = [
 ]
 
 
-def layers(x, y, text, value):
+def offered_codes():
+    """The language codes the LANGUAGE row offers, as the game's table gives
+    them."""
+    with open(os.path.join(ROOT, "Software", "Code", "state", "files", "LanguageSettings.cpp")) as f:
+        source = f.read()
+    table = source[source.index("kSupported[]"):]
+    return [int(n) for n in re.findall(r"\d+", table[table.index("{"):table.index("}")])]
+
+
+@functools.lru_cache(maxsize=1)
+def content_languages():
+    """[(id, name, the CONTENT note)] of every language of the demo content
+    that the LANGUAGE row offers."""
+    description = content_set.load(prepare.DEMO)
+    def text(value):
+        return value.decode("utf-8") if isinstance(value, bytes) else value
+    return [(l.id, text(l.name), text(l.texts[NOTE_TEXT])) for l in localization.description_languages(description)
+            if l.code in offered_codes()]
+
+
+def is_wide(language):
+    """Whether a language draws with the fonts' international descriptions."""
+    return language[0] > 1
+
+
+def layers(x, y, text, value, language):
     """[shade, black, front]: the pixels of the three layers of an options
     text, a value's right-aligned at x."""
     offsets = ((-3, 2), (-1, 1), (0, 0)) if value else ((-3, 0), (-1, 1), (0, 2))
-    return [text_ink(OPTIONS_FONT, x + dx, y + dy, text, RIGHT if value else LEFT) for dx, dy in offsets]
+    return [text_ink(OPTIONS_FONT, x + dx, y + dy, text, RIGHT if value else LEFT, is_wide(language))
+            for dx, dy in offsets]
 
 
 def options_row_y(page, row):
     return OPTIONS_TOP + 22 * row + (12 if page == 0 and row > 0 else 0)
 
 
-def options_page(page):
-    """{what: pixels} of an options page."""
+def note_ink(y, language):
+    """The pixels of the CONTENT note under a row drawn at y."""
+    identity, _, note = language
+    if identity == NOTE_IN_THE_PAGE:
+        return text_ink(NOTE_FONT, 32, y + 18, note)
+    # A quarter of the surface's pixels, and the outline round them.
+    quarter = {(math.floor(32 + px / 4), math.floor(y + 18 + py / 4))
+               for px, py in text_ink(NOTE_FONT, 0, 0, note, LEFT, is_wide(language))}
+    return {(px + dx, py + dy) for px, py in quarter for dx, dy in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1))}
+
+
+def row_values(value, language):
+    return [language[1]] if value == LANGUAGE_NAME else value
+
+
+def options_page(page, language):
+    """{what: pixels} of an options page in a language."""
     shown = {}
     for row, (label, value) in enumerate(OPTIONS_PAGES[page]):
         y = options_row_y(page, row)
-        shown[label] = set().union(*(p for sway in (-3, 0, 3) for p in layers(32 + sway, y, label, False)))
+        shown[label] = set().union(*(p for sway in (-3, 0, 3) for p in layers(32 + sway, y, label, False, language)))
         if value == SETTING:
             for word, from_right in zip(SETTING, SETTING_FROM_RIGHT):
-                shown["%s %s" % (label, word)] = set().union(*layers(OPTIONS_WIDTH - from_right, y, word, True))
+                shown["%s %s" % (label, word)] = set().union(
+                    *layers(OPTIONS_WIDTH - from_right, y, word, True, language))
         elif value == SLIDER:
             slider_y = OPTIONS_TOP + 8 + 22 * row
             shown[label + " slider"] = sprite_ink(3892, OPTIONS_WIDTH - 132, slider_y + 2).union(
                 *(sprite_ink(3893, OPTIONS_WIDTH - 132 + 100 * v, slider_y + 3) for v in (0, 1)))
         elif value:
             shown[label + " value"] = set().union(
-                *(p for text in value for p in layers(OPTIONS_WIDTH - 32, y, text, True)))
+                *(p for text in row_values(value, language) for p in layers(OPTIONS_WIDTH - 32, y, text, True,
+                                                                              language)))
         if page == 0 and row == 0:
-            shown["note"] = text_ink(NOTE_FONT, 32, y + 18, NOTE)
+            shown["note"] = note_ink(y, language)
     return shown
 
 
-def options_texts():
-    """(page, row, text, whether a value, x) of every options text."""
+def options_texts(language):
+    """(page, row, text, whether a value, x) of every options text a
+    language shows."""
     for page, rows in enumerate(OPTIONS_PAGES):
         for row, (label, value) in enumerate(rows):
             yield page, row, label, False, 32
@@ -258,7 +325,7 @@ def options_texts():
                 for word, from_right in zip(SETTING, SETTING_FROM_RIGHT):
                     yield page, row, word, True, OPTIONS_WIDTH - from_right
             elif value and value != SLIDER:
-                for text in value:
+                for text in row_values(value, language):
                     yield page, row, text, True, OPTIONS_WIDTH - 32
 
 
@@ -289,39 +356,70 @@ class ScreenTextLayoutTest(unittest.TestCase):
                 icon = sprite_ink(LEVEL_ICON, panel_x(slide, 2) - 1 + 6, panel_y(2) - 1 + 7)
                 self.assertLess(max(x for x, _ in icon), 248 + slide * 360 - 1 + 13 - 1)
 
+    def test_the_content_has_languages_that_switch_to_the_international_fonts(self):
+        # Without them the options cases below would check English alone.
+        languages = content_languages()
+        self.assertIn(NOTE_IN_THE_PAGE, [l[0] for l in languages])
+        self.assertGreaterEqual(len([l for l in languages if is_wide(l)]), 6)
+
     def test_nothing_an_options_page_shows_touches_anything_else(self):
-        for page in range(len(OPTIONS_PAGES)):
-            shown = options_page(page)
-            names = sorted(shown)
-            for n, name in enumerate(names):
-                self.assertTrue(shown[name], name)
-                for other in names[n + 1:]:
-                    with self.subTest(page=page, things=(name, other)):
-                        self.assertFalse(touches(shown[name], shown[other]))
+        for language in content_languages():
+            for page in range(len(OPTIONS_PAGES)):
+                shown = options_page(page, language)
+                names = sorted(shown)
+                for n, name in enumerate(names):
+                    self.assertTrue(shown[name], name)
+                    for other in names[n + 1:]:
+                        with self.subTest(language=language[1], page=page, things=(name, other)):
+                            self.assertFalse(touches(shown[name], shown[other]))
 
     def test_an_options_text_and_its_layers_read_as_one_shaded_word(self):
         # The shade, three pixels behind the front and two off it, meets the
         # rest of the word: next to every pixel of it that shows, toward the
         # word (sideways or aslant), a layer is drawn. A stroke too thin for
         # that leaves a gap, and its shade stands apart as a stroke of its
-        # own (a slash before "ANALOG").
-        for page, row, text, value, x in options_texts():
-            shade, black, front = layers(x, options_row_y(page, row), text, value)
-            inked = shade | black | front
-            toward = -1 if value else 1
-            stray = sorted((px, py) for px, py in shade - black - front
-                           if (px + 1, py) not in inked and (px + 1, py + toward) not in inked)
-            with self.subTest(page=page, text=text):
-                self.assertEqual(stray, [], "shade apart from the word")
+        # own (a slash before "ANALOG"). In every language, with the font
+        # that language draws them in, every letter of which it has.
+        for language in content_languages():
+            glyphs = glyph_inks(OPTIONS_FONT, is_wide(language))
+            for page, row, text, value, x in options_texts(language):
+                shade, black, front = layers(x, options_row_y(page, row), text, value, language)
+                inked = shade | black | front
+                toward = -1 if value else 1
+                stray = sorted((px, py) for px, py in shade - black - front
+                               if (px + 1, py) not in inked and (px + 1, py + toward) not in inked)
+                with self.subTest(language=language[1], page=page, text=text):
+                    self.assertEqual([c for c in text if ord(c) not in glyphs], [], "letters the font lacks")
+                    self.assertEqual(stray, [], "shade apart from the word")
 
     def test_the_words_of_a_setting_stand_evenly_apart(self):
         # "ON", "/" and "OFF" at their fixed points read as one value: the
         # gaps before and after the slash differ by two pixels at most.
         y = options_row_y(1, 2)
-        ink = [layers(OPTIONS_WIDTH - d, y, word, True)[2] for word, d in zip(SETTING, SETTING_FROM_RIGHT)]
-        gaps = [min(x for x, _ in ink[n + 1]) - max(x for x, _ in ink[n]) - 1 for n in range(2)]
-        self.assertGreaterEqual(min(gaps), 2, gaps)
-        self.assertLessEqual(abs(gaps[0] - gaps[1]), 2, gaps)
+        for language in content_languages():
+            with self.subTest(language=language[1]):
+                ink = [layers(OPTIONS_WIDTH - d, y, word, True, language)[2]
+                       for word, d in zip(SETTING, SETTING_FROM_RIGHT)]
+                gaps = [min(x for x, _ in ink[n + 1]) - max(x for x, _ in ink[n]) - 1 for n in range(2)]
+                self.assertGreaterEqual(min(gaps), 2, gaps)
+                self.assertLessEqual(abs(gaps[0] - gaps[1]), 2, gaps)
+
+    def test_an_options_text_reads_the_same_after_the_language_switched_under_it(self):
+        # The game lays a text out once and keeps drawing it; when the
+        # options page switches the language, the labels it keeps showing
+        # are drawn with the other description's page. Every glyph of the
+        # options font therefore lies at the same place of a page of the
+        # same size, with the same pixels and metrics, in both.
+        plain, (width, height, page) = font_chars(OPTIONS_FONT)
+        wide, (wide_width, wide_height, wide_page) = font_chars(OPTIONS_FONT, wide=True)
+        self.assertEqual((wide_width, wide_height), (width, height))
+
+        def rows(picture, c):
+            return [picture[(y * width + c["x"]) * 4:(y * width + c["x"] + c["width"]) * 4]
+                    for y in range(c["y"], c["y"] + c["height"])]
+        moved = [chr(code) for code, c in sorted(plain.items())
+                 if wide.get(code) != c or rows(wide_page, c) != rows(page, c)]
+        self.assertEqual(moved, [], "glyphs that another description draws otherwise")
 
     def test_the_prompt_lies_between_the_selected_row_and_the_next(self):
         # Whichever row is selected, its prompt fits between its binding

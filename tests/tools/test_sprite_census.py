@@ -24,7 +24,8 @@ FAMILIES = {
     "glass": ("pane", None, (573, 574, 663, 10, 1996, 1997)),
     # The doors, and the one the controls screen's Interact preview opens.
     "door": ("door", None, (596, 597, 568, 806, 807, 1684)),
-    "prop": ("prop", None, (620, 660, 661, 655, 787, 1601)),
+    # The props, and the telephone that rings in the tutorial.
+    "prop": ("prop", None, (620, 660, 661, 655, 787, 1601, 703)),
     "weapon": ("weapon", None, (1070, 1071, 1072, 1073, 1074, 990, 992, 993, 997, 999, 916, 917)),
     "card": ("card", "texts", (2251, 3957, 2913, 2252, 2258, 2658, 2659, 2256, 2249, 2269, 1524, 2390)),
     # The unlock screens' box and pile, drawn piece over piece: no name.
@@ -52,6 +53,19 @@ FAMILIES = {
     # square to take for an exit.
     "exit marker": ("exit_marker", None, (543,)),
     "shimmering light": ("glow", None, (3807,)),
+    # The first act's decor: the lamps that pulse over its lots and halls
+    # (a pool of light and a shade, which the props tint), the clutter
+    # still on one of its frames, the planks turned at random, the box whose
+    # cable sparks and the gear a trooper drops.
+    "pulse lamp": ("lamp", None, (3793,)),
+    "clutter": ("boxes", None, (3758,)),
+    "plank": ("plank", None, (3770,)),
+    "spark box": ("spark_box", None, (1085,)),
+    "dropped gear": ("magazine", None, (312,)),
+    # The people who stand and talk: the one the talk after COLD PRESS walks
+    # up to and LAST TAKE's host; the tutorial's practice enemies.
+    "talker": ("figure", None, (630, 1603)),
+    "practice enemy": ("figure", None, (700, 701)),
     # The act card's emblem, which the card tints.
     "act card emblem": ("emblem", None, (1700,)),
     # The level select's hint before its leaderboards label: the mouse
@@ -104,6 +118,8 @@ NEEDED_FRAMES = [
     (1523, 4, "a worn piece of each kind the choice screens give"),
     (3766, 34, "the set piece's victim is drawn at the finisher's frame, up to 33"),
     (543, 2, "the exit zone's animation runs by itself"),
+    (3793, 2, "the pulse lamp draws its pool of light and then its shade"),
+    (3758, 5, "the clutter is still on a frame below 5"),
     (3900, 2, "the mouse hint blinks over two frames"),
 ]
 
@@ -339,6 +355,20 @@ def handed_out_sprites():
     return found | {int(n) for n in kicks} | restored_sprites()
 
 
+# The rooms of the first act's road (docs/first-act.md) in both modes, with
+# their story rooms, NEW GAME's room once the game is finished and the
+# tutorial the level select opens.
+ROAD_ROOMS = (2, 15, 11, 12, 66, 182, 63, 58, 62, 243, 65, 68, 69, 70, 71, 72, 20, 76, 74, 282,
+              311, 312, 313, 314, 315, 316, 318, 319)
+# The objects placed there whose sprite is not what a player sees of them.
+NOT_THEIR_SPRITE = {
+    9: "a wall draws its segments",
+    124: "a stair draws its arrow",
+    663: "the rain controller draws its drops",
+    824: "the code of rooms 58 and 313 hides the toggle wall",
+}
+
+
 def described_sprites():
     description = content_set.load(prepare.DEMO)
     catalogue = catalogue_tool.load()
@@ -400,6 +430,77 @@ class SpriteCensusTest(unittest.TestCase):
             self.assertNotIn(corner, inside, "round, not a square")
         holes = [(x, y) for y in range(h // 4, 3 * h // 4) for x in range(w // 4, 3 * w // 4) if (x, y) not in inside]
         self.assertGreater(len(holes), w * h // 50, "windows through the reel")
+
+    def test_no_room_of_the_first_acts_road_shows_a_placeholder(self):
+        # Every object placed there that shows its sprite shows a picture
+        # drawn as what it is: no numbered square, no plain box.
+        description = content_set.load(prepare.DEMO)
+
+        def merged(kind):
+            records = content_set._catalogue_content(description, kind,
+                                                     content_set.catalogue_records(self.catalogue, kind))
+            return {r["index"]: r for r in records + list(description.get(kind, []))}
+        objects, rooms = merged("objects"), merged("rooms")
+        shown = collections.defaultdict(set)
+        for room in ROAD_ROOMS:
+            for instance in rooms[room].get("instances", []):
+                record = objects.get(instance["object"], {})
+                if instance["object"] in NOT_THEIR_SPRITE or record.get("sprite", -1) < 0 or not record.get(
+                        "visible", 1):
+                    continue
+                shown[record["sprite"]].add((room, instance["object"]))
+        self.assertGreater(len(shown), 20)
+        for sprite, where in sorted(shown.items()):
+            with self.subTest(sprite=sprite, rooms_and_objects=sorted(where)[:4]):
+                recipe = self.sprites.get(sprite, {}).get("picture")
+                self.assertIsInstance(recipe, dict, "the name's colours and the frame number")
+                self.assertIn("pattern", recipe, "a plain box")
+
+    def test_the_pulse_lamp_is_a_pool_of_light_and_a_shade_in_greys_for_the_tints(self):
+        # The two layers the pulse props tint: frame 0 the light the lamp
+        # throws, strongest under it and clear at its rim; frame 1 its shade,
+        # opaque over the companion the prop places under it. Greys only, so
+        # that the tints show as the props' colours.
+        record, companion = self.sprites[3793], self.sprites[3805]
+        (w, h, pool), (_, _, shade) = pictures.record_frames(record)
+        ox, oy = record["x_origin"], record["y_origin"]
+
+        def alpha(rgba, x, y):
+            return rgba[4 * (y * w + x) + 3]
+        self.assertGreater(alpha(pool, ox, oy), 200)
+        self.assertGreater(alpha(pool, ox, oy), alpha(pool, ox + w // 4, oy))
+        self.assertEqual([alpha(pool, x, y) for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1))], [0] * 4)
+        hidden = [(x, y) for y in range(oy - companion["y_origin"], oy - companion["y_origin"] + companion["height"])
+                  for x in range(ox - companion["x_origin"], ox - companion["x_origin"] + companion["width"])]
+        self.assertEqual([p for p in hidden if alpha(shade, *p) < 255], [], "the companion shows under the shade")
+        for frame, rgba in (("pool", pool), ("shade", shade)):
+            with self.subTest(frame=frame):
+                tinted = [rgba[i:i + 3] for i in range(0, len(rgba), 4) if rgba[i + 3]]
+                self.assertEqual([c for c in tinted if max(c) - min(c) > 24], [], "colours the tint would not show")
+
+    def test_the_clutter_shows_another_thing_on_every_frame_and_none_is_a_plain_box(self):
+        # The prop stays on one of its frames, picked at random: each is
+        # another piece, drawn in more than a fill and its outline.
+        frames = pictures.record_frames(self.sprites[3758])
+        self.assertEqual(len({p for _, _, p in frames}), len(frames))
+        for n, (_, _, rgba) in enumerate(frames):
+            with self.subTest(frame=n):
+                self.assertGreaterEqual(len({rgba[i:i + 3] for i in range(0, len(rgba), 4) if rgba[i + 3]}), 3)
+
+    def test_a_locked_character_reads_as_its_silhouette(self):
+        # The character select draws a locked character's preview in black:
+        # the head and shoulders alone, on clear ground, not a black card.
+        for frame, (w, h, rgba) in enumerate(pictures.record_frames(self.sprites[391])):
+            with self.subTest(frame=frame):
+                inked = [(i // 4 % w, i // 4 // w) for i in range(0, len(rgba), 4) if rgba[i + 3]]
+                self.assertLess(len(inked), w * h * 0.7)
+                for corner in ((0, 0), (w - 1, 0)):
+                    self.assertNotIn(corner, inked)
+
+                def span(row):
+                    xs = [x for x, y in inked if y == row]
+                    return max(xs) - min(xs) + 1 if xs else 0
+                self.assertLess(span(h // 3), span(h - 1), "a head narrower than the shoulders")
 
     def test_the_poses_of_a_playable_character_differ(self):
         # Walking, a bat, a pistol, a shotgun and the shotgun firing.

@@ -23,7 +23,11 @@ international fonts "Fonts/<name>_INT.fnt" with "Fonts/<name>_INT_0.png".
 
 "glyphs": "small" draws the font from small_font.py (a 5 x 7 cell, lines
 CELL_HEIGHT of that module high) instead of Unifont, for texts that must
-fit a narrow panel.
+fit a narrow panel. Its international variant is drawn in the same cell
+(small_font_international.py), at the font's scale with its tracking and
+padding, on the font's own page: both descriptions give every glyph of the
+font the same place and metrics, so a text the game laid out before the
+language switched (and keeps drawing) reads the same after it.
 
 "segments": true draws the digits and the colon as a seven-segment display
 (a panel's readout): each digit lights its segments of an 8 x 16 cell,
@@ -36,11 +40,12 @@ wider letters do. "padding" (pixels, 0 by default) adds that many blank
 rows above and below every glyph, so a line is twice as many pixels
 taller: a text drawn from its top (a grade letter drawn from a point above
 the row it stands in) sits that much lower, one drawn about its middle
-stays where it was. Neither changes the international variant.
+stays where it was. Neither changes a Unifont font's international
+variant.
 """
 import functools
 
-from tools.content import atlases, pictures, small_font
+from tools.content import atlases, pictures, small_font, small_font_international
 
 UNIFONT = "/usr/share/unifont/unifont.hex"
 ASCII = [(32, 126)]
@@ -139,11 +144,9 @@ def trimmed(width, rows, scale, cell_height=CELL_HEIGHT):
     return left, w, (w, h, bytes(pixels))
 
 
-def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGHT, base=14, tracking=0, padding=0):
-    """(fnt XML bytes, page PNG bytes) for the codes of the ranges that
-    the glyphs (unifont's by default, cells of cell_height rows with the
-    baseline at row base) have; tracking pixels added to every advance,
-    padding blank rows above and below every glyph's cell."""
+def _glyph_frames(name, glyphs, listed, scale, cell_height, tracking, padding):
+    """(chars, frames) of the listed codes that the glyphs have: a char is
+    (code, frame index or None for a blank glyph, xoffset, advance)."""
     if scale not in (1, 2, 3, 4):
         raise FontError("%s: scale %r is not 1 to 4" % (name, scale))
     for what, value in (("tracking", tracking), ("padding", padding)):
@@ -151,7 +154,7 @@ def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGH
             raise FontError("%s: %s %r is not a whole number of pixels from 0 to 64" % (name, what, value))
     chars = []
     frames = []
-    for code in codes(ranges):
+    for code in listed:
         if code not in glyphs:
             continue
         width, rows = glyphs[code]
@@ -162,6 +165,12 @@ def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGH
             continue
         chars.append((code, len(frames), left * scale, w + scale + tracking))
         frames.append(frame)
+    return chars, frames
+
+
+def _page(name, frames):
+    """(side, {frame index: (x, y)}, PNG bytes) of one page holding the
+    frames."""
     pages = atlases.pack([(f[0], f[1]) for f in frames])
     if len(pages) > 1:
         raise FontError("%s: the glyphs do not fit one page" % name)
@@ -173,6 +182,12 @@ def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGH
         for row in range(h):
             start = ((y + row) * side + x) * 4
             pixels[start:start + w * 4] = data[row * w * 4:(row + 1) * w * 4]
+    return side, at, pictures.encode_png(side, side, bytes(pixels))
+
+
+def _description(name, chars, frames, side, at, scale, kerning, cell_height, base, padding):
+    """The BMFont XML of the chars, their frames placed on a page of the
+    side."""
     line_height = cell_height * scale + 2 * padding
     out = ['<?xml version="1.0"?>', "<font>",
            '  <info face="Unifont" size="%d" bold="0" italic="0" charset="" unicode="1" stretchH="100" smooth="0" '
@@ -194,7 +209,34 @@ def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGH
     for first, second, amount in kerning:
         out.append('    <kerning first="%d" second="%d" amount="%d"/>' % (first, second, amount))
     out += ["  </kernings>", "</font>", ""]
-    return "\n".join(out).encode("utf-8"), pictures.encode_png(side, side, bytes(pixels))
+    return "\n".join(out).encode("utf-8")
+
+
+def build_font(name, glyphs, ranges, scale=1, kerning=(), cell_height=CELL_HEIGHT, base=14, tracking=0, padding=0):
+    """(fnt XML bytes, page PNG bytes) for the codes of the ranges that
+    the glyphs (unifont's by default, cells of cell_height rows with the
+    baseline at row base) have; tracking pixels added to every advance,
+    padding blank rows above and below every glyph's cell."""
+    chars, frames = _glyph_frames(name, glyphs, codes(ranges), scale, cell_height, tracking, padding)
+    side, at, png = _page(name, frames)
+    return _description(name, chars, frames, side, at, scale, kerning, cell_height, base, padding), png
+
+
+def build_font_pair(name, glyphs, ranges, wide_ranges, scale=1, kerning=(), cell_height=CELL_HEIGHT, base=14,
+                    tracking=0, padding=0):
+    """(fnt XML bytes, international fnt XML bytes, page PNG bytes): a font
+    and its international variant on one page, which both descriptions
+    take. Every glyph of the font's ranges lies at the same place with the
+    same metrics in both, so that a text laid out with one of them reads
+    the same with the other's page."""
+    own = set(codes(ranges))
+    listed = codes(ranges) + [c for c in codes(wide_ranges) if c not in own]
+    chars, frames = _glyph_frames(name, glyphs, listed, scale, cell_height, tracking, padding)
+    side, at, png = _page(name, frames)
+    fnt = _description(name, [c for c in chars if c[0] in own], frames, side, at, scale, kerning, cell_height, base,
+                       padding)
+    wide = _description(name + "_INT", chars, frames, side, at, scale, kerning, cell_height, base, padding)
+    return fnt, wide, png
 
 
 def build_entries(description, glyphs=None):
@@ -214,6 +256,18 @@ def build_entries(description, glyphs=None):
         drawn = record.get("glyphs")
         if drawn is not None and drawn != "small":
             raise FontError("%s: glyphs %r is not \"small\"" % (name, drawn))
+        wide = record.get("international_scale", scale)
+        if drawn == "small" and record.get("international"):
+            # The small font's international letters share its page: a text
+            # laid out before the language switched still reads after it.
+            if wide != scale:
+                raise FontError("%s: the small font's international variant keeps its scale %d" % (name, scale))
+            fnt, wide_fnt, png = build_font_pair(name, small_font_international.glyphs(INTERNATIONAL), ranges,
+                                                 INTERNATIONAL, scale, kerning, small_font.CELL_HEIGHT,
+                                                 small_font.BASE, **spacing)
+            files += [("Fonts/%s.fnt" % name, fnt), ("Fonts/%s_0.png" % name, png),
+                      ("Fonts/%s_INT.fnt" % name, wide_fnt), ("Fonts/%s_INT_0.png" % name, png)]
+            continue
         if drawn == "small":
             fnt, png = build_font(name, small_font.glyphs(), ranges, scale, kerning, small_font.CELL_HEIGHT,
                                   small_font.BASE, **spacing)
@@ -222,7 +276,6 @@ def build_entries(description, glyphs=None):
             fnt, png = build_font(name, own, ranges, scale, kerning, **spacing)
         files += [("Fonts/%s.fnt" % name, fnt), ("Fonts/%s_0.png" % name, png)]
         if record.get("international"):
-            wide = record.get("international_scale", scale)
             fnt, png = build_font(name + "_INT", glyphs, ranges + INTERNATIONAL, wide, kerning)
             files += [("Fonts/%s_INT.fnt" % name, fnt), ("Fonts/%s_INT_0.png" % name, png)]
     return files

@@ -39,7 +39,10 @@ colours are 0xRRGGBB.
                 ("skin"), the hair ("head"), the eyes and the clothes
                 ("colour"); with "masks" each frame wears an animal mask of
                 its own (a snout and ears in the frame's colour of the list),
-                and "texts" names each frame below it.
+                and "texts" names each frame below it. "cutout": true leaves
+                out the frame and its ground: the head and shoulders alone on
+                transparency, which a screen that tints a locked choice black
+                shows as the character's silhouette.
     "glow"      a soft round light, brightest at the centre and fading to
                 clear at the rim ("colour", default white); over the frames it
                 grows ("grow") or shrinks and fades ("fade"), and "spikes"
@@ -482,13 +485,15 @@ def portrait(width, height, frame, recipe):
     clothes = patterns._rgba(recipe.get("colour", 0x405070))
     skin = patterns._rgba(recipe.get("skin", 0xE0B090))
     hair = patterns._rgba(recipe.get("head", 0x302018))
-    ground = recipe.get("ground", 0x181820)
-    pixels = bytearray(patterns._rgba(ground) * (width * height))
-    rim = patterns._rgba(0xD0D0D0)
-    for y in range(height):
-        for x in range(width):
-            if min(x, y, width - 1 - x, height - 1 - y) == 0:
-                _put(pixels, width, height, x, y, rim)
+    if recipe.get("cutout"):
+        pixels = _canvas(width, height)
+    else:
+        pixels = bytearray(patterns._rgba(recipe.get("ground", 0x181820)) * (width * height))
+        rim = patterns._rgba(0xD0D0D0)
+        for y in range(height):
+            for x in range(width):
+                if min(x, y, width - 1 - x, height - 1 - y) == 0:
+                    _put(pixels, width, height, x, y, rim)
     text = _texts_of(recipe, frame)
     text_room = 17 if text and height >= 48 else 0
     bottom = height - 1 - text_room
