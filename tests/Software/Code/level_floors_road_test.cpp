@@ -345,7 +345,8 @@ TEST_F(LevelFloorsRoad, EachWayOnOfAClearedFloorShowsOneArrow)
 // While anyone is left on OPENING ROUND's floors, a player who walks into
 // a way off the floor anywhere across its opening is held on the floor's
 // side of it and walks back: the stair's one strip leaves no room beside
-// it. Once the floor is clear, walking in takes him on.
+// it, and the top edge's opening holds him in the room, out of the nothing
+// beyond its edge. Once the floor is clear, walking in takes him on.
 TEST_F(LevelFloorsRoad, OpeningRoundsWaysOffAFloorHoldThePlayerAcrossTheirOpeningTillItIsClear)
 {
     enum class Way { up, down };
@@ -358,8 +359,10 @@ TEST_F(LevelFloorsRoad, OpeningRoundsWaysOffAFloorHoldThePlayerAcrossTheirOpenin
     } cases[] = {
         {"the stair up", 110, 448, 0, Way::up, 111},
         {"the way back down", 111, 448, 144, Way::down, 110},
+        {"the top edge", 111, 864, 0, Way::up, kResultsRoom},
         {"the stair up, hard", 321, 480, 0, Way::up, 322},
         {"the way back down, hard", 322, 480, 144, Way::down, 321},
+        {"the top edge, hard", 322, 64, 0, Way::up, kResultsRoom},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
