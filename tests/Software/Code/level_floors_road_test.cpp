@@ -44,7 +44,9 @@ enum class LastFloor { exit_zone, top_edge };
 struct LevelCase {
     const char* what;
     std::vector<int32_t> floors;
-    bool wayBack;  // each stair arrives on the next floor's way back
+    bool wayBack;        // each stair arrives on the next floor's way back
+    double level;        // the level's number in the chapter tables
+    const char* target;  // the results' line under LEVEL SCORE ends so
     LastFloor end = LastFloor::exit_zone;
 };
 
@@ -164,6 +166,15 @@ protected:
         Tick();
     }
 
+    // The results' line under LEVEL SCORE once every row has counted.
+    std::string ResultsScoreLine()
+    {
+        gml::GMLInstance* screen = script::first_instance(ObjectId::objResultsScreen);
+        if (screen == nullptr) return "no results";
+        TickUntil([screen] { return script::get(screen, VariableId::tally_stage) >= qwv2::results::kAllCounted; }, 900);
+        return qwv2::results::results_score_line(screen);
+    }
+
     // The results counted, the grade shown and the screen left with
     // presses; the room entered after them (past the unlock screen).
     int32_t LeaveTheResults()
@@ -231,24 +242,31 @@ protected:
     }
 };
 
+// Each furnished level entered straight at its first floor, as the demo
+// switch enters it, is played as its level: each floor's stair, shut while
+// its enemies stand, carries the same player on, and the last floor's way
+// out ends the level in results that grade it against its own target.
 TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
 {
+    // The targets: 35 percent of each level's in whole thousands.
     const LevelCase cases[] = {
-        {"BELOW DECK", {11, 12}, true},
-        {"BELOW DECK, hard", {311, 312}, true},
-        {"CASEFILE", {58, 62}, true},
-        {"CASEFILE, hard", {313, 314}, true},
-        {"COLD PRESS", {69, 70, 71}, false},
-        {"COLD PRESS, hard", {315, 316}, false},
-        {"LAST TAKE, hard", {318, 319}, true},
-        {"OPENING ROUND", {110, 111}, true, LastFloor::top_edge},
-        {"OPENING ROUND, hard", {321, 322}, true, LastFloor::top_edge},
+        {"BELOW DECK", {11, 12}, true, 1, "/35000"},
+        {"BELOW DECK, hard", {311, 312}, true, 1, "/35000"},
+        {"CASEFILE", {58, 62}, true, 2, "/42000"},
+        {"CASEFILE, hard", {313, 314}, true, 2, "/42000"},
+        {"COLD PRESS", {69, 70, 71}, false, 3, "/53000"},
+        {"COLD PRESS, hard", {315, 316}, false, 3, "/53000"},
+        {"LAST TAKE, hard", {318, 319}, true, 4, "/71000"},
+        {"OPENING ROUND", {110, 111}, true, 5, "/98000", LastFloor::top_edge},
+        {"OPENING ROUND, hard", {321, 322}, true, 5, "/98000", LastFloor::top_edge},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartInRoom(c.floors.front()));
         Tick();
         ASSERT_NE(Player(), nullptr) << "the floor's start";
+        // Entered straight, as the demo switch enters it: played as its level.
+        EXPECT_EQ(script::global_number(GlobalSlot::current_level), c.level);
         const int32_t player = Player()->id;
         std::vector<int32_t> visited{Current()};
         for (size_t floor = 1; floor < c.floors.size(); ++floor) {
@@ -268,6 +286,7 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         }
         EXPECT_EQ(visited, c.floors);
         ASSERT_NO_FATAL_FAILURE(WalkOffTheLastFloor(c.end));
+        EXPECT_TRUE(ResultsScoreLine().ends_with(c.target)) << ResultsScoreLine();
     }
 }
 
