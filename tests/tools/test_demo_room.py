@@ -8,7 +8,7 @@ import struct
 import tempfile
 import unittest
 
-from tools.content import catalogue_tool, content_set, pictures, resource_tables
+from tools.content import catalogue_tool, content_set, creation_code_keys, pictures, resource_tables
 
 # OPENING ROUND's floors, normal and hard, one after the other: each stair
 # leads to the room after its floor.
@@ -87,6 +87,29 @@ class DemoRoomOrderTest(unittest.TestCase):
                     os.environ["QWV2_DEMO_ROOM"] = saved
             with open(os.path.join(folder, content_set.table_name("rooms")), "rb") as f:
                 self.assertEqual(order_of_rooms_table(f.read())[:2], [43, 179])
+
+
+class FirstFloorLevelNumberTest(unittest.TestCase):
+    """A level's first floor that the switch enters straight after the
+    loader, with the game start's level number, is played as its level: its
+    level controller has the key of the body that gives it its level's
+    number."""
+
+    # Each furnished level's first floor, normal and hard, as the chapter
+    # tables name them.
+    FIRST_FLOORS = (11, 311, 58, 313, 69, 315, 76, 318, 110, 321)
+
+    def test_each_first_floor_s_level_controller_takes_its_level_s_number(self):
+        description = content_set.load(os.path.join(os.path.dirname(content_set.__file__), "demo.json"))
+        rooms = {r["index"]: r for r in description["map_rooms"]}
+        bodies = catalogue_tool.load()["creation_code"]["bodies"]
+        keys = {tuple(k) for b in bodies if b["name"] == "icc_11_111038" for k in creation_code_keys.every_key(b)}
+        self.assertEqual({room for room, _ in keys}, set(self.FIRST_FLOORS), "on the first floors alone")
+        for room in self.FIRST_FLOORS:
+            with self.subTest(room=room):
+                controllers = [i["id"] for i in rooms[room]["instances"] if i["object"] == 38]
+                self.assertEqual(len(controllers), 1)
+                self.assertIn((room, controllers[0]), keys)
 
 
 class DemoLevelContentTest(unittest.TestCase):

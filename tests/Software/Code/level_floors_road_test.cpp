@@ -44,7 +44,9 @@ enum class LastFloor { exit_zone, top_edge };
 struct LevelCase {
     const char* what;
     std::vector<int32_t> floors;
-    bool wayBack;  // each stair arrives on the next floor's way back
+    bool wayBack;        // each stair arrives on the next floor's way back
+    double level;        // the level's number in the chapter tables
+    const char* target;  // the results' line under LEVEL SCORE ends so
     LastFloor end = LastFloor::exit_zone;
 };
 
@@ -142,6 +144,37 @@ protected:
         }
     }
 
+    // The arrows drawn in the next frame: the strips' and the top edges'
+    // (each bobs by a phase that moves on in every frame it is drawn).
+    int ArrowsDrawnInAFrame()
+    {
+        std::vector<std::pair<gml::GMLInstance*, double>> phases;
+        for (ObjectId kind :
+             {ObjectId::objLevelExitTrigger, ObjectId::objLevelExitTriggerTwin, ObjectId::objTopEdgeExit})
+            for (gml::GMLInstance* way : Instances(kind)) phases.emplace_back(way, script::get(way, VariableId::dir));
+        Tick();
+        int drawn = 0;
+        for (const auto& [way, phase] : phases) drawn += script::get(way, VariableId::dir) != phase;
+        return drawn;
+    }
+    // A key held for that many ticks, then let go.
+    void Hold(SDL_Scancode key, int ticks)
+    {
+        Input()->OnSdlKeyDown(key, 0);
+        for (int i = 0; i < ticks; ++i) Tick();
+        Input()->OnSdlKeyUp(key, 0);
+        Tick();
+    }
+
+    // The results' line under LEVEL SCORE once every row has counted.
+    std::string ResultsScoreLine()
+    {
+        gml::GMLInstance* screen = script::first_instance(ObjectId::objResultsScreen);
+        if (screen == nullptr) return "no results";
+        TickUntil([screen] { return script::get(screen, VariableId::tally_stage) >= qwv2::results::kAllCounted; }, 900);
+        return qwv2::results::results_score_line(screen);
+    }
+
     // The results counted, the grade shown and the screen left with
     // presses; the room entered after them (past the unlock screen).
     int32_t LeaveTheResults()
@@ -209,24 +242,31 @@ protected:
     }
 };
 
+// Each furnished level entered straight at its first floor, as the demo
+// switch enters it, is played as its level: each floor's stair, shut while
+// its enemies stand, carries the same player on, and the last floor's way
+// out ends the level in results that grade it against its own target.
 TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTheResults)
 {
+    // The targets: 35 percent of each level's in whole thousands.
     const LevelCase cases[] = {
-        {"BELOW DECK", {11, 12}, true},
-        {"BELOW DECK, hard", {311, 312}, true},
-        {"CASEFILE", {58, 62}, true},
-        {"CASEFILE, hard", {313, 314}, true},
-        {"COLD PRESS", {69, 70, 71}, false},
-        {"COLD PRESS, hard", {315, 316}, false},
-        {"LAST TAKE, hard", {318, 319}, true},
-        {"OPENING ROUND", {110, 111}, true, LastFloor::top_edge},
-        {"OPENING ROUND, hard", {321, 322}, true, LastFloor::top_edge},
+        {"BELOW DECK", {11, 12}, true, 1, "/35000"},
+        {"BELOW DECK, hard", {311, 312}, true, 1, "/35000"},
+        {"CASEFILE", {58, 62}, true, 2, "/42000"},
+        {"CASEFILE, hard", {313, 314}, true, 2, "/42000"},
+        {"COLD PRESS", {69, 70, 71}, false, 3, "/53000"},
+        {"COLD PRESS, hard", {315, 316}, false, 3, "/53000"},
+        {"LAST TAKE, hard", {318, 319}, true, 4, "/71000"},
+        {"OPENING ROUND", {110, 111}, true, 5, "/98000", LastFloor::top_edge},
+        {"OPENING ROUND, hard", {321, 322}, true, 5, "/98000", LastFloor::top_edge},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartInRoom(c.floors.front()));
         Tick();
         ASSERT_NE(Player(), nullptr) << "the floor's start";
+        // Entered straight, as the demo switch enters it: played as its level.
+        EXPECT_EQ(script::global_number(GlobalSlot::current_level), c.level);
         const int32_t player = Player()->id;
         std::vector<int32_t> visited{Current()};
         for (size_t floor = 1; floor < c.floors.size(); ++floor) {
@@ -246,6 +286,7 @@ TEST_F(LevelFloorsRoad, EachFloorsStairCarriesThePlayerOnAndTheLastFloorEndsInTh
         }
         EXPECT_EQ(visited, c.floors);
         ASSERT_NO_FATAL_FAILURE(WalkOffTheLastFloor(c.end));
+        EXPECT_TRUE(ResultsScoreLine().ends_with(c.target)) << ResultsScoreLine();
     }
 }
 
@@ -293,6 +334,90 @@ TEST_F(LevelFloorsRoad, OpeningRoundsFloorsHoldThePlayerTillTheyAreClearAndItsRe
         const TxString* grade = gml::value_text(script::slot(screen, VariableId::grade));
         ASSERT_NE(grade, nullptr);
         EXPECT_STRNE(grade->CStr(), "S");
+    }
+}
+
+// A cleared floor shows one arrow for each way on: a stair's, its way
+// back's, the top edge's; a strip that leads nowhere shows none. Counted
+// over one drawn frame, as the phases the arrows bob by move on. (COLD
+// PRESS's stairs are two strips of the level data's own, each with its
+// arrow.)
+TEST_F(LevelFloorsRoad, EachWayOnOfAClearedFloorShowsOneArrow)
+{
+    const struct {
+        int32_t floor;
+        int arrows;
+    } cases[] = {
+        {11, 1},  {12, 1},  {311, 1}, {312, 1}, {58, 1},  {62, 1},  {313, 1},
+        {314, 1}, {318, 1}, {319, 1}, {110, 1}, {111, 2}, {321, 1}, {322, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        ASSERT_TRUE(StartInRoom(c.floor));
+        Tick();
+        DestroyTheEnemies();
+        for (int i = 0; i < 10; ++i) Tick();
+        EXPECT_EQ(ArrowsDrawnInAFrame(), c.arrows);
+    }
+}
+
+// While anyone is left on OPENING ROUND's floors, a player who walks into
+// a way off the floor anywhere across its opening is held on the floor's
+// side of it and walks back: the stair's one strip leaves no room beside
+// it, and the top edge's opening holds him in the room, out of the nothing
+// beyond its edge. Once the floor is clear, walking in takes him on.
+TEST_F(LevelFloorsRoad, OpeningRoundsWaysOffAFloorHoldThePlayerAcrossTheirOpeningTillItIsClear)
+{
+    enum class Way { up, down };
+    const struct {
+        const char* what;
+        int32_t floor;
+        double left, row;  // the opening's left edge and its wall row's top
+        Way way;
+        int32_t leadsTo;
+    } cases[] = {
+        {"the stair up", 110, 448, 0, Way::up, 111},
+        {"the way back down", 111, 448, 144, Way::down, 110},
+        {"the top edge", 111, 864, 0, Way::up, kResultsRoom},
+        {"the stair up, hard", 321, 480, 0, Way::up, 322},
+        {"the way back down, hard", 322, 480, 144, Way::down, 321},
+        {"the top edge, hard", 322, 64, 0, Way::up, kResultsRoom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.floor));
+        Tick();
+        DestroyTheEnemies();
+        // One left to fight, who fights no one.
+        gml::GMLInstance* left = script::instance_of(script::create(480, 600, ObjectId::objHostileParent));
+        ASSERT_NE(left, nullptr);
+        const SDL_Scancode in = c.way == Way::up ? SDL_SCANCODE_W : SDL_SCANCODE_S;
+        const SDL_Scancode back = c.way == Way::up ? SDL_SCANCODE_S : SDL_SCANCODE_W;
+        // Below the wall row going up, above it going down, 24 pixels off.
+        const double before = c.way == Way::up ? c.row + 16 + 24 : c.row - 24;
+        for (double x = c.left + 8; x <= c.left + 24; x += 2) {
+            SCOPED_TRACE(testing::Message() << "at x " << x);
+            Place(Player(), x, before);
+            Hold(in, 45);
+            ASSERT_EQ(Current(), c.floor);
+            // Held with its mask at most a pixel into the wall row.
+            if (c.way == Way::up) {
+                EXPECT_GE(Y(Player()), c.row + 16 + 7) << "held below the wall row";
+            } else {
+                EXPECT_LE(Y(Player()), c.row - 7) << "held above the wall row";
+            }
+            const double held = Y(Player());
+            Hold(back, 20);
+            EXPECT_GT(std::abs(Y(Player()) - held), 16) << "walks back";
+            EXPECT_EQ(script::get(Player(), VariableId::control_enabled), 1);
+        }
+        gml::instance_destroy(left);
+        for (int i = 0; i < 30; ++i) Tick();
+        Place(Player(), c.left + 16, before);
+        Input()->OnSdlKeyDown(in, 0);
+        const bool taken = TickUntil([c] { return Current() == c.leadsTo; }, 300);
+        Input()->OnSdlKeyUp(in, 0);
+        ASSERT_TRUE(taken) << "now in room " << Current();
     }
 }
 

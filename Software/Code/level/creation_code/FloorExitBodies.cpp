@@ -13,6 +13,8 @@ namespace {
 constexpr double kStairCells = 3;
 // A floor's width: what the walk-out across an edge is shifted by.
 constexpr double kFloorWidth = 960;
+// The room a strip that leads nowhere names: none.
+constexpr double kNoRoom = -1;
 
 // On to the next floor through the right edge, arriving at the left.
 template <ExitTarget To>
@@ -82,3 +84,4 @@ void icc_243_143901(GMLInstance* s, GMLInstance* o) { gate_on_the_rows_way<room_
 void icc_68_168901(GMLInstance* s, GMLInstance* o) { gate_on_by_the_row<room_69, -568, -264>(s, o); }
 void icc_61_161901(GMLInstance* s, GMLInstance* o) { stair_on<fixed_target(room_64)>(s, o); }
 void icc_64_164901(GMLInstance* s, GMLInstance* o) { stair_back<fixed_target(room_61)>(s, o); }
+void icc_111_141902(GMLInstance* s, GMLInstance*) { set_variable(s, VariableId::target_room, kNoRoom); }

@@ -27,6 +27,12 @@ void icc_68_168901(gml::GMLInstance* self, gml::GMLInstance* other);
 // The exits' demo rooms: 61 on to 64 and back.
 void icc_61_161901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_64_164901(gml::GMLInstance* self, gml::GMLInstance* other);
+// OPENING ROUND's roof stair, normal and hard: a strip across the opening
+// of the second floor's top-edge exit that leads to no room. Shut, it holds
+// the player in while anyone is left; leading nowhere, it never takes him
+// anywhere itself, so that once the floor is clear he walks through it out
+// over the top edge, which ends the level.
+void icc_111_141902(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::creation_code {
 
@@ -37,6 +43,7 @@ inline constexpr BodyCode kFloorExitBodies[] = {
     {CreationCodeBody::icc_318_118901, icc_318_118901}, {CreationCodeBody::icc_319_179901, icc_319_179901},
     {CreationCodeBody::icc_243_143901, icc_243_143901}, {CreationCodeBody::icc_68_168901, icc_68_168901},
     {CreationCodeBody::icc_61_161901, icc_61_161901},   {CreationCodeBody::icc_64_164901, icc_64_164901},
+    {CreationCodeBody::icc_111_141902, icc_111_141902},
 };
 
 }  // namespace qwv2::creation_code

@@ -12,7 +12,7 @@ using gml::GMLInstance;
 // start's 0, the prologue's number, whose score target is 0: its results
 // would grade every score against no target and keep it as the prologue's.
 // The floor's own row gives the number instead.
-void icc_110_110038(GMLInstance*, GMLInstance*)
+void icc_11_111038(GMLInstance*, GMLInstance*)
 {
     const int level = chapter_level_of_room(gml::script::current_room());
     if (level >= 0 && gml::script::global_number(GlobalSlot::current_level) != level)

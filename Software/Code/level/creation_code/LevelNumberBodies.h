@@ -6,13 +6,15 @@
 #include "Software/Code/level/creation_code/BodyRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 
-// The level controller of OPENING ROUND's first floor, normal and hard.
-void icc_110_110038(gml::GMLInstance* self, gml::GMLInstance* other);
+// The level controller of the first floor of each furnished level, normal
+// and hard: BELOW DECK's, CASEFILE's, COLD PRESS's, LAST TAKE's and OPENING
+// ROUND's.
+void icc_11_111038(gml::GMLInstance* self, gml::GMLInstance* other);
 
 namespace qwv2::creation_code {
 
 inline constexpr BodyCode kLevelNumberBodies[] = {
-    {CreationCodeBody::icc_110_110038, icc_110_110038},
+    {CreationCodeBody::icc_11_111038, icc_11_111038},
 };
 
 }  // namespace qwv2::creation_code

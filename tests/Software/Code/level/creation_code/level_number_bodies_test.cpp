@@ -1,9 +1,9 @@
-// The creation code of the level controller of OPENING ROUND's first floor,
-// normal and hard, in the generated rooms: the floor entered with another
-// level's number (the game start's 0 when the demo switch enters it
-// straight, or a number left from an earlier level) is played as OPENING
-// ROUND, level 5, whose score target the results then show; entered with
-// its own number, it keeps it. In every difficulty mode.
+// The creation code of the level controller of each furnished level's first
+// floor, normal and hard, in the generated rooms: the floor entered with
+// another level's number (the game start's 0 when the demo switch enters it
+// straight, or a number left from another level) is played as its own
+// level, whose score target the results then show; entered with its own
+// number, it keeps it. In every difficulty mode.
 #include <gtest/gtest.h>
 
 #include "BodyEffects.h"
@@ -15,29 +15,42 @@ namespace {
 
 using namespace bodyeffects;
 
-constexpr double kOpeningRound = 5;
-
 TEST_F(KeyedRoomsWorld, AFirstFloorEnteredWithAnotherLevelsNumberIsPlayedAsItsOwnLevel)
 {
+    // Each first floor and its level's number in the chapter tables.
     const struct {
         const char* what;
-        double before;
-    } cases[] = {{"the game start's number", 0}, {"its own number", kOpeningRound}, {"an earlier level's", 3}};
-    const BodyEffects row{"icc_110_110038", {is(GlobalSlot::current_level, kOpeningRound)}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        int checked = 0;
-        for (double mode : {0.0, 1.0, 2.0}) {
-            SetGlobal(GlobalSlot::hard_mode, mode);
-            for (const InstanceCodeKey& key : kGeneratedInstanceCodeKeys) {
-                if (key.body != CreationCodeBody::icc_110_110038) continue;
-                SetGlobal(GlobalSlot::current_level, c.before);
-                ASSERT_TRUE(Enter(ToIndex(key.room)));
-                check_key(ToIndex(key.room), key.instanceId, row, mode);
-                ++checked;
+        int32_t room;
+        double level;
+    } floors[] = {
+        {"BELOW DECK", 11, 1},     {"BELOW DECK, hard", 311, 1},    {"CASEFILE", 58, 2},  {"CASEFILE, hard", 313, 2},
+        {"COLD PRESS", 69, 3},     {"COLD PRESS, hard", 315, 3},    {"LAST TAKE", 76, 4}, {"LAST TAKE, hard", 318, 4},
+        {"OPENING ROUND", 110, 5}, {"OPENING ROUND, hard", 321, 5},
+    };
+    int keys = 0;
+    for (const InstanceCodeKey& key : kGeneratedInstanceCodeKeys) keys += key.body == CreationCodeBody::icc_11_111038;
+    EXPECT_EQ(keys, static_cast<int>(std::size(floors))) << "one key on each first floor, none elsewhere";
+    for (const auto& floor : floors) {
+        SCOPED_TRACE(floor.what);
+        const InstanceCodeKey* controller = nullptr;
+        for (const InstanceCodeKey& key : kGeneratedInstanceCodeKeys)
+            if (key.body == CreationCodeBody::icc_11_111038 && ToIndex(key.room) == floor.room) controller = &key;
+        ASSERT_NE(controller, nullptr) << "the floor's level controller has the key";
+        const BodyEffects row{"icc_11_111038", {is(GlobalSlot::current_level, floor.level)}};
+        const struct {
+            const char* what;
+            double before;
+        } entries[] = {
+            {"the game start's number", 0}, {"its own number", floor.level}, {"the next level's", floor.level + 1}};
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(entry.what);
+            for (double mode : {0.0, 1.0, 2.0}) {
+                SetGlobal(GlobalSlot::hard_mode, mode);
+                SetGlobal(GlobalSlot::current_level, entry.before);
+                ASSERT_TRUE(Enter(floor.room));
+                check_key(floor.room, controller->instanceId, row, mode);
             }
         }
-        EXPECT_EQ(checked, 3 * 2) << "both first floors, in every mode";
     }
     EXPECT_EQ(std::size(qwv2::creation_code::kLevelNumberBodies), 1u);
 }
