@@ -116,6 +116,13 @@ protected:
         for (int kind = 0; kind < kTxMountKindCount; ++kind) roots_[kind] = TxFileSystem::GetRootPath(kind);
         for (int kind = 0; kind < kTxMountKindCount; ++kind) TxFileSystem::SetRootPath(kind, TxString(""), true);
         here_ = std::make_unique<filetest::WorkingDirectory>(folder.Path());
+        // The C library's generator as a new process has it. The game runs
+        // on the test's own thread, whose generator an earlier game of the
+        // process (an earlier case, an earlier start in this case) left
+        // wherever it stopped; the screens a test passes through before it
+        // seeds the generator draw from it, and what they draw reaches the
+        // rooms after.
+        platform::CSrand(1);
         register_qwv2_game_hooks();
         app_ = std::make_unique<QWV2Application>();
         gml::RunekilnApplication::SetInstance(app_.get());

@@ -6,9 +6,11 @@
 // level, which a scripted player (ScriptedPlayer.h: it reads the world and
 // answers only through the keyboard and the mouse) clears floor by floor
 // and leaves through its exit into the results. The C library's generator
-// is seeded once the level is entered and again after each return to the
-// checkpoint (whose load, which seeds it from the clock in the game, takes
-// a fixed seed here), so the run is the same every time.
+// starts each game as in a new process (whatever an earlier game of the
+// process drew from it), is seeded again before the level's room is made,
+// as its play begins and after each return to the checkpoint (whose load,
+// which seeds it from the clock in the game, takes a fixed seed here), so
+// the run is the same every time.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -27,9 +29,12 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "engine/files/FileTestSupport.h"
 #include "engine/input/TxPCInputManager.h"
 #include "platform/CRand.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
+#include "runekiln/lib/instance/GMLInstanceCore.h"
+#include "runekiln/lib/instance/InstanceManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 #include "runekiln/lib/state/GameState.h"
 
@@ -191,6 +196,20 @@ protected:
     {
         return static_cast<int>(scripted::live(ObjectId::objEnemyParent).size() +
                                 scripted::live(ObjectId::objEnemyDowned).size());
+    }
+    // An instance of the room: what it is, where it stands, how it moves
+    // and the frame it shows.
+    struct Placed {
+        int32_t object;
+        double x, y, direction, speed, image;
+        bool operator==(const Placed&) const = default;
+    };
+    static std::vector<Placed> LevelNow()
+    {
+        std::vector<Placed> placed;
+        for (gml::GMLInstanceCore* c = gml::InstanceManager::Instance()->ByObject().Head(); c; c = c->nextByObject)
+            if (c->IsLive()) placed.push_back({c->objectIndex, c->x, c->y, c->direction, c->speed, c->imageIndex});
+        return placed;
     }
 
     // The results' count-up let run, Enter on them until they give way to
@@ -369,6 +388,34 @@ TEST_F(FirstActPlayThrough, ADeathThenRPlaysTheLevelAgainFromItsStart)
     EXPECT_EQ(Current(), kFirstLevelRoom) << "the level's own start, not the game's";
     EXPECT_EQ(EnemiesNow(), enemies) << "every enemy back at the level's start";
     EXPECT_EQ(script::global_number(GlobalSlot::kill_count), 0);
+}
+
+// The road to the level played twice in this process, each time from a
+// fresh start in a home of its own, after an earlier game left the
+// generator in another state: the level is entered the same. The menus and
+// the level's card draw from the generator before the test seeds it, and
+// what the card has drawn changes what the level's room draws as it is
+// made.
+TEST_F(FirstActPlayThrough, TheLevelIsEnteredTheSameWhateverAnEarlierGameLeftInTheGenerator)
+{
+    std::vector<std::vector<Placed>> entered;
+    for (uint32_t leftOver : {1u, 977u}) {
+        filetest::TempFolder home;
+        filetest::EnvOverride homeVariable("HOME", home.Path());
+        platform::CSrand(leftOver);
+        ASSERT_NO_FATAL_FAILURE(StartIntoTheMenu());
+        ASSERT_NO_FATAL_FAILURE(StartTheFirstLevel());
+        entered.push_back(LevelNow());
+        config_.Release();
+        Close();
+    }
+    ASSERT_FALSE(entered[0].empty());
+    ASSERT_EQ(entered[0].size(), entered[1].size()) << "instances in the level as it is entered";
+    for (size_t i = 0; i < entered[0].size(); ++i)
+        ASSERT_TRUE(entered[0][i] == entered[1][i])
+            << "instance " << i << ": object " << entered[0][i].object << " at " << entered[0][i].x << ", "
+            << entered[0][i].y << " against object " << entered[1][i].object << " at " << entered[1][i].x << ", "
+            << entered[1][i].y;
 }
 
 }  // namespace first_act_play_through_test
