@@ -49,16 +49,6 @@ def _frame_rect(pixels, width, height, left, top, right, bottom, fill, rim):
     _rect(pixels, width, height, left + 1, top + 1, right - 1, bottom - 1, fill)
 
 
-def _shade(colour, share):
-    """The colour darkened (share < 1) or lightened toward white (share > 1)."""
-    out = 0
-    for shift in (16, 8, 0):
-        c = (colour >> shift) & 0xFF
-        c = int(c * share) if share <= 1 else int(c + (255 - c) * (share - 1))
-        out |= max(0, min(255, c)) << shift
-    return out
-
-
 def lamp(width, height, frame, recipe):
     pixels = _canvas(width, height)
     cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
@@ -88,17 +78,17 @@ def lamp(width, height, frame, recipe):
                 _put(pixels, width, height, x, y, 0xA8ACB0)
             else:
                 lit = 0.78 + 0.2 * (-(dx + dy) / (2 * shade_r))
-                _put(pixels, width, height, x, y, _shade(0xD8DCE0, lit))
+                _put(pixels, width, height, x, y, patterns.shade(0xD8DCE0, lit))
     return bytes(pixels)
 
 
 def _carton(pixels, width, height, left, top, right, bottom, brown, open_=False):
-    dark = _shade(brown, 0.6)
+    dark = patterns.shade(brown, 0.6)
     _frame_rect(pixels, width, height, left, top, right, bottom, brown, dark)
     mid = (left + right) // 2
     if open_:
         # The flaps folded out and what the carton holds inside.
-        _rect(pixels, width, height, left + 2, top + 2, right - 2, bottom - 2, _shade(brown, 0.45))
+        _rect(pixels, width, height, left + 2, top + 2, right - 2, bottom - 2, patterns.shade(brown, 0.45))
         for n, x in enumerate(range(left + 3, right - 2, 3)):
             _rect(pixels, width, height, x, top + 3 + n % 2, x + 1, bottom - 4 + n % 2, 0xC8C4B8 if n % 2 else 0x6A7888)
         return
@@ -108,10 +98,10 @@ def _carton(pixels, width, height, left, top, right, bottom, brown, open_=False)
 
 
 def _crate(pixels, width, height, left, top, right, bottom, wood):
-    dark = _shade(wood, 0.5)
+    dark = patterns.shade(wood, 0.5)
     _frame_rect(pixels, width, height, left, top, right, bottom, wood, dark)
     for y in range(top + 3, bottom, 3):
-        _rect(pixels, width, height, left + 1, y, right - 1, y, _shade(wood, 0.72))
+        _rect(pixels, width, height, left + 1, y, right - 1, y, patterns.shade(wood, 0.72))
     for k in range(min(right - left, bottom - top) - 1):
         _put(pixels, width, height, left + 1 + k, top + 1 + k, dark)
     for x, y in ((left + 1, top + 1), (right - 1, top + 1), (left + 1, bottom - 1), (right - 1, bottom - 1)):
@@ -131,15 +121,15 @@ def boxes(width, height, frame, recipe):
     elif kind == 2:
         _carton(pixels, width, height, 1, 1, w - 1, h - 1, brown, open_=True)
     elif kind == 3:
-        _carton(pixels, width, height, 0, 4, w * 2 // 3, h, _shade(brown, 0.9))
+        _carton(pixels, width, height, 0, 4, w * 2 // 3, h, patterns.shade(brown, 0.9))
         _carton(pixels, width, height, w // 3, 0, w, h * 2 // 3, brown)
     else:
         _crate(pixels, width, height, 1, 1, w - 1, h - 1, wood)
         # The tarpaulin over most of it, tied down at the corners.
         tarp = recipe.get("tarp", 0x4A6A58)
-        _frame_rect(pixels, width, height, 2, 2, w - 3, h - 4, tarp, _shade(tarp, 0.6))
+        _frame_rect(pixels, width, height, 2, 2, w - 3, h - 4, tarp, patterns.shade(tarp, 0.6))
         for x in range(3, w - 3, 2):
-            _put(pixels, width, height, x, h // 2, _shade(tarp, 1.25))
+            _put(pixels, width, height, x, h // 2, patterns.shade(tarp, 1.25))
     return bytes(pixels)
 
 
@@ -152,7 +142,7 @@ def plank(width, height, frame, recipe):
     def put(along, across, colour):
         _put(pixels, width, height, along if long_x else across, across if long_x else along, colour)
 
-    dark, light = _shade(wood, 0.55), _shade(wood, 1.2)
+    dark, light = patterns.shade(wood, 0.55), patterns.shade(wood, 1.2)
     for a in range(length):
         for c in range(thick):
             edge = c in (0, thick - 1) or a in (0, length - 1)
@@ -161,10 +151,10 @@ def plank(width, height, frame, recipe):
     for line, c in enumerate(range(2, thick - 1, 2)):
         for a in range(2, length - 2):
             if (a + 3 * line) % 9 < 6:
-                put(a, c + (1 if (a // 7 + line) % 3 == 0 else 0), _shade(wood, 0.78))
+                put(a, c + (1 if (a // 7 + line) % 3 == 0 else 0), patterns.shade(wood, 0.78))
     knot = int(length * 0.62)
     put(knot, thick // 2, dark)
-    put(knot + 1, thick // 2, _shade(wood, 0.7))
+    put(knot + 1, thick // 2, patterns.shade(wood, 0.7))
     for c in range(1, thick - 1):
         put(1, c, light)
     for a in (2, length - 3):
@@ -217,17 +207,17 @@ def magazine(width, height, frame, recipe):
     last = min(frame, frames - 1) == frames - 1
     flipped = frame % 4 in (1, 2) and not last
     top, bottom = 1, height - 2
-    _frame_rect(pixels, width, height, 0, top, width - 1, bottom, steel, _shade(steel, 0.5))
+    _frame_rect(pixels, width, height, 0, top, width - 1, bottom, steel, patterns.shade(steel, 0.5))
     rounds = (1, 2) if flipped else (width - 3, width - 2)
     plate = width - 1 if flipped else 0
     _rect(pixels, width, height, rounds[0], top + 1, rounds[1], bottom - 1, 0xC89838)
-    _rect(pixels, width, height, plate, top, plate, bottom, _shade(steel, 1.4))
+    _rect(pixels, width, height, plate, top, plate, bottom, patterns.shade(steel, 1.4))
     middle = (top + bottom) // 2
     if last or frame % 4 == 2:
         for x in range(3, width - 3, 2):
-            _put(pixels, width, height, x, middle, _shade(steel, 0.6))
+            _put(pixels, width, height, x, middle, patterns.shade(steel, 0.6))
     else:
-        _rect(pixels, width, height, 3, top + 1, width - 4, top + 1, _shade(steel, 1.3))
+        _rect(pixels, width, height, 3, top + 1, width - 4, top + 1, patterns.shade(steel, 1.3))
     return bytes(pixels)
 
 

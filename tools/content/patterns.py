@@ -93,6 +93,17 @@ def _rgba(colour, alpha=255):
     return bytes(((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, alpha))
 
 
+def shade(colour, share):
+    """The colour 0xRRGGBB darkened (share < 1) or lightened toward white
+    (share > 1)."""
+    out = 0
+    for shift in (16, 8, 0):
+        c = (colour >> shift) & 0xFF
+        c = int(c * share) if share <= 1 else int(c + (255 - c) * (share - 1))
+        out |= max(0, min(255, c)) << shift
+    return out
+
+
 def _span(pixels, width, y, left, right, pixel):
     """Pixels left..right (inclusive, clipped) of row y set to the pixel."""
     left, right = max(left, 0), min(right, width - 1)

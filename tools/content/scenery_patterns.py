@@ -114,20 +114,10 @@ def _line(pixels, width, height, x0, y0, x1, y1, ink, thick=1):
             _put(pixels, width, height, int(round(x)), int(round(y + k - thick // 2)), ink)
 
 
-def _shade(colour, share):
-    """The colour darkened (share < 1) or lightened (share > 1)."""
-    out = 0
-    for shift in (16, 8, 0):
-        c = (colour >> shift) & 0xFF
-        c = int(c * share) if share <= 1 else int(c + (255 - c) * (share - 1))
-        out |= max(0, min(255, c)) << shift
-    return out
-
-
 def _pool(pixels, width, height, cx, cy, rx, ry, colour, stream):
     """An irregular pool of blood: overlapping blobs around the middle."""
     ink = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.7))
+    dark = patterns._rgba(patterns.shade(colour, 0.7))
     _ellipse(pixels, width, height, cx, cy, rx, ry, ink, dark, 0.8)
     for _ in range(5):
         a = stream.random() * 2 * math.pi
@@ -156,7 +146,7 @@ def body(width, height, frame, recipe):
     length = width * (0.86 - 0.4 * gather)
     left = cx - length / 2
     # Legs to the left, apart.
-    trousers = patterns._rgba(_shade(clothes, 0.6))
+    trousers = patterns._rgba(patterns.shade(clothes, 0.6))
     _line(pixels, width, height, left + length * 0.42, cy - height * 0.1, left, cy - height * 0.3, trousers, 2)
     _line(pixels, width, height, left + length * 0.42, cy + height * 0.1, left + 1, cy + height * 0.3, trousers, 2)
     # Arms flung out from the shoulders.
@@ -198,7 +188,7 @@ def jet(width, height, frame, recipe):
     reach = max(2, int(width * min(1.0, grown * 1.4)))
     thinning = max(0.0, grown - 0.7) / 0.3
     ink = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.7))
+    dark = patterns._rgba(patterns.shade(colour, 0.7))
     cy = (height - 1) / 2.0
     for x in range(reach):
         if stream.random() < thinning:
@@ -259,8 +249,8 @@ def pane(width, height, frame, recipe):
 def door(width, height, frame, recipe):
     wood = recipe.get("colour", 0xA8743A)
     leaf = patterns._rgba(wood)
-    grain = patterns._rgba(_shade(wood, 0.75))
-    rim = patterns._rgba(_shade(wood, 0.45))
+    grain = patterns._rgba(patterns.shade(wood, 0.75))
+    rim = patterns._rgba(patterns.shade(wood, 0.45))
     handle = patterns._rgba(recipe.get("handle", 0xE0C050))
     pixels = _canvas(width, height)
     along_x = width >= height
@@ -288,7 +278,7 @@ def door(width, height, frame, recipe):
 
 def _crate(pixels, width, height, colour):
     wood = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.55))
+    dark = patterns._rgba(patterns.shade(colour, 0.55))
     _rect(pixels, width, height, 0, 0, width - 1, height - 1, wood)
     for y in range(height):
         for x in range(width):
@@ -300,7 +290,7 @@ def _crate(pixels, width, height, colour):
 
 def _table(pixels, width, height, colour):
     top = patterns._rgba(colour)
-    rim = patterns._rgba(_shade(colour, 0.5))
+    rim = patterns._rgba(patterns.shade(colour, 0.5))
     _rect(pixels, width, height, 0, 0, width - 1, height - 1, rim)
     _rect(pixels, width, height, 1, 1, width - 2, height - 2, top)
     # What lies on it: a paper and a cup.
@@ -323,14 +313,14 @@ def _plant(pixels, width, height, colour):
 def _barrel(pixels, width, height, colour):
     cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
     ink = patterns._rgba(colour)
-    ring = patterns._rgba(_shade(colour, 0.5))
+    ring = patterns._rgba(patterns.shade(colour, 0.5))
     _ellipse(pixels, width, height, cx, cy, width / 2.0 - 0.5, height / 2.0 - 0.5, ink, ring, 0.8)
     patterns._ring(pixels, width, height, cx, cy, min(width, height) * 0.22, min(width, height) * 0.3, ring)
 
 
 def _sofa(pixels, width, height, colour):
     seat = patterns._rgba(colour)
-    frame = patterns._rgba(_shade(colour, 0.55))
+    frame = patterns._rgba(patterns.shade(colour, 0.55))
     _rect(pixels, width, height, 0, 0, width - 1, height - 1, frame)
     arm = max(1, width // 6)
     back = max(1, height // 3)
@@ -341,7 +331,7 @@ def _sofa(pixels, width, height, colour):
 def _bag(pixels, width, height, colour):
     cx = (width - 1) / 2.0
     cloth = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.55))
+    dark = patterns._rgba(patterns.shade(colour, 0.55))
     _ellipse(pixels, width, height, cx, height * 0.6, width * 0.45, height * 0.38, cloth, dark, 0.8)
     # The knot at the neck, tied with a cord.
     _ellipse(pixels, width, height, cx, height * 0.18, width * 0.16, height * 0.14, dark)
@@ -350,7 +340,7 @@ def _bag(pixels, width, height, colour):
 
 def _keys(pixels, width, height, colour):
     metal = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.5))
+    dark = patterns._rgba(patterns.shade(colour, 0.5))
     ring = min(width, height) * 0.28
     patterns._ring(pixels, width, height, width * 0.3, height * 0.35, ring * 0.6, ring, dark)
     for k, (dx, dy) in enumerate(((0.55, 0.55), (0.7, 0.3))):
@@ -362,7 +352,7 @@ def _keys(pixels, width, height, colour):
 
 def _ammo_box(pixels, width, height, colour):
     case = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.5))
+    dark = patterns._rgba(patterns.shade(colour, 0.5))
     _rect(pixels, width, height, 0, 0, width - 1, height - 1, dark)
     _rect(pixels, width, height, 1, 1, width - 2, height - 2, case)
     # Rounds lying in it, brass tips in a row.
@@ -374,14 +364,14 @@ def _ammo_box(pixels, width, height, colour):
 def _stand(pixels, width, height, colour):
     cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
     wood = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.5))
+    dark = patterns._rgba(patterns.shade(colour, 0.5))
     _ellipse(pixels, width, height, cx, cy, width * 0.45, height * 0.45, wood, dark, 0.75)
     _ellipse(pixels, width, height, cx, cy, width * 0.12, height * 0.12, dark)
 
 
 def _phone(pixels, width, height, colour):
     body = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.5))
+    dark = patterns._rgba(patterns.shade(colour, 0.5))
     _rect(pixels, width, height, width * 0.1, height * 0.3, width * 0.9, height * 0.9, body)
     # The receiver across the top and the dial.
     _rect(pixels, width, height, 0, height * 0.1, width - 1, height * 0.3, dark)
@@ -467,7 +457,7 @@ def card(width, height, frame, recipe):
     ground = recipe.get("colour", 0x203050)
     ink = patterns._rgba(recipe.get("ink", 0xF0D060))
     pixels = bytearray(patterns._rgba(ground) * (width * height))
-    rim = patterns._rgba(_shade(ground, 1.6))
+    rim = patterns._rgba(patterns.shade(ground, 1.6))
     for y in range(height):
         for x in range(width):
             if min(x, y, width - 1 - x, height - 1 - y) in (0, 2):
@@ -512,7 +502,7 @@ def portrait(width, height, frame, recipe):
         _ellipse(pixels, width, height, cx - head_r * 0.75, head_y - head_r * 1.05, head_r * 0.3, head_r * 0.4, mask)
         _ellipse(pixels, width, height, cx + head_r * 0.75, head_y - head_r * 1.05, head_r * 0.3, head_r * 0.4, mask)
         _ellipse(pixels, width, height, cx, head_y + head_r * 0.45, head_r * 0.45, head_r * 0.3,
-                 patterns._rgba(_shade(colour, 0.6)))
+                 patterns._rgba(patterns.shade(colour, 0.6)))
     else:
         for y in range(int(head_y - head_r * 1.2), int(head_y - head_r * 0.35)):
             dy = abs(y - head_y)
@@ -605,7 +595,7 @@ def moon(width, height, frame, recipe):
 
 def link(width, height, frame, recipe):
     steel = recipe.get("colour", 0xA0A4AC)
-    ink, dark = patterns._rgba(steel), patterns._rgba(_shade(steel, 0.6))
+    ink, dark = patterns._rgba(steel), patterns._rgba(patterns.shade(steel, 0.6))
     pixels = _canvas(width, height)
     cy = (height - 1) / 2
     _ellipse(pixels, width, height, (width - 1) / 2, cy, width / 2 - 1, height / 2 - 1, ink, dark, 0.5)
@@ -626,20 +616,20 @@ def fan(width, height, frame, recipe):
     metal = recipe.get("colour", 0x9098A0)
     pixels = _canvas(width, height)
     cx, cy, r = (width - 1) / 2, (height - 1) / 2, min(width, height) / 2 - 1
-    _ellipse(pixels, width, height, cx, cy, r, r, patterns._rgba(_shade(metal, 0.35)), patterns._rgba(_shade(metal, 0.2)), 0.85)
+    _ellipse(pixels, width, height, cx, cy, r, r, patterns._rgba(patterns.shade(metal, 0.35)), patterns._rgba(patterns.shade(metal, 0.2)), 0.85)
     turn = 2 * math.pi * frame / _frames_of(recipe) / 3
     for blade in range(3):
         a = turn + blade * 2 * math.pi / 3
         _line(pixels, width, height, cx, cy, cx + math.cos(a) * (r - 1), cy + math.sin(a) * (r - 1),
               patterns._rgba(metal), max(1, int(r // 3)))
-    _ellipse(pixels, width, height, cx, cy, max(1, r / 4), max(1, r / 4), patterns._rgba(_shade(metal, 1.4)))
+    _ellipse(pixels, width, height, cx, cy, max(1, r / 4), max(1, r / 4), patterns._rgba(patterns.shade(metal, 1.4)))
     return bytes(pixels)
 
 
 def critter(width, height, frame, recipe):
     """A small creature from above, facing right: body, head, a tail, legs (or wings) moved per frame."""
     fur = recipe.get("colour", 0x506070)
-    ink, dark = patterns._rgba(fur), patterns._rgba(_shade(fur, 0.55))
+    ink, dark = patterns._rgba(fur), patterns._rgba(patterns.shade(fur, 0.55))
     pixels = _canvas(width, height)
     cx, cy = (width - 1) / 2, (height - 1) / 2
     wings = recipe.get("wings", False)
@@ -665,7 +655,7 @@ def slide_door(width, height, frame, recipe):
     pixels = _canvas(width, height)
     frames = _frames_of(recipe)
     opened = frame / max(1, frames - 1)
-    rim = patterns._rgba(_shade(wood, 0.45))
+    rim = patterns._rgba(patterns.shade(wood, 0.45))
     _rect(pixels, width, height, 0, 0, width - 1, 1, rim)
     _rect(pixels, width, height, 0, height - 2, width - 1, height - 1, rim)
     leaf = int((width - 2) * (1 - opened))
@@ -705,11 +695,11 @@ def _dot(pixels, width, height, x, y, ink):
 def _device_screen(pixels, width, height, left, top, right, bottom, frame, frames, state, glow=0x40C0FF):
     """A screen: lit with a moving band of its picture, or cracked and dark."""
     if state == "intact":
-        _rect(pixels, width, height, left, top, right, bottom, patterns._rgba(_shade(glow, 0.45)))
+        _rect(pixels, width, height, left, top, right, bottom, patterns._rgba(patterns.shade(glow, 0.45)))
         band = top + (bottom - top) * ((frame % frames) + 0.5) / frames
         _rect(pixels, width, height, left, band - 1, right, band, patterns._rgba(glow))
         for y in range(int(top) + 1, int(bottom), 2):
-            _line(pixels, width, height, left + 1, y, left + (right - left) * 0.6, y, patterns._rgba(_shade(glow, 0.75)))
+            _line(pixels, width, height, left + 1, y, left + (right - left) * 0.6, y, patterns._rgba(patterns.shade(glow, 0.75)))
     else:
         _rect(pixels, width, height, left, top, right, bottom, patterns._rgba(0x101418))
         crack = patterns._rgba(0x98A0B0)
@@ -722,8 +712,8 @@ def _device_screen(pixels, width, height, left, top, right, bottom, frame, frame
 
 
 def _device_case(pixels, width, height, colour, state):
-    case = colour if state == "intact" else _shade(colour, 0.55)
-    _rect(pixels, width, height, 0, 0, width - 1, height - 1, patterns._rgba(_shade(case, 0.5)))
+    case = colour if state == "intact" else patterns.shade(colour, 0.55)
+    _rect(pixels, width, height, 0, 0, width - 1, height - 1, patterns._rgba(patterns.shade(case, 0.5)))
     _rect(pixels, width, height, 1, 1, width - 2, height - 2, patterns._rgba(case))
 
 
@@ -737,8 +727,8 @@ def _scorch(pixels, width, height, state):
 
 
 def _monitor(pixels, width, height, colour, frame, frames, state):
-    _rect(pixels, width, height, width * 0.35, height * 0.78, width * 0.65, height - 1, patterns._rgba(_shade(colour, 0.5)))
-    _rect(pixels, width, height, 0, 0, width - 1, height * 0.78, patterns._rgba(_shade(colour, 0.6)))
+    _rect(pixels, width, height, width * 0.35, height * 0.78, width * 0.65, height - 1, patterns._rgba(patterns.shade(colour, 0.5)))
+    _rect(pixels, width, height, 0, 0, width - 1, height * 0.78, patterns._rgba(patterns.shade(colour, 0.6)))
     _device_screen(pixels, width, height, 2, 2, width - 3, height * 0.78 - 2, frame, frames, state)
 
 
@@ -771,7 +761,7 @@ def _vending(pixels, width, height, colour, frame, frames, state):
 def _terminal(pixels, width, height, colour, frame, frames, state):
     _device_case(pixels, width, height, colour, state)
     _device_screen(pixels, width, height, 2, 2, width - 3, height * 0.55, frame, frames, state, 0x60FF80)
-    keys = patterns._rgba(_shade(colour, 1.5) if state == "intact" else 0x303030)
+    keys = patterns._rgba(patterns.shade(colour, 1.5) if state == "intact" else 0x303030)
     for y in range(int(height * 0.62), height - 2, 2):
         for x in range(2, width - 2, 2):
             _dot(pixels, width, height, x, y, keys)
@@ -781,7 +771,7 @@ def _terminal(pixels, width, height, colour, frame, frames, state):
 def _server(pixels, width, height, colour, frame, frames, state):
     _device_case(pixels, width, height, colour, state)
     for y in range(2, height - 2, 3):
-        _line(pixels, width, height, 2, y, width - 3, y, patterns._rgba(_shade(colour, 0.4)))
+        _line(pixels, width, height, 2, y, width - 3, y, patterns._rgba(patterns.shade(colour, 0.4)))
         on = state == "intact" and (y + frame) % 2 == 0
         _dot(pixels, width, height, width - 4, y + 1, patterns._rgba(0x40FF40 if on else 0x503020))
         _dot(pixels, width, height, width - 6, y + 1, patterns._rgba(0xFFA020 if state == "intact" and frame % 3 == y % 3 else 0x402010))
@@ -796,7 +786,7 @@ def _console(pixels, width, height, colour, frame, frames, state):
         by = 3 + (k // 3) * (height * 0.35)
         lit = state == "intact" and (k + frame) % 3 != 0
         _ellipse(pixels, width, height, bx + 1, by + 1, 1.2, 1.2,
-                 patterns._rgba(buttons[k % 4] if lit else _shade(buttons[k % 4], 0.3)))
+                 patterns._rgba(buttons[k % 4] if lit else patterns.shade(buttons[k % 4], 0.3)))
     lever = height * 0.75
     _line(pixels, width, height, width * 0.2, lever, width * 0.8, lever, patterns._rgba(0x202020), 2)
     _rect(pixels, width, height, width * (0.3 + 0.1 * (frame % 3)), lever - 2, width * (0.3 + 0.1 * (frame % 3)) + 2,
@@ -854,7 +844,7 @@ def _barrier(pixels, width, height, colour, frame, frames, state):
     along_x = width >= height
     length = width if along_x else height
     wood = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.5))
+    dark = patterns._rgba(patterns.shade(colour, 0.5))
     _rect(pixels, width, height, 0, 0, width - 1, height - 1, dark)
     _rect(pixels, width, height, 1, 1, width - 2, height - 2, wood)
     for k in range(8, length - 1, 8):
@@ -871,7 +861,7 @@ def _tank(pixels, width, height, colour, frame, frames, state):
     cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
     sway = 0.6 * math.sin(2 * math.pi * frame / frames)
     _ellipse(pixels, width, height, cx + sway, cy, width / 2.0 - 2, height / 2.0 - 2, patterns._rgba(colour),
-             patterns._rgba(_shade(colour, 1.4)), 0.7)
+             patterns._rgba(patterns.shade(colour, 1.4)), 0.7)
     _ellipse(pixels, width, height, cx - width * 0.15 + sway, cy - height * 0.15, 1.5, 1.5, patterns._rgba(0xE8F8FF))
 
 
@@ -910,12 +900,12 @@ def _shard(pixels, width, height, colour, frame, frames, state):
     a = frame * math.pi / max(1, frames)
     ex, ey = math.cos(a) * width * 0.45, math.sin(a) * height * 0.45
     _line(pixels, width, height, cx - ex, cy - ey, cx + ex, cy + ey, patterns._rgba(colour), 2)
-    _dot(pixels, width, height, cx + ex, cy + ey, patterns._rgba(_shade(colour, 1.5)))
+    _dot(pixels, width, height, cx + ex, cy + ey, patterns._rgba(patterns.shade(colour, 1.5)))
 
 
 def _quarter(pixels, width, height, colour, frame, frames, state):
     case = patterns._rgba(colour)
-    edge = patterns._rgba(_shade(colour, 0.5))
+    edge = patterns._rgba(patterns.shade(colour, 0.5))
     w, h = width - 1, height - 1
     left = frame in (1, 2)
     top = frame in (0, 2)
@@ -935,7 +925,7 @@ def _knockable(kind):
     def draw(pixels, width, height, colour, frame, frames, state):
         cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
         ink = patterns._rgba(colour)
-        dark = patterns._rgba(_shade(colour, 0.5))
+        dark = patterns._rgba(patterns.shade(colour, 0.5))
         down = frame >= 1
         holes = 0 if frame < 2 else (2 if frame == 2 else 5)
         if kind == "chair":
@@ -981,7 +971,7 @@ def _knockable(kind):
 def _bucket(pixels, width, height, colour, frame, frames, state):
     cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
     ink = patterns._rgba(colour)
-    dark = patterns._rgba(_shade(colour, 0.5))
+    dark = patterns._rgba(patterns.shade(colour, 0.5))
     if frame == 0:
         _ellipse(pixels, width, height, cx, cy, width * 0.4, height * 0.4, ink, dark, 0.75)
         _ellipse(pixels, width, height, cx, cy, width * 0.28, height * 0.28, patterns._rgba(0x6A4020))

@@ -1131,6 +1131,15 @@ void WriteRoadLevel(const fs::path& folder, const std::string& name = "ROAD", co
                walls);
 }
 
+// The editor started on prepared content whose level folder holds the road
+// level.
+void StartOnTheRoadLevel(EditorSession& editor)
+{
+    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
+    WriteRoadLevel(editor.content.Path());
+    ASSERT_NO_FATAL_FAILURE(editor.Start());
+}
+
 // The room the last "entered room" line names, and the instances it held.
 std::pair<int, int> LastRoomEntered(ProgramRun& game)
 {
@@ -1175,9 +1184,7 @@ TEST_F(Program, TheEditorPlaysItsLevelThroughTheTitleCardInAPlayRoom)
     REQUIRE_TEST_DISPLAY();
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
     EditorSession editor;
-    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
-    WriteRoadLevel(editor.content.Path());
-    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheRoadLevel(editor));
     ProgramRun& game = *editor.game;
     ASSERT_NO_FATAL_FAILURE(LoadAndPlayTheLevel(game, editor.display));
     const auto [room, instances] = LastRoomEntered(game);
@@ -1309,9 +1316,7 @@ TEST_F(Program, TheTestPlaysPauseMenuReturnsToTheEditorWithTheLevelPlayed)
     REQUIRE_TEST_DISPLAY();
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
     EditorSession editor;
-    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
-    WriteRoadLevel(editor.content.Path());
-    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheRoadLevel(editor));
     ProgramRun& game = *editor.game;
     const std::string& display = editor.display;
     const std::vector<uint8_t> walls = ReadAll(editor.content.Path() / "ROAD_0.wll");
@@ -1345,9 +1350,7 @@ TEST_F(Program, TheNextTestPlayStartsAfreshWithTheLevelLoadedBetween)
     REQUIRE_TEST_DISPLAY();
     if (access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "xdotool is not available";
     EditorSession editor;
-    ASSERT_NO_FATAL_FAILURE(PrepareContent(editor.content.Path()));
-    WriteRoadLevel(editor.content.Path());
-    ASSERT_NO_FATAL_FAILURE(editor.Start());
+    ASSERT_NO_FATAL_FAILURE(StartOnTheRoadLevel(editor));
     ProgramRun& game = *editor.game;
     const std::string& display = editor.display;
 

@@ -28,23 +28,13 @@
 #include "platform/DurableFile.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
 #include "tests/support/EditorRoom.h"
+#include "tests/support/KillAtReplaceStep.h"
 
 namespace {
 
 using namespace leveltest;
 using platform::ReplaceStep;
 using qwv2::catalogue::GlobalSlot;
-
-// The file (the end of its path) and the step at which the child is killed.
-const char* g_killFile = nullptr;
-ReplaceStep g_killStep = ReplaceStep::kTemporaryOpened;
-
-void KillAtStep(const char* path, ReplaceStep step)
-{
-    const size_t length = std::strlen(path), wanted = std::strlen(g_killFile);
-    if (step == g_killStep && length >= wanted && std::strcmp(path + length - wanted, g_killFile) == 0)
-        std::raise(SIGKILL);
-}
 
 struct Kill {
     const char* file;
@@ -154,11 +144,7 @@ protected:
         pid_t child = fork();
         if (child == 0) {
             BuildVersion(version);
-            if (kill) {
-                g_killFile = kill->file;
-                g_killStep = kill->step;
-                platform::SetReplaceStepHook(&KillAtStep);
-            }
+            if (kill) killtest::KillAt(kill->file, kill->step);
             level_save(editor_, "LEVEL");
             _exit(0);
         }

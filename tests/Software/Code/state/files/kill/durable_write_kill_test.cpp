@@ -29,21 +29,11 @@
 #include "platform/steam/SteamLocalStats.h"
 #include "runekiln/lib/graphics/WindowBuiltins.h"
 #include "runekiln/lib/value/GMLValue.h"
+#include "tests/support/KillAtReplaceStep.h"
 
 namespace {
 
 using platform::ReplaceStep;
-
-// The step and the file (the end of its path) at which the child is killed.
-const char* g_killFile = nullptr;
-ReplaceStep g_killStep = ReplaceStep::kTemporaryOpened;
-
-void KillAtStep(const char* path, ReplaceStep step)
-{
-    const size_t length = std::strlen(path), wanted = std::strlen(g_killFile);
-    if (step == g_killStep && length >= wanted && std::strcmp(path + length - wanted, g_killFile) == 0)
-        std::raise(SIGKILL);
-}
 
 void SetRoots()
 {
@@ -133,11 +123,7 @@ int RunChild(const Writer& writer, int version, std::optional<ReplaceStep> kill)
 {
     pid_t child = fork();
     if (child == 0) {
-        if (kill) {
-            g_killFile = writer.file + std::strlen("My Games/");
-            g_killStep = *kill;
-            platform::SetReplaceStepHook(&KillAtStep);
-        }
+        if (kill) killtest::KillAt(writer.file + std::strlen("My Games/"), *kill);
         _exit(writer.write(version) ? 0 : 3);
     }
     int status = -1;
