@@ -166,4 +166,32 @@ TEST_F(DemoTestPlayEnemies, NoEnemyBesideTheCarKillsThePlayerBeforeHeHasControl)
     EXPECT_NE(PlayerInControl(120), nullptr) << "R restarts the play";
 }
 
+// The hidden stand-in that holds the player's place until he has control
+// is no death: from the mask choice until the player who walks out of the
+// car has control the restart prompt stays down, and R, pressed all the
+// while, restarts nothing.
+TEST_F(DemoTestPlayEnemies, TheRestartPromptStaysDownWhileThePlayerComesOutOfTheCar)
+{
+    gml::GMLInstance* editor = StartTheLevel();
+    ASSERT_NE(editor, nullptr);
+    constexpr double kGang = 1, kMeleePatrol = 3;
+    PlaceAnEnemy(editor, kGang, kMeleePatrol, kEnemyX, kEnemyY);
+    ASSERT_TRUE(PlayTheLevel(editor));
+    const int32_t playRoom = Current();
+    ASSERT_TRUE(ChooseTheMask());
+    gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+    ASSERT_NE(controller, nullptr);
+    for (int i = 0; i < 300 && InControl() == nullptr; ++i) {
+        ASSERT_FALSE(script::exists(ObjectId::objCharacterSelect));
+        Input()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
+        Tick();
+        ASSERT_NE(script::get(controller, VariableId::restart_ready), 1) << "PRESS R at step " << i;
+        Input()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
+        Tick();
+        ASSERT_NE(script::get(controller, VariableId::restart_ready), 1) << "PRESS R at step " << i;
+    }
+    EXPECT_NE(InControl(), nullptr) << "the player came out of the car";
+    EXPECT_EQ(Current(), playRoom) << "still the play";
+}
+
 }  // namespace demo_test_play_enemies_test
