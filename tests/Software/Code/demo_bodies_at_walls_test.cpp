@@ -4,16 +4,21 @@
 // the overlaid and variant ones, an enemy's corpse in a light and in a
 // far-sliding death sprite, a tumbling cut piece) thrown hard at the demo
 // level's wall stops where it meets it and lies on its own side; a body that
-// slides on open floor runs out of speed by its friction alone; and an
+// slides on open floor runs out of speed by its friction alone; the body
+// every playable character leaves when an enemy's bullet or touch kills it
+// is seen and stops at the wall too; and an
 // enemy's corpse is no weapon: it is none of the weapons lying about, which
 // would bounce it off the walls and let it hurt the enemies it slides into.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "Software/Code/DemoLevel.h"
 #include "Software/Code/base/InstanceWrites.h"
+#include "Software/Code/characters/enemy_scripts/TouchDeathBodies.h"
 #include "Software/Code/kit/paths/SightLines.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -117,6 +122,31 @@ TEST_F(DemoBodiesAtWalls, OnOpenFloorABodySlidesUntilItsFrictionStopsIt)
         EXPECT_EQ(script::get(thrown, Builtin::speed), 0);
         EXPECT_NEAR(X(thrown), kStartX + kSpeed * kSpeed / (2 * kFriction), kSpeed) << "the whole slide";
         EXPECT_EQ(Y(thrown), kFloorY);
+        gml::instance_destroy(thrown);
+        gml::InstanceManager::Instance()->FlushDestroyQueue();
+    }
+}
+
+// The bodies a bullet leaves of the playable characters, light and heavy,
+// and of the kill-count and loadout characters' later and armed forms.
+constexpr double kShotBodies[] = {1598, 2102, 2101, 2425, 2424, 3617, 3616, 3712, 3710, 2382, 2381, 1799, 1798, 295,
+                                  349,  331,  330,  1822, 1744, 1745, 1160, 1168, 1256, 1255, 1426, 2563, 2562, 2590};
+
+TEST_F(DemoBodiesAtWalls, EveryPlayableCharactersBodyIsSeenAndStopsAtTheWall)
+{
+    std::vector<double> sprites(std::begin(kShotBodies), std::end(kShotBodies));
+    for (const qwv2::deaths::TouchDeathRow& row : qwv2::deaths::touch_death_rows())
+        for (double sprite : row.body)
+            if (sprite != qwv2::deaths::kOwnSprite) sprites.push_back(sprite);
+    for (double sprite : sprites) {
+        SCOPED_TRACE("death sprite " + std::to_string(static_cast<int>(sprite)));
+        gml::GMLInstance* thrown =
+            Throw({ObjectId::objDeadBody, sprite, "a playable character's body"}, kStartY, kDown);
+        ASSERT_NE(thrown, nullptr);
+        EXPECT_GT(script::get(thrown, Builtin::sprite_width), 0) << "it has a picture and a mask";
+        Tick(kSteps);
+        EXPECT_EQ(script::get(thrown, Builtin::speed), 0) << "it came to rest";
+        EXPECT_LT(Y(thrown), kWallBottom) << "it stopped at the wall, not in the corridor beyond";
         gml::instance_destroy(thrown);
         gml::InstanceManager::Instance()->FlushDestroyQueue();
     }

@@ -282,8 +282,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // 70, 3219, 3224, 3226, 2292, 3575, 3576); and the blast stop target's
     // drum (602); and the controls screen's look preview, lock-on mark and
     // interact prop (3804, 72, 1684); and the editor palette's weapons and
-    // swing that had no picture (1161, 1570, 2679, 2680, 1572).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1467);
+    // swing that had no picture (1161, 1570, 2679, 2680, 1572); and the 51
+    // bodies the playable characters leave when a bullet or a touch kills
+    // them that had no size (294, 295, 328-331, ... 3932).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1518);
+    ASSERT_NE(manager.GetMaskSet(328), nullptr) << "the crew's body a touch leaves";
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
