@@ -65,18 +65,14 @@ inline void take_away_enemies(gml::GMLInstance* kept = nullptr)
     gml::InstanceManager::Instance()->FlushDestroyQueue();
 }
 
-// The pickup that was not among those lying before, the corpses (which
-// share the pickups' parent) left out: the weapon an enemy dropped.
+// The pickup that was not among those lying before: the weapon an enemy
+// dropped.
 inline gml::GMLInstance* new_pickup(const std::vector<gml::GMLInstance*>& before)
 {
     using qwv2::catalogue::ObjectId;
-    std::vector<gml::GMLInstance*> corpses;
-    gml::script::with_object(ObjectId::objEnemyCorpse, [&corpses](gml::GMLInstance* i) { corpses.push_back(i); });
     gml::GMLInstance* found = nullptr;
     gml::script::with_object(ObjectId::objWeaponParent, [&](gml::GMLInstance* i) {
-        if (found == nullptr && std::find(before.begin(), before.end(), i) == before.end() &&
-            std::find(corpses.begin(), corpses.end(), i) == corpses.end())
-            found = i;
+        if (found == nullptr && std::find(before.begin(), before.end(), i) == before.end()) found = i;
     });
     return found;
 }

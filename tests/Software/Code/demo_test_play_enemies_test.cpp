@@ -1,8 +1,7 @@
 // The enemies of a test-played level fight as a level's do: every kind of
 // the editor's palette, placed inside a walled room, is there after the
 // start, stays inside the walls, and falls to the player's shots with its
-// points; the kinds whose weapons carry rounds in the content kill a player
-// who comes within their reach.
+// points, and kills a player who comes within its reach.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,13 +53,24 @@ protected:
         const std::vector<gml::GMLInstance*> enemies = Instances(ObjectId::objEnemyParent);
         return enemies.size() == 1 ? enemies[0] : nullptr;
     }
+    // Where the editor's room point lies in the play room (shifted by the
+    // export's edges, as the loader places the level).
+    static double PlayX(double x) { return x - script::global_number(GlobalSlot::testplay_left) + 32; }
+    static double PlayY(double y) { return y - script::global_number(GlobalSlot::testplay_top) + 32; }
     // Inside the walls of the play room: within the room tool's pieces.
     static bool InsideTheWalls(gml::GMLInstance* enemy)
     {
-        const double left = script::global_number(GlobalSlot::testplay_left) - 32;
-        const double top = script::global_number(GlobalSlot::testplay_top) - 32;
-        return X(enemy) > kRoomLeft - left && X(enemy) < kRoomRight - left && Y(enemy) > kRoomTop - top &&
-               Y(enemy) < kRoomBottom - top;
+        return X(enemy) > PlayX(kRoomLeft) && X(enemy) < PlayX(kRoomRight) && Y(enemy) > PlayY(kRoomTop) &&
+               Y(enemy) < PlayY(kRoomBottom);
+    }
+    // The enemy in the middle of the walled room, clear of every wall that
+    // would take its shots, and the player 40 pixels ahead of it along its
+    // direction.
+    static void PutInFrontOf(gml::GMLInstance* enemy, gml::GMLInstance* player)
+    {
+        Place(enemy, PlayX((kRoomLeft + kRoomRight) / 2), PlayY((kRoomTop + kRoomBottom) / 2));
+        const double facing = script::get(enemy, Builtin::direction) * M_PI / 180;
+        Place(player, X(enemy) + 40 * std::cos(facing), Y(enemy) - 40 * std::sin(facing));
     }
 };
 
@@ -100,23 +110,29 @@ TEST_F(DemoTestPlayEnemies, EveryKindOfThePaletteIsThereAfterTheStartAndFallsToT
     }
 }
 
-// The kinds of one faction, each with the weapon its palette cell starts
-// with (the static gunner's gun carries no rounds in the content): the
-// player put in front of the enemy dies within a few seconds.
+// Every kind of every faction's row (a kind two rows share is played
+// once), each with the weapon its palette cell starts with, the static
+// gunners among them: the player put in front of the enemy dies within a
+// few seconds.
 TEST_F(DemoTestPlayEnemies, TheArmedKindsKillAPlayerInTheirReach)
 {
     ASSERT_NE(StartTheLevel(), nullptr);
-    constexpr double kGang = 1;
-    for (int kind = 1; kind < qwv2::editor::kEnemyKinds; ++kind) {
-        SCOPED_TRACE("kind " + std::to_string(kind));
-        gml::GMLInstance* enemy = PlayWithTheEnemy(kGang, kind);
-        ASSERT_NE(enemy, nullptr);
-        gml::GMLInstance* player = InControl();
-        const double facing = script::get(enemy, Builtin::direction) * M_PI / 180;
-        Place(player, X(enemy) + 40 * std::cos(facing), Y(enemy) - 40 * std::sin(facing));
-        const double id = player->id;
-        EXPECT_TRUE(TickUntil([id] { return !script::exists(id); }, 300)) << "the player lives on";
-        EXPECT_EQ(InControl(), nullptr);
+    const auto factions = qwv2::editor::enemy_palette();
+    std::set<int> played;
+    for (size_t f = 0; f < factions.size(); ++f) {
+        for (int kind = 0; kind < qwv2::editor::kEnemyKinds; ++kind) {
+            const int object = factions[f].kinds[kind].object;
+            if (!played.insert(object).second) continue;
+            SCOPED_TRACE(std::string(factions[f].name) + " kind " + std::to_string(kind) + ", object " +
+                         std::to_string(object));
+            gml::GMLInstance* enemy = PlayWithTheEnemy(static_cast<double>(f), kind);
+            ASSERT_NE(enemy, nullptr);
+            gml::GMLInstance* player = InControl();
+            PutInFrontOf(enemy, player);
+            const double id = player->id;
+            EXPECT_TRUE(TickUntil([id] { return !script::exists(id); }, 300)) << "the player lives on";
+            EXPECT_EQ(InControl(), nullptr);
+        }
     }
 }
 
@@ -164,6 +180,34 @@ TEST_F(DemoTestPlayEnemies, NoEnemyBesideTheCarKillsThePlayerBeforeHeHasControl)
         << "no PRESS R after the dog's kill";
     Tap(SDL_SCANCODE_R);
     EXPECT_NE(PlayerInControl(120), nullptr) << "R restarts the play";
+}
+
+// The hidden stand-in that holds the player's place until he has control
+// is no death: from the mask choice until the player who walks out of the
+// car has control the restart prompt stays down, and R, pressed all the
+// while, restarts nothing.
+TEST_F(DemoTestPlayEnemies, TheRestartPromptStaysDownWhileThePlayerComesOutOfTheCar)
+{
+    gml::GMLInstance* editor = StartTheLevel();
+    ASSERT_NE(editor, nullptr);
+    constexpr double kGang = 1, kMeleePatrol = 3;
+    PlaceAnEnemy(editor, kGang, kMeleePatrol, kEnemyX, kEnemyY);
+    ASSERT_TRUE(PlayTheLevel(editor));
+    const int32_t playRoom = Current();
+    ASSERT_TRUE(ChooseTheMask());
+    gml::GMLInstance* controller = script::first_instance(ObjectId::objGameController);
+    ASSERT_NE(controller, nullptr);
+    for (int i = 0; i < 300 && InControl() == nullptr; ++i) {
+        ASSERT_FALSE(script::exists(ObjectId::objCharacterSelect));
+        Input()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
+        Tick();
+        ASSERT_NE(script::get(controller, VariableId::restart_ready), 1) << "PRESS R at step " << i;
+        Input()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
+        Tick();
+        ASSERT_NE(script::get(controller, VariableId::restart_ready), 1) << "PRESS R at step " << i;
+    }
+    EXPECT_NE(InControl(), nullptr) << "the player came out of the car";
+    EXPECT_EQ(Current(), playRoom) << "still the play";
 }
 
 }  // namespace demo_test_play_enemies_test

@@ -61,18 +61,21 @@ TEST_F(DemoTestPlayRoom, TheEnemyPlacedNearThePlayerStandsBesideItInThePlayRoom)
     ASSERT_GT(enemyObject, 0);
 
     ASSERT_TRUE(PlayTheLevel(editor)) << "the level title card goes on to the play room";
-    for (int i = 0; i < 30; ++i) Tick();
-
-    const double left = script::global_number(GlobalSlot::testplay_left);
-    const double top = script::global_number(GlobalSlot::testplay_top);
     gml::GMLInstance* enemy = nullptr;
     for (gml::GMLInstance* e : Instances(ObjectId::objEnemyParent))
         if (script::get(e, Builtin::object_index) == enemyObject) enemy = e;
     ASSERT_NE(enemy, nullptr) << "the placed enemy is in the play room";
+    // Its marker's figure as the play begins (a gunner that sees the player
+    // takes its aiming pose soon after).
+    EXPECT_EQ(script::get(enemy, Builtin::sprite_index), enemySprite);
+    for (int i = 0; i < 30; ++i) Tick();
+
+    const double left = script::global_number(GlobalSlot::testplay_left);
+    const double top = script::global_number(GlobalSlot::testplay_top);
+    ASSERT_TRUE(script::exists(enemy->id));
     EXPECT_NEAR(X(enemy), 288 - left + 32, 2);
     EXPECT_NEAR(Y(enemy), 224 - top + 32, 2);
     EXPECT_EQ(script::get(enemy, Builtin::visible), 1);
-    EXPECT_EQ(script::get(enemy, Builtin::sprite_index), enemySprite);
 
     gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
     ASSERT_NE(player, nullptr);

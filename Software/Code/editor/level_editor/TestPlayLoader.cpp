@@ -81,7 +81,8 @@ void testplay_loader_begin_step(GMLInstance* self, GMLInstance*)
     }
     if (body != nullptr) return;
     // Beside the player's place: the car's stand-in or the character that
-    // walks out of the car.
+    // walks out of the car. Like the cars' own stand-ins it is no death
+    // (its variable 108 at 0): the restart prompt stays down for it.
     GMLInstance* anchor = first_instance(ObjectId::objPlayerParent);
-    set(self, VariableId::proxy_body, qwv2::cars::car_substitute_body(anchor != nullptr ? anchor : self, false));
+    set(self, VariableId::proxy_body, qwv2::cars::car_substitute_body(anchor != nullptr ? anchor : self, true));
 }

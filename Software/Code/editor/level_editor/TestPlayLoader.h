@@ -9,7 +9,9 @@
 // room, as behind the car's own stand-in, so no enemy placed near the car
 // kills him before he can move. The car clears every body when its door
 // opens; the loader lays its stand-in again at the start of each step until
-// the player has control, then takes it away for good.
+// the player has control, then takes it away for good. Like the car's, the
+// stand-in is no death for the restart prompt, which stays down while the
+// player walks out of the car.
 #pragma once
 
 namespace gml {

@@ -31,6 +31,10 @@ constexpr double kDemoWallLeft = 264, kDemoWallTop = 0, kDemoWallBottom = 96;
 // turned to lie across the doorway (32 wide from its hinge at x 640).
 constexpr double kDemoAmbushDoorAngle = 90;
 
+// The demo content's mafioso with a gun (sprDemoMafioso), a sprite the
+// catalogue does not name.
+constexpr double kDemoMafiosoSprite = 580;
+
 // The glint area of the spark room 38, right of and below its corner.
 constexpr double kDemoGlintAreaWidth = 96, kDemoGlintAreaHeight = 48;
 
@@ -110,6 +114,14 @@ void icc_39_139024(GMLInstance* self, GMLInstance*)
 // (the proximity partner of room 252 starts at part 1).
 void icc_251_151901(GMLInstance* self, GMLInstance*) { set_variable(self, VariableId::part_count, 3); }
 void icc_252_152901(GMLInstance* self, GMLInstance*) { set_variable(self, VariableId::part_count, 3); }
+
+// The gunners that carry empty guns (their objects' own guns are loaded):
+// the ambush room's one enemy and the demo level's two gunners nearest the
+// start. The code runs before their create, which keeps a sprite that is
+// not its gun choice and takes the rounds from it: the gang's unarmed
+// gunner has none, and the mafioso of the demo content is no gun sprite.
+void icc_75_160005(GMLInstance* self, GMLInstance*) { set_sprite(self, SpriteId::sprWeaponChooser); }
+void icc_179_101222(GMLInstance* self, GMLInstance*) { set_builtin(self, Builtin::sprite_index, kDemoMafiosoSprite); }
 
 void icc_75_160006(GMLInstance* self, GMLInstance*)
 {

@@ -3,7 +3,8 @@
 // last frame; the exit vehicle and the folding-gate exit of the level-exits
 // room 265 lead on to room 300, each handing the player its own arrival
 // point there; the light wall of room 3 takes its rectangle over the gap
-// of the room's exit doors; the final-scene trigger of room 247 stands at
+// of the room's exit doors; the ambush room's gunner and the demo level's
+// two gunners nearest the start carry empty guns; the final-scene trigger of room 247 stands at
 // its active frame 1; the results screen of room 67 continues to the level
 // select; the first fight's room 351 turns its second walk-in piece to walk
 // left.
@@ -27,6 +28,10 @@ void icc_39_139024(gml::GMLInstance* self, gml::GMLInstance* other);
 // The lounges' conversation partners: three parts each.
 void icc_251_151901(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_252_152901(gml::GMLInstance* self, gml::GMLInstance* other);
+// The ambush room's gunner and the demo level's two gunners nearest the
+// start, with empty guns.
+void icc_75_160005(gml::GMLInstance* self, gml::GMLInstance* other);
+void icc_179_101222(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_75_160006(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_247_168203(gml::GMLInstance* self, gml::GMLInstance* other);
 void icc_67_170000(gml::GMLInstance* self, gml::GMLInstance* other);
@@ -42,6 +47,7 @@ inline constexpr BodyCode kDemoRoomBodies[] = {
     {CreationCodeBody::icc_38_138010, icc_38_138010},   {CreationCodeBody::icc_38_138012, icc_38_138012},
     {CreationCodeBody::icc_351_185010, icc_351_185010}, {CreationCodeBody::icc_39_139024, icc_39_139024},
     {CreationCodeBody::icc_251_151901, icc_251_151901}, {CreationCodeBody::icc_252_152901, icc_252_152901},
+    {CreationCodeBody::icc_75_160005, icc_75_160005},   {CreationCodeBody::icc_179_101222, icc_179_101222},
 };
 
 }  // namespace qwv2::creation_code

@@ -56,8 +56,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // unarmed brawler, the stun attacker and the bulletproof chaser), the 13
     // swinging door kinds, which the player parent
     // (object 36) and the door pusher (997) push, and the weapon parent
-    // (object 145) with its 36 kinds and the corpse (object 51), which meet
-    // the walls, the swinging door, the enemies, the panes and the level exit;
+    // (object 145) with its 36 kinds, which meet the walls, the swinging
+    // door, the enemies, the panes and the level exit (the corpse, object 51,
+    // is none of them and meets nothing);
     // the door-struck target (41), which a swinging door knocks down, its
     // knocked-down body (78), which meets the walls, the bystander (125),
     // which the player's bullet kills, and the seven idle pose kinds, which
@@ -100,7 +101,9 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // bullets kill and walls and doors bounce, and the enemy proxy walker
     // (1265), which walls bounce and whose standing copies drift apart; and
     // the plate beside the scene car (2331), which the player walks onto.
-    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 243);
+    EXPECT_EQ(manager.ReadCollisionEvents(eventsIn, 2334), 242);
+    ASSERT_NE(manager.EventList(51), nullptr);
+    EXPECT_TRUE(manager.EventList(51)->objects.empty()) << "the corpse has no collision events";
     ASSERT_NE(manager.EventList(25), nullptr);
     EXPECT_EQ(manager.EventList(25)->objects, (std::vector<int32_t>{36, 997}));
     ASSERT_NE(manager.EventList(35), nullptr);
@@ -279,8 +282,11 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // 70, 3219, 3224, 3226, 2292, 3575, 3576); and the blast stop target's
     // drum (602); and the controls screen's look preview, lock-on mark and
     // interact prop (3804, 72, 1684); and the editor palette's weapons and
-    // swing that had no picture (1161, 1570, 2679, 2680, 1572).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1467);
+    // swing that had no picture (1161, 1570, 2679, 2680, 1572); and the 51
+    // bodies the playable characters leave when a bullet or a touch kills
+    // them that had no size (294, 295, 328-331, ... 3932).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1518);
+    ASSERT_NE(manager.GetMaskSet(328), nullptr) << "the crew's body a touch leaves";
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);

@@ -15,9 +15,9 @@ class WeaponEnemyHit : public WeaponsWorld {
 protected:
     void Clear()
     {
-        for (ObjectId object :
-             {ObjectId::objWeaponParent, ObjectId::objEnemyParent, ObjectId::objEnemyDowned, ObjectId::objPlayerParent,
-              ObjectId::objShard, ObjectId::objComboScorePopup, ObjectId::objHitSpray, ObjectId::objHitParticle})
+        for (ObjectId object : {ObjectId::objWeaponParent, ObjectId::objEnemyParent, ObjectId::objEnemyDowned,
+                                ObjectId::objEnemyCorpse, ObjectId::objPlayerParent, ObjectId::objShard,
+                                ObjectId::objComboScorePopup, ObjectId::objHitSpray, ObjectId::objHitParticle})
             script::with_object(object, [](GMLInstance* i) { gml::instance_destroy(i); });
         Flush();
         Heard();

@@ -23,13 +23,14 @@ using namespace qwv2::catalogue;
 // Every body of the level data: the three blocks' 296, the 39 further room
 // bodies and the 243 instance bodies of the four groups. Until all of them
 // are in, the totals below cannot hold. Beside them, the generated rooms'
-// bodies: the demo rooms' fourteen, the twelve stairs and story gates
-// between the furnished floors and between the exits' demo rooms and the
-// strip that holds the player in at OPENING ROUND's roof stair, the start
-// of the floors a stair leads to, and the level controller that gives a
-// first floor entered straight its level's number.
+// bodies: the demo rooms' sixteen (the last two give the ambush room's and
+// the demo level's gunners their empty guns), the twelve stairs and story
+// gates between the furnished floors and between the exits' demo rooms and
+// the strip that holds the player in at OPENING ROUND's roof stair, the
+// start of the floors a stair leads to, and the level controller that gives
+// a first floor entered straight its level's number.
 constexpr int kLevelDataBodies = 296 + 39 + 243;
-constexpr int kDemoBodies = 14;
+constexpr int kDemoBodies = 16;
 constexpr int kStairBodies = 13;
 constexpr int kFloorStartBodies = 1;
 constexpr int kLevelNumberBodies = 1;

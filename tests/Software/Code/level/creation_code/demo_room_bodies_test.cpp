@@ -8,9 +8,14 @@
 // controllers take two roofs; the lounges' partners in rooms 251 and 252
 // take three parts each; the results room 67 continues
 // to the level select, whose track the results choose by the same room; the
-// first fight's second walk-in piece in room 351 turns to walk left; in
-// every difficulty mode.
+// first fight's second walk-in piece in room 351 turns to walk left; the
+// ambush room's gunner and the demo level's two gunners nearest the start
+// (rooms 75 and 179) take the sprites of empty guns; in every difficulty
+// mode.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "BodyEffects.h"
 #include "KeyedRoomsWorld.h"
@@ -26,11 +31,13 @@ constexpr double kDemoOwnSprite = 1;
 
 TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
 {
+    // The rooms the body's keys are in, the first one given apart.
     struct Case {
         CreationCodeBody body;
         RoomId room;
         BodyEffects row;
         int keys;
+        std::vector<RoomId> alsoIn = {};
     };
     const Case cases[] = {
         {CreationCodeBody::icc_304_218305,
@@ -70,18 +77,29 @@ TEST_F(KeyedRoomsWorld, TheDemoRoomsBodiesLeaveTheirValuesOnEveryKeyedInstance)
           {is(GlobalSlot::continue_room, ToIndex(RoomId::rmContinueRoom)),
            is(GlobalSlot::target_room, ToIndex(RoomId::rmContinueRoom))}},
          1},
+        {CreationCodeBody::icc_75_160005,
+         RoomId::room_75,
+         {"icc_75_160005", {is(B::sprite_index, ToIndex(SpriteId::sprWeaponChooser))}},
+         2,
+         {RoomId::room_179}},
+        {CreationCodeBody::icc_179_101222, RoomId::room_179, {"icc_179_101222", {is(B::sprite_index, 580)}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row.body);
         int checked = 0;
+        std::vector<RoomId> rooms = {c.room};
+        rooms.insert(rooms.end(), c.alsoIn.begin(), c.alsoIn.end());
         for (double mode : {0.0, 1.0, 2.0}) {
             SetGlobal(GlobalSlot::hard_mode, mode);
-            ASSERT_TRUE(Enter(ToIndex(c.room)));
-            for (const InstanceCodeKey& key : kGeneratedInstanceCodeKeys) {
-                if (key.body != c.body) continue;
-                EXPECT_EQ(ToIndex(key.room), ToIndex(c.room));
-                check_key(ToIndex(key.room), key.instanceId, c.row, mode);
-                ++checked;
+            for (RoomId room : rooms) {
+                ASSERT_TRUE(Enter(ToIndex(room)));
+                for (const InstanceCodeKey& key : kGeneratedInstanceCodeKeys) {
+                    if (key.body != c.body) continue;
+                    EXPECT_NE(std::find(rooms.begin(), rooms.end(), key.room), rooms.end());
+                    if (key.room != room) continue;
+                    check_key(ToIndex(key.room), key.instanceId, c.row, mode);
+                    ++checked;
+                }
             }
         }
         EXPECT_EQ(checked, 3 * c.keys) << "every keyed instance, in every mode";
