@@ -53,6 +53,24 @@ protected:
         const std::vector<gml::GMLInstance*> enemies = Instances(ObjectId::objEnemyParent);
         return enemies.size() == 1 ? enemies[0] : nullptr;
     }
+    // Each kind of each faction's row played once (a kind two rows share is
+    // played once), traced by its faction, kind and object: play is given
+    // the enemy after the start (null when there is none) and its object.
+    template <class Play>
+    void PlayEveryPaletteKind(Play play)
+    {
+        const auto factions = qwv2::editor::enemy_palette();
+        std::set<int> played;
+        for (size_t f = 0; f < factions.size(); ++f) {
+            for (int kind = 0; kind < qwv2::editor::kEnemyKinds; ++kind) {
+                const int object = factions[f].kinds[kind].object;
+                if (!played.insert(object).second) continue;
+                SCOPED_TRACE(std::string(factions[f].name) + " kind " + std::to_string(kind) + ", object " +
+                             std::to_string(object));
+                play(PlayWithTheEnemy(static_cast<double>(f), kind), object);
+            }
+        }
+    }
     // Where the editor's room point lies in the play room (shifted by the
     // export's edges, as the loader places the level).
     static double PlayX(double x) { return x - script::global_number(GlobalSlot::testplay_left) + 32; }
@@ -80,34 +98,25 @@ protected:
 TEST_F(DemoTestPlayEnemies, EveryKindOfThePaletteIsThereAfterTheStartAndFallsToTheShotsForPoints)
 {
     ASSERT_NE(StartTheLevel(), nullptr);
-    const auto factions = qwv2::editor::enemy_palette();
-    std::set<int> played;
-    for (size_t f = 0; f < factions.size(); ++f) {
-        for (int k = 0; k < qwv2::editor::kEnemyKinds; ++k) {
-            const int object = factions[f].kinds[k].object;
-            if (!played.insert(object).second) continue;
-            SCOPED_TRACE(std::string(factions[f].name) + " kind " + std::to_string(k) + ", object " +
-                         std::to_string(object));
-            gml::GMLInstance* enemy = PlayWithTheEnemy(static_cast<double>(f), k);
-            ASSERT_NE(enemy, nullptr) << "the placed enemy after the start";
-            EXPECT_EQ(script::get(enemy, Builtin::object_index), object);
-            // A while of its own: patrols turn at the walls, wanderers roam.
-            for (int i = 0; i < 120 && script::exists(enemy->id); ++i) Tick();
-            ASSERT_TRUE(script::exists(enemy->id));
-            EXPECT_TRUE(InsideTheWalls(enemy)) << "at " << X(enemy) << ", " << Y(enemy);
-            const double id = enemy->id;
-            const double score = script::global_number(GlobalSlot::score);
-            for (int shot = 0; shot < 12 && script::exists(id); ++shot) {
-                gml::GMLInstance* target = script::instance_of(id);
-                const double bullet = script::create(X(target) - 24, Y(target), ObjectId::objPlayerBullet);
-                script::set_direction(bullet, 0);
-                script::set_speed(bullet, 8);
-                for (int i = 0; i < 8; ++i) Tick();
-            }
-            EXPECT_FALSE(script::exists(id)) << "twelve shots did not take it down";
-            EXPECT_GT(script::global_number(GlobalSlot::score), score) << "no points";
+    PlayEveryPaletteKind([this](gml::GMLInstance* enemy, int object) {
+        ASSERT_NE(enemy, nullptr) << "the placed enemy after the start";
+        EXPECT_EQ(script::get(enemy, Builtin::object_index), object);
+        // A while of its own: patrols turn at the walls, wanderers roam.
+        for (int i = 0; i < 120 && script::exists(enemy->id); ++i) Tick();
+        ASSERT_TRUE(script::exists(enemy->id));
+        EXPECT_TRUE(InsideTheWalls(enemy)) << "at " << X(enemy) << ", " << Y(enemy);
+        const double id = enemy->id;
+        const double score = script::global_number(GlobalSlot::score);
+        for (int shot = 0; shot < 12 && script::exists(id); ++shot) {
+            gml::GMLInstance* target = script::instance_of(id);
+            const double bullet = script::create(X(target) - 24, Y(target), ObjectId::objPlayerBullet);
+            script::set_direction(bullet, 0);
+            script::set_speed(bullet, 8);
+            for (int i = 0; i < 8; ++i) Tick();
         }
-    }
+        EXPECT_FALSE(script::exists(id)) << "twelve shots did not take it down";
+        EXPECT_GT(script::global_number(GlobalSlot::score), score) << "no points";
+    });
 }
 
 // Every kind of every faction's row (a kind two rows share is played
@@ -117,23 +126,14 @@ TEST_F(DemoTestPlayEnemies, EveryKindOfThePaletteIsThereAfterTheStartAndFallsToT
 TEST_F(DemoTestPlayEnemies, TheArmedKindsKillAPlayerInTheirReach)
 {
     ASSERT_NE(StartTheLevel(), nullptr);
-    const auto factions = qwv2::editor::enemy_palette();
-    std::set<int> played;
-    for (size_t f = 0; f < factions.size(); ++f) {
-        for (int kind = 0; kind < qwv2::editor::kEnemyKinds; ++kind) {
-            const int object = factions[f].kinds[kind].object;
-            if (!played.insert(object).second) continue;
-            SCOPED_TRACE(std::string(factions[f].name) + " kind " + std::to_string(kind) + ", object " +
-                         std::to_string(object));
-            gml::GMLInstance* enemy = PlayWithTheEnemy(static_cast<double>(f), kind);
-            ASSERT_NE(enemy, nullptr);
-            gml::GMLInstance* player = InControl();
-            PutInFrontOf(enemy, player);
-            const double id = player->id;
-            EXPECT_TRUE(TickUntil([id] { return !script::exists(id); }, 300)) << "the player lives on";
-            EXPECT_EQ(InControl(), nullptr);
-        }
-    }
+    PlayEveryPaletteKind([this](gml::GMLInstance* enemy, int) {
+        ASSERT_NE(enemy, nullptr);
+        gml::GMLInstance* player = InControl();
+        PutInFrontOf(enemy, player);
+        const double id = player->id;
+        EXPECT_TRUE(TickUntil([id] { return !script::exists(id); }, 300)) << "the player lives on";
+        EXPECT_EQ(InControl(), nullptr);
+    });
 }
 
 // A dog and two patrols (a bat and a gun) close to the car inside the

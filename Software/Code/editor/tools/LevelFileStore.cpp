@@ -16,7 +16,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/files/TxKeptFile.h"
+#include "platform/DurableFile.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
@@ -60,10 +60,8 @@ std::string number_line(double number) { return qwv2::editor::level_number_text(
 // the old file or the new one.
 void write_file(const std::string& file, const std::string& text)
 {
-    TxString path;
-    if (gml::file_slot_path(gml::drop_leading_backslash(TxStringView(file.c_str())), path) &&
-        !TxKeptDiskPath(path).empty()) {
-        TxReplaceKeptFile(path, text.data(), text.size());
+    if (const std::string disk = qwv2::editor::level_disk_file(file); !disk.empty()) {
+        platform::ReplaceFileDurably(disk.c_str(), text.data(), text.size());
         return;
     }
     Value handle, done;

@@ -17,19 +17,12 @@
 
 namespace {
 
+using qwv2::editor::level_disk_file;
+
 constexpr std::string_view kLevelSystemMount = "system:";
 constexpr std::string_view kSaveRecordEnding = ".renames";
 constexpr std::string_view kLevelHeaderEnding = ".qwv";
 constexpr std::string_view kLevelFloorEndings[] = {".obj", ".tls", ".wll"};
-
-// The disk file of a name as the text-file built-ins open it; empty when it
-// is on no disk folder.
-std::string level_disk_file(const std::string& name)
-{
-    TxString path;
-    if (!gml::file_slot_path(gml::drop_leading_backslash(TxStringView(name.c_str())), path)) return {};
-    return TxKeptDiskPath(path);
-}
 
 // Finishes the record at its disk path (named so in the lines); false when
 // the level must be left alone.
@@ -126,6 +119,13 @@ void remove_stale_level_temporaries(const std::filesystem::path& folder, const s
 }  // namespace
 
 namespace qwv2::editor {
+
+std::string level_disk_file(const std::string& name)
+{
+    TxString path;
+    if (!gml::file_slot_path(gml::drop_leading_backslash(TxStringView(name.c_str())), path)) return {};
+    return TxKeptDiskPath(path);
+}
 
 std::string level_save_record(const std::string& header_file) { return header_file + std::string(kSaveRecordEnding); }
 

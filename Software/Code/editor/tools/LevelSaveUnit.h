@@ -17,6 +17,10 @@
 
 namespace qwv2::editor {
 
+// The disk file of a level file named as the text-file built-ins name it;
+// empty when it is on no disk folder.
+std::string level_disk_file(const std::string& name);
+
 // The record of the renames still to do for the level whose header is this
 // file: the header's name and ".renames".
 std::string level_save_record(const std::string& header_file);

@@ -15,6 +15,5 @@ using gml::GMLInstance;
 void icc_11_111038(GMLInstance*, GMLInstance*)
 {
     const int level = chapter_level_of_room(gml::script::current_room());
-    if (level >= 0 && gml::script::global_number(GlobalSlot::current_level) != level)
-        gml::script::set_global(GlobalSlot::current_level, level);
+    if (level >= 0) gml::script::set_global(GlobalSlot::current_level, level);
 }

@@ -45,7 +45,7 @@ constexpr double kNoticeBodyHeightShare = 0.4;
 constexpr double kNoticePromptHeightShare = 0.12;
 
 struct NoticeState {
-    std::vector<platform::DamageNotice> damages;
+    StartupNoticeText text;
     bool showing = false;
     bool leaveAfter = false;
 };
@@ -118,31 +118,28 @@ void notice_layered(double x, double y, const Value& text, double scale, double 
 bool startup_notice_open(bool leaveAfter)
 {
     g_startupNotice = NoticeState{};
-    g_startupNotice.damages = platform::TakeDamageNotices();
-    g_startupNotice.showing = !g_startupNotice.damages.empty();
+    const std::vector<platform::DamageNotice> damages = platform::TakeDamageNotices();
+    g_startupNotice.showing = !damages.empty();
     g_startupNotice.leaveAfter = leaveAfter;
-    return g_startupNotice.showing;
-}
-
-bool startup_notice_showing() { return g_startupNotice.showing; }
-
-StartupNoticeText startup_notice_text()
-{
-    StartupNoticeText text;
-    if (!g_startupNotice.showing) return text;
-    text.heading = g_startupNotice.damages.size() == 1 ? "DAMAGED FILE" : "DAMAGED FILES";
-    for (const platform::DamageNotice& damage : g_startupNotice.damages) {
+    if (!g_startupNotice.showing) return false;
+    StartupNoticeText& text = g_startupNotice.text;
+    text.heading = damages.size() == 1 ? "DAMAGED FILE" : "DAMAGED FILES";
+    for (const platform::DamageNotice& damage : damages) {
         if (!text.body.empty()) text.body += "##";
         text.body += damage_lines(damage);
     }
     text.prompt = kNoticePrompt;
-    return text;
+    return true;
 }
+
+bool startup_notice_showing() { return g_startupNotice.showing; }
+
+StartupNoticeText startup_notice_text() { return g_startupNotice.text; }
 
 void startup_notice_draw(gml::GMLInstance* self)
 {
     if (!g_startupNotice.showing) return;
-    const StartupNoticeText text = startup_notice_text();
+    const StartupNoticeText& text = g_startupNotice.text;
     const double w = 0.5 + 0.5 * cosd(get(self, VariableId::phase));
     const double x = notice_room_width() / 2;
     gml::draw_set_halign(Value(1));
