@@ -227,8 +227,9 @@ def steam_boards_seeds():
         "wrong_version": boards_file([], [], version=2),
         "count_beyond_the_data": boards_file(users, [], user_count=100000),
         "trailing_byte": boards_file(users, boards) + b"\0",
-        "board_list": b"BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\r\n\n",
-        "board_list_bad_order": b"A sideways\n",
+        "board_list": b"BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\r\n\n# boards: 2\n",
+        "board_list_bad_order": b"A sideways\n# boards: 1\n",
+        "board_list_cut_at_a_line_end": b"BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\n",
     }
 
 
