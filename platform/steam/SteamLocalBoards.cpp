@@ -21,8 +21,7 @@ constexpr size_t kMaxListSize = 1 << 20;
 
 bool IsListSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The closing line's count: decimal digits only, at most the boards a list
-// may hold.
+// The closing line's count: decimal digits only, nine at most.
 bool ReadListCount(std::string_view field, size_t& count)
 {
     if (field.empty() || field.size() > 9) return false;
@@ -60,8 +59,7 @@ bool BoardList::Parse(std::string_view text)
     // never a list of fewer boards.
     if (text.size() < 2 || !text.ends_with('\n')) return false;
     const size_t closing = text.rfind('\n', text.size() - 2);
-    const std::string_view last =
-        TrimListLine(text.substr(closing == std::string_view::npos ? 0 : closing + 1, std::string_view::npos));
+    const std::string_view last = TrimListLine(text.substr(closing == std::string_view::npos ? 0 : closing + 1));
     size_t listed = 0;
     if (!last.starts_with(kClosingLine) || !ReadListCount(last.substr(kClosingLine.size()), listed)) return false;
     text = closing == std::string_view::npos ? std::string_view() : text.substr(0, closing + 1);
