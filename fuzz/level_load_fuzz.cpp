@@ -7,7 +7,9 @@
 //   - a loaded level holds only finite numbers; saved under another name
 //     and loaded from there it comes back the same, and saved again it
 //     writes the same files.
-// An input with a carriage return is only held to the first rule.
+// An input with a carriage return is only held to the first rule. Each
+// input is checked on a runtime of its own, started for it and stopped
+// after it, so that no input sees what an earlier one left.
 #include "FuzzSupport.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/editor/tools/LevelRecords.h"
@@ -17,6 +19,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,10 +63,18 @@ std::string disk_file(EditorRuntime& runtime, const std::string& name)
     return runtime.System(name.substr(name.starts_with(mount) ? mount.size() : 0));
 }
 
+// Every number shown is finite: each word of every line but the first,
+// which is the level's name (a name such as "info" is no number).
 bool finite_numbers(const std::vector<std::string>& lines)
 {
-    for (const std::string& line : lines)
-        if (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos) return false;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::istringstream words(lines[i]);
+        for (std::string word; words >> word;) {
+            char* end = nullptr;
+            const double value = std::strtod(word.c_str(), &end);
+            if (end != word.c_str() + word.size() || !std::isfinite(value)) return false;
+        }
+    }
     return true;
 }
 
@@ -75,41 +87,44 @@ std::vector<std::string> files_of(EditorRuntime& runtime, const std::string& nam
     return files;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void check_level(EditorRuntime& runtime, std::string_view input)
 {
-    static EditorRuntime* const runtime = [] {
-        auto* made = new EditorRuntime;
-        FUZZ_CHECK(made->Start());
-        return made;
-    }();
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    std::string_view rest = input;
     std::string parts[4];
     for (std::string& part : parts) {
         const size_t end = rest.find('\0');
         part = std::string(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    const std::string base = qwv2::editor::level_floor_base("FUZZ", get(runtime->Editor(), VariableId::current_floor));
+    const std::string base = qwv2::editor::level_floor_base("FUZZ", get(runtime.Editor(), VariableId::current_floor));
     const std::string names[4] = {qwv2::editor::level_header_file("FUZZ"), base + ".obj", base + ".tls", base + ".wll"};
-    for (int i = 0; i < 4; ++i) EditorRuntime::Write(disk_file(*runtime, names[i]), parts[i]);
+    for (int i = 0; i < 4; ++i) EditorRuntime::Write(disk_file(runtime, names[i]), parts[i]);
 
-    const std::vector<std::string> before = shown(*runtime);
-    const std::string refused = qwv2::editor::level_load_checked(runtime->Editor(), "FUZZ");
-    const std::vector<std::string> loaded = shown(*runtime);
+    const std::vector<std::string> before = shown(runtime);
+    const std::string refused = qwv2::editor::level_load_checked(runtime.Editor(), "FUZZ");
+    const std::vector<std::string> loaded = shown(runtime);
     if (!refused.empty()) {
         FUZZ_CHECK(loaded == before);
-        return 0;
+        return;
     }
-    if (std::string_view(reinterpret_cast<const char*>(data), size).find('\r') != std::string_view::npos) return 0;
+    if (input.find('\r') != std::string_view::npos) return;
     FUZZ_CHECK(finite_numbers(loaded));
 
-    level_save(runtime->Editor(), "AGAIN");
-    const std::vector<std::string> saved = files_of(*runtime, "AGAIN");
-    FUZZ_CHECK(qwv2::editor::level_load_checked(runtime->Editor(), "AGAIN").empty());
-    FUZZ_CHECK(shown(*runtime) == loaded);
-    level_save(runtime->Editor(), "AGAIN");
-    FUZZ_CHECK(files_of(*runtime, "AGAIN") == saved);
+    level_save(runtime.Editor(), "AGAIN");
+    const std::vector<std::string> saved = files_of(runtime, "AGAIN");
+    FUZZ_CHECK(qwv2::editor::level_load_checked(runtime.Editor(), "AGAIN").empty());
+    FUZZ_CHECK(shown(runtime) == loaded);
+    level_save(runtime.Editor(), "AGAIN");
+    FUZZ_CHECK(files_of(runtime, "AGAIN") == saved);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    EditorRuntime runtime;
+    FUZZ_CHECK(runtime.Start());
+    check_level(runtime, std::string_view(reinterpret_cast<const char*>(data), size));
+    runtime.Stop();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/steam/SteamLocalFolder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 namespace platform::steam {
@@ -18,7 +19,17 @@ constexpr size_t kMinBoardEntrySize = 8 + 4 + 4;
 // A board list larger than this is refused (104 boards take 3 KiB).
 constexpr size_t kMaxListSize = 1 << 20;
 
-bool IsListSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsListSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The closing line's count: decimal digits only, nine at most.
+bool ReadListCount(std::string_view field, size_t& count)
+{
+    if (field.empty() || field.size() > 9) return false;
+    for (char c : field)
+        if (c < '0' || c > '9') return false;
+    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), count);
+    return error == std::errc() && end == field.data() + field.size();
+}
 
 std::string_view TrimListLine(std::string_view text)
 {
@@ -43,12 +54,21 @@ std::optional<size_t> BoardList::Find(std::string_view name) const
 bool BoardList::Parse(std::string_view text)
 {
     boards.clear();
+    // A whole list ends with its closing line, its last line ended: an
+    // emptied file, or one cut short at any byte (at a line end too), is
+    // never a list of fewer boards.
+    if (text.size() < 2 || !text.ends_with('\n')) return false;
+    const size_t closing = text.rfind('\n', text.size() - 2);
+    const std::string_view last = TrimListLine(text.substr(closing == std::string_view::npos ? 0 : closing + 1));
+    size_t listed = 0;
+    if (!last.starts_with(kClosingLine) || !ReadListCount(last.substr(kClosingLine.size()), listed)) return false;
+    text = closing == std::string_view::npos ? std::string_view() : text.substr(0, closing + 1);
     std::vector<Board> read;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = TrimListLine(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.empty()) continue;
+        if (line.empty() || line.starts_with('#')) continue;
         size_t gap = line.find_first_of(" \t");
         if (gap == std::string_view::npos) return false;
         std::string_view name = line.substr(0, gap);
@@ -67,6 +87,7 @@ bool BoardList::Parse(std::string_view text)
             if (other.name == name) return false;
         read.push_back(std::move(board));
     }
+    if (read.size() != listed) return false;
     boards.swap(read);
     return true;
 }

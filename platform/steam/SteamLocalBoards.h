@@ -5,9 +5,13 @@
 // text file with one board a line:
 //     NAME ascending      the lowest score ranks first (times)
 //     NAME descending     the highest score ranks first (scores)
-// Blank lines are skipped; a line of any other form is refused with the
-// whole list. Boards are found only when the list names them; none is made
-// by a lookup.
+// ending with its closing line "# boards: N", N the number of boards it
+// lists, ended by a line feed, so that a list of no boards says so: an
+// empty file, or one cut short anywhere (at a line end too), is refused.
+// Blank lines and other lines starting with "#" are skipped; a line of any
+// other form, or a count that is not the boards', refuses the whole list,
+// and then no board exists. Boards are found only when the list names them;
+// none is made by a lookup.
 //
 // The entries live in the board file (little-endian, written field by
 // field):
@@ -48,6 +52,9 @@ struct BoardList {
         std::string name;
         BoardOrder order = BoardOrder::Descending;
     };
+    // The start of the list's last line, which the count follows.
+    static constexpr std::string_view kClosingLine = "# boards: ";
+
     std::vector<Board> boards;
 
     // Position of the board in the list, or none.

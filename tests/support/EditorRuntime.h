@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -126,8 +128,8 @@ public:
         gml::events_update_instances(1.0);
         world_.Stop();
         TxFileSystem::Destroy();
-        std::string command = "rm -rf '" + root_ + "'";
-        (void)std::system(command.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
     }
 
     gml::GMLInstance* Editor() const { return editor_; }

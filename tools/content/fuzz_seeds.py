@@ -227,8 +227,9 @@ def steam_boards_seeds():
         "wrong_version": boards_file([], [], version=2),
         "count_beyond_the_data": boards_file(users, [], user_count=100000),
         "trailing_byte": boards_file(users, boards) + b"\0",
-        "board_list": b"BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\r\n\n",
-        "board_list_bad_order": b"A sideways\n",
+        "board_list": b"BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\r\n\n# boards: 2\n",
+        "board_list_bad_order": b"A sideways\n# boards: 1\n",
+        "board_list_cut_at_a_line_end": b"BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\n",
     }
 
 
@@ -1010,6 +1011,17 @@ def level_load_seeds():
     }
 
 
+def level_load_regressions():
+    return {
+        # A tile at a depth off the editor's layers stayed through the next
+        # load, and its save wrote it again.
+        "tile_above_the_floor_layer": level_load("", "", "2\n16\n32\n64\n80\n1002\n"),
+        "tile_below_the_joint_layer": level_load("", "", "2\n16\n32\n64\n80\n-990\n"),
+        # A level's name that reads as a number word is no number shown.
+        "level_named_info": level_load("info\n0\n0\n0\n0"),
+    }
+
+
 def workshop_package(entries, count=None):
     """A Workshop level package: [(name, data)] as the unpacker reads it."""
     data = bytes([len(entries) if count is None else count])
@@ -1097,7 +1109,7 @@ TARGETS = {
     "language_file": (language_seeds, language_regressions),
     "option_files": (option_seeds, option_regressions),
     "cloud_merge": (cloud_seeds, cloud_regressions),
-    "level_load": (level_load_seeds, None),
+    "level_load": (level_load_seeds, level_load_regressions),
 }
 
 

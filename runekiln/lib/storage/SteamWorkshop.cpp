@@ -95,6 +95,22 @@ std::optional<std::vector<workshop::PackageEntry>> SoundPackage(std::span<const 
     return entries;
 }
 
+// An entry unpacked from a whole package must hold the package's bytes for
+// it: one that holds others (cut, edited) or does not read (a folder in its
+// place) is named, set aside with its bytes and written again from the
+// package. One that cannot be set aside is left as it is; a missing one
+// stays missing.
+void MendUnpackedEntry(const std::string& package, const workshop::PackageEntry& entry)
+{
+    const std::string path = workshop::UnpackedEntryPath(package, entry.name);
+    std::vector<uint8_t> bytes;
+    const platform::KeptRead read = TxReadKeptFile(Normalized(path), kMostPackageBytes, bytes);
+    if (read == platform::KeptRead::kMissing || (read == platform::KeptRead::kRead && bytes == entry.data)) return;
+    const std::string aside = TxSetDamagedFileAside(Normalized(path));
+    platform::ReportDamagedFile("mirrored Workshop entry", path.c_str(), "it is written again from its package", aside);
+    if (!aside.empty()) WriteFile(path, entry.data);
+}
+
 }  // namespace
 
 void SteamWorkshop::CreateInstance()
@@ -175,8 +191,10 @@ bool SteamWorkshop::LocalItemExists(PublishedFileId_t id) const
             // Whole: what a write stopped inside the package or an entry
             // left beside them is stale.
             TxRemoveStaleTemporary(Normalized(path));
-            for (const workshop::PackageEntry& entry : *entries)
+            for (const workshop::PackageEntry& entry : *entries) {
                 TxRemoveStaleTemporary(Normalized(workshop::UnpackedEntryPath(path, entry.name)));
+                MendUnpackedEntry(path, entry);
+            }
             return true;
         }
     }

@@ -19,7 +19,10 @@
 // it. A mirrored package is trusted only when it reads whole as such a
 // package: a damaged one is named in one line, set aside with its bytes
 // (KeptFile.h) and fetched again; the kept bytes are never deleted with the
-// item's files. Missing folders are made. Nothing is shown; the service
+// item's files. Beside a whole package, an unpacked entry that does not hold
+// the package's bytes for it (cut, edited, a folder in its place) is named
+// in one line, set aside with its bytes and written again from the package;
+// a missing entry stays missing. Missing folders are made. Nothing is shown; the service
 // never publishes or changes an item.
 //
 // One instance, made by the loader when Steam is up (CreateInstance), polled

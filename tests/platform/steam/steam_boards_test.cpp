@@ -71,7 +71,8 @@ protected:
     {
         filetest::MakeDirectory(documents_ / "My Games");
         filetest::MakeDirectory(documents_ / "My Games/Steam");
-        filetest::WriteFile(platform::steam::BoardListPath(), "LEVEL_SCORE descending\nLEVEL_TIME ascending\n\n");
+        filetest::WriteFile(platform::steam::BoardListPath(),
+                            "LEVEL_SCORE descending\nLEVEL_TIME ascending\n\n# boards: 2\n");
         LocalBoards boards;
         boards.SetUser(kLocalSteamUser, "Me", false);
         boards.SetUser(kRival, "Rival", false);
@@ -262,7 +263,7 @@ TEST_F(SteamBoardsTest, TheSwitchMakesCallsFailOrBeRefused)
 
 TEST_F(SteamBoardsTest, ABadBoardListMeansNoBoards)
 {
-    filetest::WriteFile(platform::steam::BoardListPath(), "LEVEL_SCORE descending\nLEVEL_TIME sideways\n");
+    filetest::WriteFile(platform::steam::BoardListPath(), "LEVEL_SCORE descending\nLEVEL_TIME sideways\n# boards: 2\n");
     ASSERT_TRUE(SteamAPI_Init());
     EXPECT_EQ(Find("LEVEL_SCORE"), 0u);
 }
@@ -276,15 +277,25 @@ TEST(SteamBoardListTest, ParsesNamesAndOrdersAndRefusesBadLines)
         size_t boards;
     };
     const Case cases[] = {
-        {"empty", "", true, 0},
-        {"two boards, blank lines, CRLF", "A_SCORE descending\r\n\r\n  B_TIME   ascending  \n", true, 2},
-        {"no final line end", "A ascending", true, 1},
-        {"no order", "A_SCORE\n", false, 0},
-        {"unknown order", "A_SCORE best\n", false, 0},
-        {"repeated board", "A ascending\nA descending\n", false, 0},
+        {"a list of no boards", "# boards: 0\n", true, 0},
+        {"two boards, blank lines, comments, CRLF",
+         "# name order\nA_SCORE descending\r\n\r\n  B_TIME   ascending  \n# boards: 2\r\n", true, 2},
+        {"empty", "", false, 0},
+        {"no closing line", "A ascending\n", false, 0},
+        {"no closing line nor final line end", "A ascending", false, 0},
+        {"a closing line without its line end", "A ascending\n# boards: 1", false, 0},
+        {"a closing line cut in its count", "A ascending\nB ascending\n# boards: \n", false, 0},
+        {"a count that is no number", "A ascending\n# boards: one\n", false, 0},
+        {"a count above the boards", "A ascending\n# boards: 2\n", false, 0},
+        {"a count below the boards", "A ascending\nB ascending\n# boards: 1\n", false, 0},
+        {"a board after the closing line", "A ascending\n# boards: 1\nB ascending\n", false, 0},
+        {"a blank line after the closing line", "A ascending\n# boards: 1\n\n", false, 0},
+        {"no order", "A_SCORE\n# boards: 1\n", false, 0},
+        {"unknown order", "A_SCORE best\n# boards: 1\n", false, 0},
+        {"repeated board", "A ascending\nA descending\n# boards: 2\n", false, 0},
         {"over-long name",
          "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
-         "AAAAAAAAAAAAAAAAAAAAAAAA ascending",
+         "AAAAAAAAAAAAAAAAAAAAAAAA ascending\n# boards: 1\n",
          false, 0},
     };
     for (const Case& c : cases) {
@@ -293,12 +304,39 @@ TEST(SteamBoardListTest, ParsesNamesAndOrdersAndRefusesBadLines)
         EXPECT_EQ(list.boards.size(), c.boards) << c.what;
     }
     BoardList list;
-    ASSERT_TRUE(list.Parse("A_SCORE descending\nB_TIME ascending\n"));
+    ASSERT_TRUE(list.Parse("A_SCORE descending\nB_TIME ascending\n# boards: 2\n"));
     EXPECT_EQ(list.boards[0].order, BoardOrder::Descending);
     EXPECT_EQ(list.boards[1].order, BoardOrder::Ascending);
     ASSERT_TRUE(list.Find("B_TIME").has_value());
     EXPECT_EQ(*list.Find("B_TIME"), 1u);
     EXPECT_FALSE(list.Find("C").has_value());
+}
+
+TEST_F(SteamBoardsTest, AListCutAnywhereIsNamedAndNoBoardExists)
+{
+    // The set-up's list cut after every byte but its last, line ends too:
+    // a cut that drops the last board's line must not leave a shorter list.
+    const std::string whole = *filetest::ReadFile(platform::steam::BoardListPath());
+    for (size_t size = 0; size < whole.size(); ++size) {
+        SCOPED_TRACE("cut after byte " + std::to_string(size));
+        filetest::WriteFile(platform::steam::BoardListPath(), whole.substr(0, size));
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(SteamAPI_Init());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "qwv2: the Steam list \"Steam/leaderboards.txt\" is damaged: no leaderboard exists\n");
+        EXPECT_EQ(Find("LEVEL_SCORE"), 0u);
+        EXPECT_EQ(Find("LEVEL_TIME"), 0u);
+        SteamAPI_Shutdown();
+    }
+    EXPECT_EQ(*filetest::ReadFile(platform::steam::BoardListPath()), whole.substr(0, whole.size() - 1))
+        << "the list is left as it is";
+    // Whole, both boards are found, and nothing is said.
+    filetest::WriteFile(platform::steam::BoardListPath(), whole);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SteamAPI_Init());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(Find("LEVEL_SCORE"), 0u);
+    EXPECT_NE(Find("LEVEL_TIME"), 0u);
 }
 
 // A board file with two users and two boards.

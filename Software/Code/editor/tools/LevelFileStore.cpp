@@ -17,6 +17,7 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "platform/DurableFile.h"
+#include "platform/KeptFile.h"
 #include "runekiln/lib/builtins/FileBuiltins.h"
 #include "runekiln/lib/builtins/GameBuiltins.h"
 #include "runekiln/lib/builtins/ListBuiltins.h"
@@ -307,13 +308,23 @@ LevelTexts shown_texts(GMLInstance* self, const std::string& header_file, const 
     return texts;
 }
 
-LevelTexts file_texts(const std::string& header_file, const std::string& floor_base)
+// The level's files read; unread names the first that is there but cannot
+// be read whole (a folder, a read that fails, a file past the bound).
+LevelTexts file_texts(const std::string& header_file, const std::string& floor_base, std::string& unread)
 {
     LevelTexts texts{header_file, floor_base, false, {}, {}, {}, {}};
-    qwv2::editor::level_file_text(floor_base + std::string(kTilesExtension), texts.tiles);
-    qwv2::editor::level_file_text(floor_base + std::string(kMarkersExtension), texts.markers);
-    qwv2::editor::level_file_text(floor_base + std::string(kWallsExtension), texts.walls);
-    texts.have_header = qwv2::editor::level_file_text(header_file, texts.header) && !texts.header.empty();
+    const std::pair<std::string, std::string*> files[] = {
+        {floor_base + std::string(kTilesExtension), &texts.tiles},
+        {floor_base + std::string(kMarkersExtension), &texts.markers},
+        {floor_base + std::string(kWallsExtension), &texts.walls},
+        {header_file, &texts.header},
+    };
+    unread.clear();
+    for (const auto& [file, text] : files) {
+        const qwv2::editor::LevelTextRead read = qwv2::editor::level_file_read(file, *text);
+        if (read == qwv2::editor::LevelTextRead::damaged && unread.empty()) unread = file;
+    }
+    texts.have_header = !texts.header.empty();
     return texts;
 }
 
@@ -380,7 +391,27 @@ std::string level_number_line(double number) { return number_line(number); }
 
 // The bytes as they are: the text-file built-ins drop every carriage
 // return, which would make "6\r4" read as 64 here and be refused where the
-// same text is read whole.
+// same text is read whole. A file on a disk folder is read to its end, so
+// that one that is there but does not read (a folder in its place, a read
+// that fails) is told apart from a missing one.
+LevelTextRead level_file_read(const std::string& file, std::string& text)
+{
+    text.clear();
+    if (const std::string disk = level_disk_file(file); !disk.empty()) {
+        std::vector<uint8_t> bytes;
+        switch (platform::ReadKeptFile(disk, kLevelFileMostBytes, bytes)) {
+        case platform::KeptRead::kMissing:
+            return LevelTextRead::missing;
+        case platform::KeptRead::kFailed:
+            return LevelTextRead::damaged;
+        case platform::KeptRead::kRead:
+            text.assign(bytes.begin(), bytes.end());
+            return LevelTextRead::read;
+        }
+    }
+    return level_file_text(file, text) ? LevelTextRead::read : LevelTextRead::missing;
+}
+
 bool level_file_text(const std::string& file, std::string& text)
 {
     text.clear();
@@ -406,7 +437,15 @@ std::string level_load_checked(GMLInstance* self, const std::string& name)
     const std::string files[] = {header, base + std::string(kTilesExtension), base + std::string(kMarkersExtension),
                                  base + std::string(kWallsExtension)};
     if (!level_finish_save(header, files)) return "CAN'T LOAD LEVEL!#" + header + ":#its last save cannot be finished.";
-    return load_texts(self, file_texts(header, base));
+    std::string unread;
+    const LevelTexts texts = file_texts(header, base, unread);
+    if (!unread.empty()) {
+        platform::ReportDamagedFile("level file", unread.c_str(),
+                                    "the level is not loaded, the level shown stays and the file is left as it is",
+                                    std::string(), true);
+        return "CAN'T LOAD LEVEL!#" + unread + ":#it cannot be read.";
+    }
+    return load_texts(self, texts);
 }
 
 LevelTexts level_copy_shown(GMLInstance* self) { return shown_texts(self, "the level's copy", "the floor's copy"); }

@@ -11,9 +11,12 @@
 // the floor fits in the instances the editor can hold.
 // A file that is missing reads as empty (a missing header leaves a new
 // level's settings). A refused file leaves the level as it was and says so
-// in a message naming the file and its line.
+// in a message naming the file and its line; one that is there but cannot
+// be read whole (a folder in its place) is refused too, and named in one
+// line on standard error.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace gml {
@@ -70,5 +73,12 @@ std::string level_number_line(double number);
 // The bytes of a file named as the text-file built-ins name it; false when
 // it does not open.
 bool level_file_text(const std::string& file, std::string& text);
+
+// How a level file read: missing (empty text), read whole, or there but not
+// readable whole (a folder in its place, a read that fails, more than
+// kLevelFileMostBytes), which leaves the text empty.
+enum class LevelTextRead { missing, read, damaged };
+inline constexpr size_t kLevelFileMostBytes = size_t{64} << 20;
+LevelTextRead level_file_read(const std::string& file, std::string& text);
 
 }  // namespace qwv2::editor

@@ -6,6 +6,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -90,12 +91,25 @@ void editor_clear_bare_markers(GMLInstance*) { qwv2::editor::destroy_every(Objec
 
 void editor_clear_enemy_markers(GMLInstance*) { qwv2::editor::destroy_every(ObjectId::objEditorEnemyMarker); }
 
-void editor_clear_tile_layers(GMLInstance*)
+void editor_clear_tile_layers(GMLInstance* self)
 {
     for (double depth :
          {qwv2::editor::kFloorTileDepth, qwv2::editor::kOverlayTileDepth, qwv2::editor::kJointTileDepth}) {
         Value done;
         gml::tile_layer_delete(done.out(), Value(depth));
+    }
+    // A level's tile file may hold tiles at any depth, and they are read at
+    // their depth; the list names them, so they go with the editor's layers
+    // and never stay behind into the next level or its save.
+    if (self == nullptr) return;
+    GMLValue* list = slot(self, VariableId::tile_list);
+    Value size;
+    gml::ds_list_size(size.out(), list);
+    for (double i = 0; i < size.Number(); ++i) {
+        Value tile, exists, done;
+        gml::ds_list_find_value(tile.out(), list, Value(i));
+        gml::tile_exists(exists.out(), tile);
+        if (exists.Number() != 0) gml::tile_delete(done.out(), tile);
     }
 }
 

@@ -25,13 +25,17 @@ inline constexpr int kFactionCount = 6;
 // Empties the floor and gives the level a new level's name, character and
 // music state; floors, paths and the tile list stay.
 void level_reset(gml::GMLInstance* self);
-// Empties the floor: walls, markers and the editor's tile layers.
+// Empties the floor: walls, markers, the editor's tile layers and every
+// other tile the tile list names (a level's file may hold tiles at any
+// depth).
 void level_clear_floor(gml::GMLInstance* self);
 // Every wall, door and obstacle goes, then the joint tiles follow them.
 void editor_clear_walls(gml::GMLInstance* self);
 void editor_clear_object_markers(gml::GMLInstance* self);
 void editor_clear_bare_markers(gml::GMLInstance* self);
 void editor_clear_enemy_markers(gml::GMLInstance* self);
+// Deletes the editor's tile layers and every tile the list names that still
+// exists, whatever its depth.
 void editor_clear_tile_layers(gml::GMLInstance* self);
 // Sets faction_enabled to the factions the character allows; any other
 // value than a character's index allows none.

@@ -2,6 +2,7 @@
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/TxPCStorageMount.h"
 #include "engine/system/TxSteamworks.h"
+#include "platform/KeptFile.h"
 #include "platform/steam/SteamApi.h"
 #include "platform/steam/WorkshopStore.h"
 #include "runekiln/lib/app/LoaderStages.h"
@@ -328,6 +329,80 @@ TEST_F(SteamWorkshopTest, AMirroredPackageThatDoesNotReadIsSetAsideAndFetchedAga
         ::unlink((package + ".damaged").c_str());
         ::rmdir((package + ".damaged").c_str());
     }
+}
+
+TEST_F(SteamWorkshopTest, AnEntryThatDoesNotMatchItsWholePackageIsNamedAndWrittenAgain)
+{
+    const Item item{1002, kOtherUser, true, 1};
+    workshoptest::WriteItems(documents_, {item});
+    Publish(item, Level("L1002"));
+    Start();
+    ExpectUnpacked(Subscriptions(), 1002, "L1002");
+    SteamWorkshop::DestroyInstance();
+    SteamAPI_Shutdown();
+
+    // The package stays whole; its entries are cut, edited, emptied or
+    // replaced by a folder, one by one.
+    const std::string header = Text(Level("L1002")[0].data);
+    const struct {
+        const char* why;
+        const char* entry;
+        bool (*make)(const std::string& path);
+    } kDamages[] = {
+        {"the header cut to half", "1002.qwv",
+         [](const std::string& path) {
+             const std::string whole = filetest::ReadFile(path).value_or("");
+             return PutBytes(path, whole.substr(0, whole.size() / 2));
+         }},
+        {"the walls edited", "1002.wll", [](const std::string& path) { return PutBytes(path, "7\n0\n0\n0\n0\n"); }},
+        {"the tiles emptied", "1002.tls", [](const std::string& path) { return PutBytes(path, ""); }},
+        {"a folder for the markers", "1002.obj",
+         [](const std::string& path) { return ::unlink(path.c_str()) == 0 && ::mkdir(path.c_str(), 0777) == 0; }},
+    };
+    for (const auto& damage : kDamages) {
+        SCOPED_TRACE(damage.why);
+        const std::string entry = Subscriptions(damage.entry);
+        ASSERT_TRUE(damage.make(entry));
+        struct stat info;
+        ASSERT_EQ(::lstat(entry.c_str(), &info), 0);
+        const std::string damaged = S_ISDIR(info.st_mode) ? std::string() : filetest::ReadFile(entry).value_or("");
+        testing::internal::CaptureStderr();
+        Start();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("qwv2: the mirrored Workshop entry \"config:Levels/Workshop/1/Subscriptions/") +
+                      damage.entry + "\" is damaged: it is written again from its package; its bytes are kept in \"" +
+                      damage.entry + ".damaged\"\n");
+        ExpectUnpacked(Subscriptions(), 1002, "L1002");
+        ASSERT_EQ(::lstat((entry + ".damaged").c_str(), &info), 0);
+        if (!S_ISDIR(info.st_mode)) {
+            EXPECT_EQ(filetest::ReadFile(entry + ".damaged"), damaged);
+        }
+        SteamWorkshop::DestroyInstance();
+        SteamAPI_Shutdown();
+        ::unlink((entry + ".damaged").c_str());
+        ::rmdir((entry + ".damaged").c_str());
+    }
+
+    // Entries that match say nothing; a missing one stays missing.
+    ASSERT_EQ(::unlink(Subscriptions("1002.tls").c_str()), 0);
+    testing::internal::CaptureStderr();
+    Start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Names(Subscriptions()), (std::vector<std::string>{"1002.lvl", "1002.obj", "1002.qwv", "1002.wll"}));
+    SteamWorkshop::DestroyInstance();
+    SteamAPI_Shutdown();
+
+    // One that cannot be set aside (every copy's name taken) is left as it
+    // is, and nothing is written over it.
+    PutBytes(Subscriptions("1002.qwv"), header.substr(0, 3));
+    for (int copy = 1; copy <= platform::kMostDamagedCopies; ++copy)
+        PutBytes(platform::DamagedCopyPath(Subscriptions("1002.qwv"), copy), "an earlier damage");
+    testing::internal::CaptureStderr();
+    Start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "qwv2: the mirrored Workshop entry \"config:Levels/Workshop/1/Subscriptions/1002.qwv\" is damaged: it "
+              "cannot be set aside, so it is left as it is and nothing is written over it\n");
+    EXPECT_EQ(filetest::ReadFile(Subscriptions("1002.qwv")), header.substr(0, 3));
 }
 
 TEST_F(SteamWorkshopTest, PackagesOffTheFormatAreRefusedWholeWithNothingWritten)

@@ -4,13 +4,19 @@
 // left out, joint tiles read back 8 x 8), floors of names ending in digits
 // do not share files, a damaged file (among them one with a carriage return
 // anywhere but right before a line feed) is refused whole with the level
-// kept as it was, and a floor bigger than the editor can hold is refused
-// whole, while one that fits loads over a shown floor as big.
+// kept as it was, a file that cannot be read (a folder in its place) is
+// named and refused with the level kept, a floor bigger than the editor can
+// hold is refused whole, while one that fits loads over a shown floor as
+// big, and a load keeps no tile of the level before, at any depth.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "tests/support/EditorRoom.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
@@ -87,10 +93,13 @@ protected:
         return lines;
     }
 
-    // Every tile of the list that still exists: background, part, size, place, depth.
+    // Every tile of the list that still exists, each once (the runtime gives
+    // a deleted tile's id to a later one, so an id may be listed twice):
+    // background, part, size, place, depth.
     std::vector<std::string> Tiles()
     {
         std::vector<std::string> lines;
+        std::set<double> seen;
         GMLValue* list = slot(editor_, VariableId::tile_list);
         Value size;
         gml::ds_list_size(size.out(), list);
@@ -98,7 +107,7 @@ protected:
             Value tile, exists;
             gml::ds_list_find_value(tile.out(), list, Value(i));
             gml::tile_exists(exists.out(), tile);
-            if (exists.Number() == 0) continue;
+            if (exists.Number() == 0 || !seen.insert(tile.Number()).second) continue;
             std::string line;
             using Getter = GMLValue* (*)(GMLValue*, const GMLValue*);
             for (Getter field : {gml::tile_get_background, gml::tile_get_left, gml::tile_get_top, gml::tile_get_x,
@@ -207,8 +216,7 @@ TEST_F(LevelFileStore, MissingFilesLoadAnEmptyFloorAndANewLevelsSettings)
     BuildFloor();
     ASSERT_TRUE(level_load(editor_, "NOWHERE"));
     EXPECT_TRUE(Instances().empty());
-    EXPECT_EQ(Tiles(), std::vector<std::string>{"4 48 0 128 16 -98 16x16"})
-        << "only a layer the editor does not keep stays";
+    EXPECT_TRUE(Tiles().empty()) << "nothing of the level shown stays, whatever the depth of its tiles";
     EXPECT_EQ(Text(global(GlobalSlot::level_name)), "UNTITLED");
     EXPECT_EQ(global_number(GlobalSlot::level_character), 0);
 }
@@ -343,6 +351,67 @@ TEST_F(LevelFileStore, AFloorAsBigAsTheEditorHoldsLoadsWholeOverAShownFloorAsBig
     // A save of what was loaded writes the whole floor back.
     level_save(editor_, "BIG");
     EXPECT_EQ(Read(System("BIG_0.wll")), WallsText(most));
+}
+
+TEST_F(LevelFileStore, ALoadStartsFromNothingOfTheLevelBeforeWhateverTheDepthOfItsTiles)
+{
+    // The editor's own layers and depths off them: a tile at any depth is
+    // read at its depth (8 x 8 at -99 and below), and goes with its level.
+    struct Case {
+        double depth;
+        const char* size;
+    };
+    const Case cases[] = {{1001, "16x16"}, {1000, "16x16"}, {-99, "8x8"}, {1002, "16x16"},
+                          {-990, "8x8"},   {-98, "16x16"},  {0, "16x16"}};
+    for (const Case& c : cases) {
+        const std::string depth = qwv2::editor::level_number_text(c.depth);
+        SCOPED_TRACE(depth);
+        ClearRoom();
+        const std::string record = "2\n16\n32\n64\n80\n" + depth + "\n";
+        Write(System("DEEP_0.tls"), record);
+        const std::vector<std::string> one{"2 16 32 64 80 " + depth + " " + c.size};
+        ASSERT_EQ(qwv2::editor::level_load_checked(editor_, "DEEP"), "");
+        EXPECT_EQ(Tiles(), one);
+        ASSERT_EQ(qwv2::editor::level_load_checked(editor_, "DEEP"), "");
+        EXPECT_EQ(Tiles(), one) << "loaded twice, the tile is there once";
+        level_save(editor_, "DEEP_AGAIN");
+        EXPECT_EQ(Read(System("DEEP_AGAIN_0.tls")), record);
+
+        // A level without tiles, loaded after it, saves none of them.
+        ASSERT_EQ(qwv2::editor::level_load_checked(editor_, "BARE"), "");
+        EXPECT_TRUE(Tiles().empty());
+        level_save(editor_, "BARE");
+        EXPECT_EQ(Read(System("BARE_0.tls")), "");
+    }
+}
+
+TEST_F(LevelFileStore, AFileThatCannotBeReadIsNamedAndTheLevelShownStays)
+{
+    for (const char* file : {"GONE.qwv", "GONE_0.tls", "GONE_0.obj", "GONE_0.wll"}) {
+        SCOPED_TRACE(file);
+        ClearRoom();
+        BuildFloor();
+        const std::vector<std::string> instances = Instances();
+        const std::vector<std::string> tiles = Tiles();
+        for (const char* left : {"GONE.qwv", "GONE_0.tls", "GONE_0.obj", "GONE_0.wll"})
+            std::filesystem::remove(System(left));
+        // The other files are sound: a wall the refused load would have made.
+        if (std::string(file) != "GONE_0.wll") Write(System("GONE_0.wll"), "7\n64\n32\n5\n0\n");
+        ASSERT_EQ(mkdir(System(file).c_str(), 0777), 0);
+        testing::internal::CaptureStderr();
+        const std::string refused = qwv2::editor::level_load_checked(editor_, "GONE");
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string name = std::string("system:") + file;
+        EXPECT_EQ(refused, "CAN'T LOAD LEVEL!#" + name + ":#it cannot be read.");
+        EXPECT_EQ(said, "qwv2: the level file \"" + name +
+                            "\" is damaged: the level is not loaded, the level shown stays and the file is left as "
+                            "it is\n");
+        EXPECT_EQ(Instances(), instances);
+        EXPECT_EQ(Tiles(), tiles);
+        EXPECT_EQ(Text(global(GlobalSlot::level_name)), "HARBOUR");
+        EXPECT_TRUE(std::filesystem::is_directory(System(file))) << "the file is left as it is";
+        std::filesystem::remove(System(file));
+    }
 }
 
 }  // namespace

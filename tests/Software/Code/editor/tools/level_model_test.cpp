@@ -91,6 +91,11 @@ TEST_F(LevelModel, ClearingAFloorTakesDerivedKindsAndTheEditorsLayers)
         Value tile;
         gml::tile_add(tile.out(), Value(2), Value(0), Value(0), Value(16), Value(16), Value(0), Value(0), Value(depth));
     }
+    // A tile a level's file brought at a depth off the editor's layers is
+    // in the list, and goes with the floor.
+    Value listed, added;
+    gml::tile_add(listed.out(), Value(2), Value(0), Value(0), Value(16), Value(16), Value(0), Value(0), Value(700));
+    gml::ds_list_add(added.out(), slot(editor_, VariableId::tile_list), listed);
     gml::value_set_string(global(GlobalSlot::level_name), TxString("KEPT"));
     level_clear_floor(editor_);
     gml::events_update_instances(1.0);
@@ -103,6 +108,9 @@ TEST_F(LevelModel, ClearingAFloorTakesDerivedKindsAndTheEditorsLayers)
         gml::tile_layer_find(found.out(), Value(depth), Value(4), Value(4));
         EXPECT_EQ(found.Number() >= 0, depth == 500.0) << depth;
     }
+    Value exists;
+    gml::tile_exists(exists.out(), listed);
+    EXPECT_EQ(exists.Number(), 0) << "the listed tile off the editor's layers goes";
     const TxString* name = gml::value_text(global(GlobalSlot::level_name));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->ToStdString(), "KEPT") << "clearing a floor keeps the settings";

@@ -43,7 +43,7 @@ protected:
         filetest::MakeDirectory(documents_ / "My Games");
         filetest::MakeDirectory(documents_ / "My Games/Steam");
         filetest::WriteFile(platform::steam::BoardListPath(),
-                            "BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\n");
+                            "BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\n# boards: 2\n");
         const char* names[] = {"#1 fan", "<img>ctrl_menu_up</img>", "<IMG>x", "plain"};
         bool changed = false;
         for (uint64_t user = 0; user < std::size(names); ++user) {

@@ -45,7 +45,8 @@ protected:
         filetest::WriteFile(platform::steam::BoardListPath(),
                             "BELOW_DECK_SCORE descending\nBELOW_DECK_TIME ascending\n"
                             "BELOW_DECK_SCORE_HARD descending\nBELOW_DECK_TIME_HARD ascending\n"
-                            "CASEFILE_TIME ascending\nCITADEL_SCORE descending\nCITADEL_SCORE_HARD descending\n");
+                            "CASEFILE_TIME ascending\nCITADEL_SCORE descending\nCITADEL_SCORE_HARD descending\n"
+                            "# boards: 7\n");
         boards_.SetUser(kLocalSteamUser, "Me", false);
         boards_.SetUser(kOther, "Other", false);
         boards_.SetUser(kPal, "Pal", true);
