@@ -21,7 +21,7 @@ def small_catalogue():
         "objects": kind("objects", [
             {"index": 0, "name": "objMenu", "parent": -1},
             {"index": 36, "name": "objPlayerParent"},
-            {"index": 324, "name": "objPlayerGunner", "aliases": ["objPlayableI"], "parent": 36, "subsystem": 9},
+            {"index": 324, "name": "objPlayerGunner", "aliases": ["objPlayableI"], "parent": 36},
             {"index": 325, "parent": 324},
         ], count=400, constants="0, 36, 324-325",
             groups=[{"name": "objGunnerFamily", "members": [324, 325]}]),

@@ -63,7 +63,7 @@ ROOM_FIELDS = {"width": INT, "height": INT, "order": INT, "speed": INT, "persist
 KINDS = [
     Kind("objects", "objects.json", "ObjectId", "object", "Objects.h",
          {"parent": INT, "sprite": INT, "mask": INT, "depth": INT, "solid": BOOL,
-          "visible": BOOL, "persistent": BOOL, "collision": BOOL, "subsystem": INT,
+          "visible": BOOL, "persistent": BOOL, "collision": BOOL,
           "collisions": INTS}),
     Kind("sprites", "sprites.json", "SpriteId", "sprite", "Resources.h",
          {"width": INT, "height": INT, "origin_x": INT, "origin_y": INT, "frames": INT}),
@@ -481,8 +481,8 @@ def check_given_names(kind, data):
 
 # ------------------------------------------------------------------ object-scoped names
 #
-# One name can be two variables: a subsystem gives `flash_level` to the level
-# controller at 131 while the name holds at 331 for every other object. The
+# One name can be two variables: `flash_level` comes with 131 for the level
+# controller while the name holds at 331 for every other object. The
 # instance variable record at 131 then lists the name under "object_aliases"
 # with the objects whose code reaches 131 by it ({"flash_level": [38]}); the
 # alias holds for those objects and their descendants, the nearest one first.

@@ -121,7 +121,7 @@ DEMO_COMPANION_FIRST_ID = 101900
 # Catalogue fields under the names the tables give them.
 FIELD_NAMES = {"origin_x": "x_origin", "origin_y": "y_origin"}
 # Catalogue fields the tables do not hold.
-DROPPED_FIELDS = {"aliases", "subsystem"}
+DROPPED_FIELDS = {"aliases"}
 
 
 def game_counts(catalogue):

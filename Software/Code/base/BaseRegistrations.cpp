@@ -1,4 +1,4 @@
-// The application subsystem's tables: it registers no handlers of its own,
+// The tables of base/: it registers no handlers of its own,
 // only the input filters of the game's objects, answered by its action map.
 #include "Software/Code/base/InputFilterFamily.h"
 #include "Software/Code/base/QWV2ActionMap.h"

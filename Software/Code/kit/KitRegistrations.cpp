@@ -1,4 +1,4 @@
-// The shared scripts subsystem's tables: it registers nothing yet.
+// The tables of kit/: it registers nothing yet.
 #include "Software/Code/base/Registration.h"
 
 namespace qwv2 {

@@ -1,4 +1,4 @@
-// The attack chain subsystem's tables: its scripts are called by the
+// The tables of characters/attack_chain/: its scripts are called by the
 // playable characters' handlers; it registers no handlers of its own.
 #include "Software/Code/base/Registration.h"
 

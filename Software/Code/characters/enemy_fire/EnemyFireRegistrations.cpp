@@ -1,4 +1,4 @@
-// The enemy fire subsystem's tables: its scripts are called, it registers
+// The tables of characters/enemy_fire/: its scripts are called, it registers
 // no handlers yet.
 #include "Software/Code/base/Registration.h"
 

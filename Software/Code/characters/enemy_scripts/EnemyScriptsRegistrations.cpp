@@ -1,4 +1,4 @@
-// The enemy behaviour subsystem's tables: its scripts are called, it
+// The tables of characters/enemy_scripts/: its scripts are called, it
 // registers no handlers yet.
 #include "Software/Code/base/Registration.h"
 

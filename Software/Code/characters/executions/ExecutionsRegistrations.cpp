@@ -1,4 +1,4 @@
-// The executions subsystem's tables: every execution object with its
+// The tables of characters/executions/: every execution object with its
 // create, step, draw, press and animation end (the end step and the bullet
 // collision they inherit), the dead bodies, and the least form of the
 // finishers not built yet (create, draw, animation end).

@@ -1,4 +1,4 @@
-// The player behaviour subsystem's tables: its scripts are called by the
+// The tables of characters/player_behaviour/: its scripts are called by the
 // player characters' handlers, so it registers no handler of its own yet.
 #include "Software/Code/base/Registration.h"
 

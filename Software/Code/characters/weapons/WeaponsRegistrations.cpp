@@ -1,4 +1,4 @@
-// The weapons subsystem's tables: the projectiles, then the weapon pickups
+// The tables of characters/weapons/: the projectiles, then the weapon pickups
 // and the thrown object.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/characters/weapons/EnemyBullet.h"

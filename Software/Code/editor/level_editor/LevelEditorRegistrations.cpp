@@ -1,4 +1,4 @@
-// The level editor subsystem's tables: the editor object's create, room
+// The tables of editor/level_editor/: the editor object's create, room
 // start, step, keys, wheel and draw, and those of the level
 // settings window, the menu bar, the text field and the floor copy tool, and
 // the test-play loader's create, alarm and begin step.

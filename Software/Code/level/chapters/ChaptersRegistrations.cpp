@@ -1,4 +1,4 @@
-// The chapter tables subsystem's tables: its scripts are called; its
+// The tables of level/chapters/: its scripts are called; its
 // objects are the level-clear banner, the studio cards and the enemy hold
 // controllers.
 #include "Software/Code/base/Registration.h"

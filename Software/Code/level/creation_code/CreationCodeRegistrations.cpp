@@ -1,4 +1,4 @@
-// The creation code subsystem's tables: every key of
+// The tables of level/creation_code/: every key of
 // tools/content/catalogue/creation_code.json with its body, the level data's
 // keys apart from those only the generated content's rooms place.
 #include "Software/Code/base/Registration.h"

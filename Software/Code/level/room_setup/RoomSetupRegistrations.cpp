@@ -1,4 +1,4 @@
-// The room set-up subsystem's tables: it registers nothing yet.
+// The tables of level/room_setup/: it registers nothing yet.
 #include "Software/Code/base/Registration.h"
 
 namespace qwv2 {

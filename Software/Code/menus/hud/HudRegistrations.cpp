@@ -1,4 +1,4 @@
-// The HUD subsystem's tables: the stand-alone HUD display's events.
+// The tables of menus/hud/: the stand-alone HUD display's events.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/menus/hud/HudDisplay.h"
 

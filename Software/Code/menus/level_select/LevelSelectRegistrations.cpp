@@ -1,4 +1,4 @@
-// The level select subsystem's tables: the level select, its chapter cards,
+// The tables of menus/level_select/: the level select, its chapter cards,
 // the leaderboard screen, the achievement
 // notice and the achievement list.
 #include "Software/Code/base/Registration.h"

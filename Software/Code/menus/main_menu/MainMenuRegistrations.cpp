@@ -1,4 +1,4 @@
-// The front end subsystem's tables: the main menu and the stand-ins of its
+// The tables of menus/main_menu/: the main menu and the stand-ins of its
 // two drifting figure kinds; the title menu and its drifter; the character
 // select and the weapon choice; the final-scene trigger, the scrolling
 // scenery and the lighting overlay.

@@ -1,4 +1,4 @@
-// The dialogue and cutscene subsystem's tables: the dialogue controller,
+// The tables of scenes/cutscenes/: the dialogue controller,
 // the talkers and scene spots, the talk scene, the idle front spawner with
 // its puff alarm, the spawning stubs and the scene props.
 #include "Software/Code/base/Registration.h"

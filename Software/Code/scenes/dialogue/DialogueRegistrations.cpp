@@ -1,4 +1,4 @@
-// The scene dialogue subsystem's tables: it registers nothing yet.
+// The tables of scenes/dialogue/: it registers nothing yet.
 #include "Software/Code/base/Registration.h"
 
 namespace qwv2 {

@@ -1,4 +1,4 @@
-// The animated decor props subsystem's tables: the idle cycles of every user,
+// The tables of world/animated_props/: the idle cycles of every user,
 // rain, critters and flyers, the proximity doors, the ring and rows, the
 // kickables, the level-name card's scenery, the finish on the host, the
 // passage's cover, the staged thrower and the light spot.

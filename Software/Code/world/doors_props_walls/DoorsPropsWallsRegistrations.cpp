@@ -1,4 +1,4 @@
-// The doors, props and walls subsystem's tables.
+// The tables of world/doors_props_walls/.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/kit/handlers/AnimationSpeedHandlers.h"
 #include "Software/Code/kit/handlers/BumpPropLooks.h"

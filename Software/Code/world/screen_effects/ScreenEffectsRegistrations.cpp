@@ -1,4 +1,4 @@
-// The screen and scene effects subsystem's tables: the two trail effects and
+// The tables of world/screen_effects/: the two trail effects and
 // the five particle backdrops.
 #include "Software/Code/base/Registration.h"
 #include "Software/Code/world/screen_effects/ParticleBackdrops.h"

@@ -37,7 +37,7 @@ TEST_F(DecorPropSetUp, CreatesKeepAPlacedFrameOrChooseOneAndTiltFromThePlacedAng
         gml::EventHandler create;
         double placedFrame;
         double lowest, below;      // the frame's range; lowest == below: that frame exactly
-        double tiltLow, tiltHigh;  // the angle's move from 90: [low, high) (high included when the Part says so)
+        double tiltLow, tiltHigh;  // the angle's move from 90: [low, high) (high included where highIncluded)
         bool highIncluded;
     };
     const Case cases[] = {
