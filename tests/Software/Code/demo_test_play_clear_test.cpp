@@ -141,9 +141,8 @@ TEST_F(DemoTestPlayClear, AGangsterFinishedWithSpaceScoresAsInALevel)
     Place(player, X(enemy), Y(enemy) + 10);
     Press(0);
     ASSERT_TRUE(TickUntil([] { return script::exists(ObjectId::objEnemyDowned); }, 10)) << "the punch knocks it down";
-    EXPECT_TRUE(TickUntil([&] { return InControl() != nullptr &&
-                                       script::get(InControl(), Builtin::sprite_index) == walking; },
-                          60))
+    EXPECT_TRUE(TickUntil(
+        [&] { return InControl() != nullptr && script::get(InControl(), Builtin::sprite_index) == walking; }, 60))
         << "the punch does not end";
     gml::GMLInstance* body = script::first_instance(ObjectId::objEnemyDowned);
     ASSERT_NE(body, nullptr);
