@@ -121,7 +121,30 @@ NEEDED_FRAMES = [
     (3793, 2, "the pulse lamp draws its pool of light and then its shade"),
     (3758, 5, "the clutter is still on a frame below 5"),
     (3900, 2, "the mouse hint blinks over two frames"),
+    (1808, 17, "the dodge roll plays frames 0 to 16"),
 ]
+
+# What a test play of an editor level as the crew shows, from the character
+# choice to the car that takes the player away, for the first character (the
+# one a new player has) and the gang the crew's levels hold: the sprite and
+# the pattern that draws it.
+TEST_PLAY_SPRITES = {
+    391: ("portrait", "the character choice's portraits"),
+    392: ("car", "the car, parked, its door opening"),
+    473: ("car", "the car with its engine running"),
+    326: ("figure", "the first character walking"),
+    319: ("figure", "its punch"),
+    1808: ("figure", "its dodge roll"),
+    202: ("figure", "the gang's patrol with a club"),
+    193: ("figure", "the patrol swinging"),
+    296: ("body", "a gangster knocked down"),
+    347: ("figure", "the finisher over him"),
+    346: ("body", "the body under the finisher"),
+    351: ("body", "the corpse the finisher leaves"),
+    1072: ("weapon", "the club he drops"),
+    4061: ("arrow", "the pointer at the screen's edge toward an aim outside the view"),
+    578: ("crosshair", "the cursor"),
+}
 
 
 # The crawlers' finishers: every sprite the kit's pose tables and the
@@ -410,6 +433,24 @@ class SpriteCensusTest(unittest.TestCase):
                 for w, h, pixels in pictures.record_frames(self.sprites[sprite]):
                     drawn.setdefault(pixels, set()).add(family)
         self.assertEqual([sorted(f) for f in drawn.values() if len(f) > 1], [])
+
+    def test_what_a_test_play_as_the_crew_shows_is_drawn_as_what_it_is(self):
+        # No numbered box, no plain box and no sprite without a picture: the
+        # punch and the corpse left nothing on the floor, the roll and the
+        # pointer were boxes. A pose the character strikes or rolls in moves
+        # from frame to frame.
+        for sprite, (pattern, what) in TEST_PLAY_SPRITES.items():
+            with self.subTest(sprite=sprite, what=what):
+                self.assertEqual(self.recipe(sprite).get("pattern"), pattern)
+                self.assertTrue(pictures.record_frames(self.sprites[sprite]))
+        for sprite in (319, 1808):
+            with self.subTest(moving=sprite):
+                self.assertGreater(len({p for _, _, p in pictures.record_frames(self.sprites[sprite])}), 2)
+        # The pointer is drawn turned by its direction plus a quarter: in
+        # its picture it points up, the way the top edge's target lies.
+        (w, h, rgba), = pictures.record_frames(self.sprites[4061])
+        inked = lambda row: sum(1 for x in range(w) if rgba[4 * (row * w + x) + 3])
+        self.assertLess(inked(h // 4), inked(3 * h // 4), "narrower at the top: pointing up")
 
     def test_the_exit_marker_is_lit_and_moving_and_the_act_emblem_a_round_one_for_tinting(self):
         # The exit zone's marker: bright light over a floor that shows

@@ -26,7 +26,9 @@ picture recipe (pictures.py) with a "pattern" names one of these.
                  (0xRRGGBB) with a black rim, pointing right in frame 0,
                  up in frame 1, left in frame 2 and down in frame 3 (and so
                  on round), so that a marker drawn below, to the right of or
-                 above what it marks points at it.
+                 above what it marks points at it; "turn": n starts the
+                 round n quarters on (1: up in frame 0, for an arrow that is
+                 drawn turned by the game).
     "volume"     the pieces of a volume slider on transparency, in white:
                  frame 0 an empty bar (its outline), frame 1 a full bar
                  (both 4 pixels wide at the left), frame 2 a note (music),
@@ -42,7 +44,10 @@ picture recipe (pictures.py) with a "pattern" names one of these.
                  the head); "swing": true sweeps what it holds from one
                  side to the other over the sprite's frames (an attack),
                  "flash": true draws a muzzle flash in front of the gun
-                 in the first half of the frames (a firing pose).
+                 in the first half of the frames (a firing pose); "roll": n
+                 turns the whole figure once round over its first n frames
+                 (a dodge roll), upright again in the frames after them
+                 (getting up).
                  A finishing move over a body on the floor: "strike": n
                  drives the hands down and forward n times over the
                  frames (blows), "bloodied": true spatters red on the
@@ -316,7 +321,7 @@ def arrow(width, height, frame, recipe):
     pixels = bytearray(CLEAR * (width * height))
     # An arrowhead pointing right in unit square coordinates (u along the
     # point, v across it), turned a quarter to the left per frame.
-    turn = frame % 4
+    turn = (frame + recipe.get("turn", 0)) % 4
     for y in range(height):
         for x in range(width):
             fx, fy = (x + 0.5) / width, (y + 0.5) / height
@@ -347,10 +352,31 @@ HELD = {"none": None, "gun": (0.5, 2, 0x303030), "long": (0.62, 2, 0x505050), "c
         "blade": (0.42, 1, 0xD8D8D8)}
 
 
+def _turned(width, height, pixels, angle):
+    """The frame turned by the angle (radians) about its middle, nearest
+    pixel: what falls outside is cut off, what comes in is clear."""
+    out = bytearray(CLEAR * (width * height))
+    cx, cy = (width - 1) / 2.0, (height - 1) / 2.0
+    c, s = math.cos(angle), math.sin(angle)
+    for y in range(height):
+        for x in range(width):
+            sx = int(round(cx + (x - cx) * c + (y - cy) * s))
+            sy = int(round(cy - (x - cx) * s + (y - cy) * c))
+            if 0 <= sx < width and 0 <= sy < height:
+                out[(y * width + x) * 4:(y * width + x) * 4 + 4] = pixels[(sy * width + sx) * 4:(sy * width + sx) * 4 + 4]
+    return bytes(out)
+
+
 def figure(width, height, frame, recipe):
     """A person seen from above, facing right: the shoulders in the
     clothes' colour with a dark rim, the arms reaching forward, what the
     hands hold, and the head (hair over skin) on top."""
+    roll = recipe.get("roll", 0)
+    if roll:
+        if not isinstance(roll, int) or roll < 1:
+            raise PatternError("a figure rolls over a whole number of frames, not %r" % (roll,))
+        upright = figure(width, height, 0, dict(recipe, roll=0))
+        return _turned(width, height, upright, 2 * math.pi * frame / roll) if frame < roll else upright
     held = recipe.get("held", "none")
     if held not in HELD:
         raise PatternError("a figure holds one of %s, not %r" % (", ".join(sorted(HELD)), held))

@@ -45,6 +45,15 @@ bool testplay_loader_player_in_control()
     return found;
 }
 
+// The controller's level-cleared flag: while it is not 0 its level-clear
+// check passes the test play over, as it does in the rooms that start
+// cleared.
+void testplay_loader_hold_clear(double held)
+{
+    with_object(ObjectId::objGameController,
+                [held](GMLInstance* controller) { set(controller, VariableId::enemies_cleared, held); });
+}
+
 }  // namespace
 
 void testplay_loader_create(GMLInstance* self, GMLInstance* other)
@@ -77,8 +86,13 @@ void testplay_loader_begin_step(GMLInstance* self, GMLInstance*)
     if (testplay_loader_player_in_control()) {
         if (body != nullptr) gml::instance_destroy(body);
         set(self, VariableId::hold_enemies, 0);
+        testplay_loader_hold_clear(0);
         return;
     }
+    // The car clears every body when its door opens, in its step, before
+    // the controller's end step counts what is left: the flag keeps a level
+    // without enemies from clearing while the player is still in the car.
+    testplay_loader_hold_clear(1);
     if (body != nullptr) return;
     // Beside the player's place: the car's stand-in or the character that
     // walks out of the car. Like the cars' own stand-ins it is no death

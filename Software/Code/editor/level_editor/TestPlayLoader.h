@@ -11,7 +11,13 @@
 // opens; the loader lays its stand-in again at the start of each step until
 // the player has control, then takes it away for good. Like the car's, the
 // stand-in is no death for the restart prompt, which stays down while the
-// player walks out of the car.
+// player walks out of the car. Until then the loader also holds the level
+// controller's cleared flag, which its level-clear check passes over: the
+// car takes every body away in its step, before the controller's end step
+// counts, so a level without enemies would be cleared, and the player taken
+// away by the car, while he is still in it. Once he has control the flag is
+// let go, the level clears when nothing is left to fight, and he ends the
+// play by walking into the car.
 #pragma once
 
 namespace gml {
