@@ -157,6 +157,7 @@ void menu_backdrop_paint(gml::GMLInstance* self, bool keyboardLight)
 
 void menu_backdrop_draw(gml::GMLInstance* self)
 {
+    gml::d3d_set_fog(Value(0), Value(kBlack), Value(0), Value(0));
     const double t = get(self, VariableId::options_wobble_phase);
     const double W = backdrop_w();
     const double H = backdrop_h();

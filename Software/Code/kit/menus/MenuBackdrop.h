@@ -17,7 +17,10 @@ class GMLInstance;
 void menu_backdrop_paint(gml::GMLInstance* self, bool keyboardLight);
 // The first thing a menu's draw does: the gradient, glows, backdrop
 // surface, drifters, the white opening or closing flash, the letterbox bars
-// and the text page. Leaves the projection upright.
+// and the text page. Leaves the projection upright. It first turns the fog
+// off, which the menus never set: fog an earlier room left on would paint
+// the sun, the sliders, the scenery and the surfaces in one flat colour for
+// as long as the menu is open (the step's painting follows the draw).
 void menu_backdrop_draw(gml::GMLInstance* self);
 // The last thing a menu's draw does: the uniform flash, the opening fade,
 // or the closing fade that ends in the main menu's room (room 0).
