@@ -54,7 +54,7 @@ constexpr double kTopPage = 0, kControlsPage = 1, kGraphicsPage = 2;
 std::string damaged_line(const std::string& name)
 {
     return "qwv2: the settings file \"savedata:" + name +
-           "\" is damaged: its defaults are used and it is written again; its bytes are kept in \"savedata:" + name +
+           "\" is damaged: its defaults are used and it is written again; its bytes are kept in \"" + name +
            ".damaged\"";
 }
 
