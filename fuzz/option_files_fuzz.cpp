@@ -7,9 +7,8 @@
 // stays as it is; any other is set aside byte for byte as NAME.damaged and
 // written again with its fallbacks, which are used. The text files take
 // whatever number their first line holds and are never written by a read.
-// Saving what was read and reading it again gives the same values (a
-// percent may lose the one hundredth its truncation takes), and a second
-// save writes the same bytes as the first.
+// Saving what was read writes back the values used, percent for percent,
+// and reading it again gives the same values.
 #include "SaveStoreWorld.h"
 #include "Software/Code/base/ControlNatives.h"
 #include "Software/Code/state/ProgressServices.h"
@@ -108,19 +107,16 @@ void check_binary(const BinaryFile& file, const std::string& input)
         fuzzsupport::store_remove(kept);
     }
 
-    // Saved, read again and saved once more. A percent is saved truncated,
-    // so a setting read as 0.29 is saved as 28 once (0.29 * 100 falls just
-    // short of 29); the second save writes what the first wrote.
+    // Saved, read again and saved once more: a save that changed nothing
+    // writes what was used (a setting read as 0.29, just short of 29
+    // hundredths, is saved as 29), every time.
     file.save();
     const std::optional<std::string> saved = store_read(file.path);
-    FUZZ_CHECK(saved && saved->size() == 4 * file.fields.size());
+    FUZZ_CHECK(saved == rewritten);
     file.load();
     for (size_t i = 0; i < file.fields.size(); ++i) {
         const Field& field = file.fields[i];
-        const int32_t used = le32_at(rewritten, 4 * i);
-        const int32_t stored = le32_at(*saved, 4 * i);
-        FUZZ_CHECK(stored == used || (field.scale != 1.0 && stored == used - 1));
-        FUZZ_CHECK(number(field.global) == stored * field.scale);
+        FUZZ_CHECK(number(field.global) == le32_at(rewritten, 4 * i) * field.scale);
     }
     file.save();
     FUZZ_CHECK(store_read(file.path) == saved);

@@ -95,7 +95,10 @@ std::string SetDamagedFileAside(const std::string& path)
 std::string FileNameOf(const std::string& path)
 {
     size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    if (slash != std::string::npos) return path.substr(slash + 1);
+    // An engine path with no folder: the name after its mount.
+    size_t colon = path.find(':');
+    return colon == std::string::npos ? path : path.substr(colon + 1);
 }
 
 void ReportDamagedFile(const char* kind, const char* name, const char* outcome, const std::string& keptAs,

@@ -47,7 +47,9 @@ std::string SetDamagedFileAside(const std::string& path);
 void ReportDamagedFile(const char* kind, const char* name, const char* outcome, const std::string& keptAs,
                        bool leftAlone = false);
 
-// The last part of a path ("savedata.vfs" of ".../Quillwave2/savedata.vfs").
+// The last part of a path ("savedata.vfs" of ".../Quillwave2/savedata.vfs",
+// "language.dat" of "savedata:language.dat", "volume.dat" of
+// "savedata:/volume.dat"): the one form a kept copy is named by.
 std::string FileNameOf(const std::string& path);
 
 // A damage the player is told of in the game's window too, besides its
@@ -57,6 +59,9 @@ struct DamageNotice {
     std::string file;    // the damaged file's name ("savedata.vfs")
     std::string keptAs;  // the name of the copy of its bytes; empty when it could not be set aside
     bool partlyKept;     // the game goes on with part of what it held
+    // What the game did with it, as the window says it ("Its keys were
+    // kept; ..."); empty for the file's own words.
+    std::string outcome = {};
 };
 void TellPlayerOfDamage(const DamageNotice& notice);
 // The notices told since the last call, oldest first; the list is emptied.

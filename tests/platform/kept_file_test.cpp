@@ -63,4 +63,31 @@ TEST(KeptFile, ADamagedFileIsSetAsideUnderTheFirstFreeNameAndNeverOverAnEarlierC
     EXPECT_EQ(filetest::ReadFile(path), std::optional<std::string>("tenth"));
 }
 
+// The line names the copy in one form whatever path it was made under: the
+// file's own name with the copy's ending, as the copy sits beside the file.
+TEST(KeptFile, TheLineNamesTheCopyByItsFileNameAlone)
+{
+    struct Case {
+        const char* keptAs;
+        const char* named;
+    } cases[] = {
+        {"/home/x/Documents/My Games/Quillwave2/savedata.vfs.damaged", "savedata.vfs.damaged"},
+        {"savedata:language.dat.damaged", "language.dat.damaged"},
+        {"savedata:gamepad.damaged.2", "gamepad.damaged.2"},
+        {"savedata:/volume.dat.damaged", "volume.dat.damaged"},
+        {"config:Levels/Workshop/1/My/7.lvl.damaged", "7.lvl.damaged"},
+        {"controls.dat.damaged", "controls.dat.damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keptAs);
+        EXPECT_EQ(platform::FileNameOf(c.keptAs), c.named);
+        testing::internal::CaptureStderr();
+        platform::ReportDamagedFile("settings file", "savedata:x", "its defaults are used", c.keptAs);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("qwv2: the settings file \"savedata:x\" is damaged: its defaults are used; its bytes are "
+                              "kept in \"") +
+                      c.named + "\"\n");
+    }
+}
+
 }  // namespace

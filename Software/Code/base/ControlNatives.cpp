@@ -2,6 +2,7 @@
 
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/base/SettingsNotice.h"
+#include "Software/Code/base/StoredPercent.h"
 #include "catalogue/Globals.h"
 #include "engine/files/TxFile.h"
 #include "platform/ByteCursor.h"
@@ -110,7 +111,7 @@ gml::GMLValue* sensitivity_load(gml::GMLValue* result)
 gml::GMLValue* sensitivity_save(gml::GMLValue* result)
 {
     const double s = gml::script::global_number(kSensitivityGlobal);
-    write_option("savedata:sensitivity", gml::truncate_to_int32(s * 100.0));
+    write_option("savedata:sensitivity", stored_percent(s));
     return gml::neutral_result(result);
 }
 

@@ -181,18 +181,30 @@ public:
 
     // "config:controls.dat": read when it exists; written on request. A file
     // that is not a sound whole table (ApplyBindings) is damaged: standard
-    // error says so and the file is written again from the slots it left.
+    // error and the window say what of it was kept, and the file is written
+    // again from the slots it left.
     void LoadBindings();
     void SaveBindings() const;
+    // How many slots took their key, mouse button and pad control from the
+    // file (kSlotCount each for a whole sound table).
+    struct BindingsKept {
+        int32_t keys = 0;
+        int32_t mouse = 0;
+        int32_t pads = 0;
+    };
     // The file's form: keys, mouse buttons and pad controls, each as a
-    // count and that many little-endian int32 values. A whole table (one
-    // entry per slot in each list) is restored exactly when it is sound
-    // (entries in range or -1, none in two slots, no slot with both a key
-    // and a mouse button) and ignored otherwise; any other form is applied
-    // value by value through the setters, bounded by the bytes left (the
-    // setters refuse entries out of range). True when the bytes were exactly
-    // a sound whole table.
-    bool ApplyBindings(const uint8_t* data, size_t size);
+    // count and that many little-endian int32 values, bounded by the bytes
+    // there (a file cut short holds the lists before the cut whole, and the
+    // first entries of the list it cuts). The entries read are taken as one
+    // set, as the game wrote them (two keys swapped, three keys turned
+    // round), never replayed slot by slot; an entry out of range, or one
+    // given to two slots read, is not taken. A slot without an entry taken
+    // keeps its own unless a slot read took it; it then gets the one that
+    // slot had, as a trade. A slot given both a key and a mouse button
+    // keeps the one the file gave (the button when both came from it). True
+    // when the bytes were exactly a sound whole table; kept, when given,
+    // counts what came from the file.
+    bool ApplyBindings(const uint8_t* data, size_t size, BindingsKept* kept = nullptr);
     std::vector<uint8_t> BindingsBytes() const;
 
 private:

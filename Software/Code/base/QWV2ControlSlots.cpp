@@ -2,6 +2,7 @@
 // controls file that keeps them.
 #include <algorithm>
 
+#include "Software/Code/base/ControlsDamageText.h"
 #include "Software/Code/base/QWV2ActionMap.h"
 #include "Software/Code/base/SettingsNotice.h"
 #include "engine/files/TxFile.h"
@@ -367,84 +368,117 @@ void QWV2ActionMap::SetSlotPad(int32_t slot, int32_t control)
 
 namespace {
 
-// The file as SaveBindings writes it: three counts and their entries.
-constexpr size_t kWholeTableBytes = 3 * (4 + 4 * QWV2ActionMap::kSlotCount);
+constexpr int32_t kFileSlots = QWV2ActionMap::kSlotCount;
 
-// The slot table as the file holds it: keys, mouse buttons, pad controls.
-struct SavedSlots {
-    int32_t keys[QWV2ActionMap::kSlotCount];
-    int32_t mouse[QWV2ActionMap::kSlotCount];
-    int32_t pads[QWV2ActionMap::kSlotCount];
+// One list of the file as read: the entries there for the first `read`
+// slots, and whether the list was whole (one entry per slot, all there).
+struct ReadSlotList {
+    int32_t values[kFileSlots] = {};
+    int32_t read = 0;
+    bool whole = false;
 };
 
-// True when the bytes are a whole table: each list with one entry per
-// slot, as SaveBindings writes it.
-bool read_whole_slot_table(const uint8_t* data, size_t size, SavedSlots& out)
+// Reads the keys, the mouse buttons and the pad controls, each up to the
+// end of the bytes; answers whether the bytes were exactly the three whole
+// lists SaveBindings writes.
+bool read_slot_lists(const uint8_t* data, size_t size, ReadSlotList (&lists)[3])
 {
     platform::ByteReader in(data, size);
-    for (int32_t* list : {out.keys, out.mouse, out.pads}) {
-        if (in.ReadU32() != static_cast<uint32_t>(QWV2ActionMap::kSlotCount)) return false;
-        for (int32_t i = 0; i < QWV2ActionMap::kSlotCount; ++i) list[i] = in.ReadI32();
-    }
-    return !in.Failed();
-}
-
-bool slot_entry_in_range(int32_t value, int32_t count) { return value >= -1 && value < count; }
-
-// A table the setters could have made: every entry in its range or none, no
-// key, mouse button or pad control in two slots, and no slot with both a
-// key and a mouse button.
-bool slot_table_is_sound(const SavedSlots& t)
-{
-    constexpr int32_t n = QWV2ActionMap::kSlotCount;
-    for (int32_t i = 0; i < n; ++i) {
-        if (!slot_entry_in_range(t.keys[i], static_cast<int32_t>(TxStandardKeyboardController::kKeyCount)) ||
-            !slot_entry_in_range(t.mouse[i], kSlotMouseButtons) ||
-            !slot_entry_in_range(t.pads[i], QWV2ActionMap::kPadControlCount))
-            return false;
-        if (t.keys[i] != -1 && t.mouse[i] != -1) return false;
-        for (int32_t j = i + 1; j < n; ++j)
-            if ((t.keys[i] != -1 && t.keys[i] == t.keys[j]) || (t.mouse[i] != -1 && t.mouse[i] == t.mouse[j]) ||
-                (t.pads[i] != -1 && t.pads[i] == t.pads[j]))
-                return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size)
-{
-    // The file the game writes is restored exactly, or not at all when it
-    // is damaged: replaying it slot by slot would refuse a key still held by
-    // a slot not yet read (a swap comes back as the factory keys) and skip
-    // the "none" entries (an emptied slot gets its factory button back).
-    SavedSlots table;
-    if (read_whole_slot_table(data, size, table)) {
-        if (!slot_table_is_sound(table)) return false;
-        RestoreSlots(table.keys, table.mouse, table.pads);
-        return size == kWholeTableBytes;
-    }
-    // Any other form (a cut file, other counts) is applied value by value
-    // through the setters.
-    platform::ByteReader in(data, size);
-    using Setter = void (QWV2ActionMap::*)(int32_t, int32_t);
-    constexpr Setter kSetters[] = {&QWV2ActionMap::SetSlotKey, &QWV2ActionMap::SetSlotMouse,
-                                   &QWV2ActionMap::SetSlotPad};
-    for (Setter set : kSetters) {
+    bool exact = true;
+    for (ReadSlotList& list : lists) {
         if (!in.Has(4)) return false;
         const uint32_t count = in.ReadU32();
         const uint64_t present = in.Remaining() / 4;
-        const uint64_t n = std::min<uint64_t>(count, present);
-        for (uint64_t i = 0; i < n; ++i) {
-            const int32_t value = in.ReadI32();
-            if (value >= 0) (this->*set)(static_cast<int32_t>(i), value);
-        }
+        const uint64_t there = std::min<uint64_t>(count, present);
+        list.read = static_cast<int32_t>(std::min<uint64_t>(there, kFileSlots));
+        for (int32_t i = 0; i < list.read; ++i) list.values[i] = in.ReadI32();
+        // Entries for slots the table does not have reach none.
+        in.Skip(4 * (there - static_cast<uint64_t>(list.read)));
+        list.whole = count == static_cast<uint32_t>(kFileSlots) && present >= count;
+        exact = exact && list.whole;
         // A count running past the end: the file is cut short, nothing after
         // it was written.
         if (count > present) return false;
     }
-    return false;
+    return exact && in.Remaining() == 0;
+}
+
+// One device's slots as the file leaves them, from the slots held now
+// (`held`, no entry in two slots): a slot read whose entry is in range
+// (-1 up to below `limit`) and given to no other slot read takes it; the
+// others keep theirs, except one a slot read took, which goes on to the
+// entry that slot had (and on, while a slot read took that one too).
+// Answers how many entries read were not taken.
+int32_t settle_slot_list(const ReadSlotList& list, int32_t limit, const int32_t* held, int32_t* out, bool* fromFile)
+{
+    int32_t refused = 0;
+    for (int32_t i = 0; i < kFileSlots; ++i) {
+        const int32_t value = list.values[i];
+        bool taken = i < list.read && value >= -1 && value < limit;
+        for (int32_t j = 0; taken && value != -1 && j < list.read; ++j)
+            if (j != i && list.values[j] == value) taken = false;
+        if (i < list.read && !taken) ++refused;
+        fromFile[i] = taken;
+        out[i] = taken ? value : held[i];
+    }
+    for (int32_t i = 0; i < kFileSlots; ++i) {
+        if (fromFile[i]) continue;
+        // Each step lands on the entry of another slot, all of them
+        // different: the chain ends within the table.
+        for (int32_t step = 0; step < kFileSlots && out[i] != -1; ++step) {
+            int32_t taker = -1;
+            for (int32_t j = 0; j < kFileSlots && taker < 0; ++j)
+                if (fromFile[j] && out[j] == out[i]) taker = j;
+            if (taker < 0) break;
+            out[i] = held[taker];
+        }
+    }
+    return refused;
+}
+
+int32_t count_from_file(const bool* fromFile)
+{
+    return static_cast<int32_t>(std::count(fromFile, fromFile + kFileSlots, true));
+}
+
+}  // namespace
+
+bool QWV2ActionMap::ApplyBindings(const uint8_t* data, size_t size, BindingsKept* kept)
+{
+    // The lists read are restored as one set: replaying them slot by slot
+    // would refuse a key still held by a slot not yet read (a swap comes back
+    // as the factory keys) and skip the "none" entries (an emptied slot gets
+    // its factory button back).
+    ReadSlotList lists[3];
+    const bool exact = read_slot_lists(data, size, lists);
+    const int32_t count = slotCount_.load();
+    if (count != kFileSlots) return false;
+    int32_t heldPads[kFileSlots];
+    for (int32_t i = 0; i < kFileSlots; ++i) heldPads[i] = slotPads_[i].load();
+
+    int32_t keys[kFileSlots], mouse[kFileSlots], pads[kFileSlots];
+    bool keyFromFile[kFileSlots], mouseFromFile[kFileSlots], padFromFile[kFileSlots];
+    int32_t refused = settle_slot_list(lists[0], static_cast<int32_t>(TxStandardKeyboardController::kKeyCount),
+                                       slotKeys_, keys, keyFromFile);
+    refused += settle_slot_list(lists[1], kSlotMouseButtons, slotMouse_, mouse, mouseFromFile);
+    refused += settle_slot_list(lists[2], kPadControlCount, heldPads, pads, padFromFile);
+    // A slot answers to a key or a mouse button, never both: what the file
+    // gave wins, and the button when it gave both (as binding the button
+    // after the key does).
+    for (int32_t i = 0; i < kFileSlots; ++i) {
+        if (keys[i] == -1 || mouse[i] == -1) continue;
+        if (mouseFromFile[i]) {
+            if (keyFromFile[i]) ++refused;
+            keys[i] = -1;
+            keyFromFile[i] = false;
+        } else {
+            mouse[i] = -1;
+        }
+    }
+    RestoreSlots(keys, mouse, pads);
+    if (kept != nullptr)
+        *kept = {count_from_file(keyFromFile), count_from_file(mouseFromFile), count_from_file(padFromFile)};
+    return exact && refused == 0;
 }
 
 void QWV2ActionMap::RestoreSlots(const int32_t* keys, const int32_t* mouse, const int32_t* pads)
@@ -501,9 +535,9 @@ void QWV2ActionMap::LoadBindings()
     // One byte past the limit tells a longer file from one at the limit.
     const platform::KeptRead read = TxReadKeptFile(path, kMaxControlsBytes + 1, bytes);
     if (read == platform::KeptRead::kMissing) return;
-    const std::vector<uint8_t> before = BindingsBytes();
+    BindingsKept kept;
     if (read == platform::KeptRead::kRead) {
-        const bool sound = ApplyBindings(bytes.data(), std::min<size_t>(bytes.size(), kMaxControlsBytes));
+        const bool sound = ApplyBindings(bytes.data(), std::min<size_t>(bytes.size(), kMaxControlsBytes), &kept);
         if (sound && bytes.size() <= kMaxControlsBytes) {
             TxRemoveStaleTemporary(path);
             return;
@@ -511,10 +545,13 @@ void QWV2ActionMap::LoadBindings()
     }
     // Damaged: what it held in range is kept, the rest is the defaults; its
     // bytes are set aside and the file is written again in its own form. The
-    // player, who would find keys changed without a word, is told too.
+    // player, who would find keys changed without a word, is told which
+    // lists were kept, on standard error and in the window.
     std::string keptAs;
-    if (settings_file_damaged("config:controls.dat", &keptAs)) SaveBindings();
-    platform::TellPlayerOfDamage({"controls.dat", keptAs, BindingsBytes() != before});
+    const std::string outcome = controls_damage_outcome(kept);
+    if (settings_file_damaged("config:controls.dat", &keptAs, outcome.c_str())) SaveBindings();
+    const bool partlyKept = kept.keys > 0 || kept.mouse > 0 || kept.pads > 0;
+    platform::TellPlayerOfDamage({"controls.dat", keptAs, partlyKept, controls_damage_notice(kept)});
 }
 
 void QWV2ActionMap::SaveBindings() const

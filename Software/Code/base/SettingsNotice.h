@@ -13,5 +13,7 @@
 // and it is written again; its bytes are kept in "COPY"". Answers whether
 // the file may now be written; false when it could not be set aside (the
 // line then says it is left as it is and nothing is written over it).
-// keptAs, when given, receives the copy's name (empty when none was made).
-bool settings_file_damaged(const char* file, std::string* keptAs = nullptr);
+// keptAs, when given, receives the copy's name (empty when none was made);
+// outcome, when given, says what the game does instead of "its defaults are
+// used and it is written again".
+bool settings_file_damaged(const char* file, std::string* keptAs = nullptr, const char* outcome = nullptr);

@@ -23,6 +23,7 @@
 
 #include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/SaveDataOnDisk.h"
+#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/files/FileTestSupport.h"
@@ -54,7 +55,7 @@ constexpr double kTopPage = 0, kControlsPage = 1, kGraphicsPage = 2;
 std::string damaged_line(const std::string& name)
 {
     return "qwv2: the settings file \"savedata:" + name +
-           "\" is damaged: its defaults are used and it is written again; its bytes are kept in \"savedata:" + name +
+           "\" is damaged: its defaults are used and it is written again; its bytes are kept in \"" + name +
            ".damaged\"";
 }
 
@@ -228,6 +229,33 @@ TEST_P(ControlSettingsRoad, TheControlsPageAndApplyChangesKeepTheLoadedSettings)
 
 INSTANTIATE_TEST_SUITE_P(Stores, ControlSettingsRoad, ::testing::ValuesIn(kControlCases),
                          [](const ::testing::TestParamInfo<ControlCase>& info) { return info.param.name; });
+
+// A setting changed on a page reaches the disk when the options menu
+// closes, not before: CONTROLLER set OFF on the CONTROLS page and the page
+// left, the store as an orderly stop leaves it still holds ON; Esc on the
+// top page closes the menu and the store holds OFF.
+TEST_F(SettingsRoad, ASettingChangedOnAPageReachesTheDiskWhenTheMenuCloses)
+{
+    constexpr double kControllerEntry = 2;
+    ASSERT_NO_FATAL_FAILURE(StartOn({{"censorship", "0"}, {"gamepad", Le32(1)}}));
+    ASSERT_NO_FATAL_FAILURE(Choose(kControlsEntry));
+    ASSERT_NO_FATAL_FAILURE(Choose(kControllerEntry));
+    ASSERT_EQ(Own(VariableId::editing), 1);
+    TypeKey(SDL_SCANCODE_RIGHT);
+    ASSERT_EQ(script::global_number(qwv2::catalogue::GlobalSlot::gamepad_enabled), 0) << "the setting shows OFF";
+    TypeKey(SDL_SCANCODE_RETURN);
+    TypeKey(SDL_SCANCODE_ESCAPE);
+    ASSERT_EQ(Own(VariableId::page), kTopPage);
+    std::optional<Files> saved = StoreOnDisk();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(file_in(*saved, "gamepad"), Le32(1)) << "the page left, the menu open: the disk has the old setting";
+
+    TypeKey(SDL_SCANCODE_ESCAPE);
+    ASSERT_EQ(Own(VariableId::closing), 1);
+    saved = StoreOnDisk();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(file_in(*saved, "gamepad"), Le32(0)) << "the menu closed: the disk has the new setting";
+}
 
 // A store without the volume file (a first start's) taken into the options
 // directly: the volumes the options save are the file's default, full.

@@ -64,7 +64,8 @@ std::string damage_lines(const platform::DamageNotice& damage)
 {
     const DamagedFileText& text = text_of_file(damage.file);
     std::string lines = std::string(text.what) + " (" + damage.file + ") is damaged.#";
-    lines += damage.partlyKept ? text.partlyKept : text.nothingKept;
+    if (!damage.outcome.empty()) lines += damage.outcome;
+    else lines += damage.partlyKept ? text.partlyKept : text.nothingKept;
     lines += "#";
     if (damage.keptAs.empty()) lines += "It cannot be moved aside, so the game saves nothing over it.";
     else lines += "Its bytes are kept in " + platform::FileNameOf(damage.keptAs) + ".";

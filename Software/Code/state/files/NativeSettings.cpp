@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Software/Code/base/SettingsNotice.h"
+#include "Software/Code/base/StoredPercent.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "engine/audio/TxAudioManager.h"
@@ -89,7 +90,7 @@ void apply_music_volume(float volume)
     else if (TxAudioManager* audio = TxAudioManager::Instance()) audio->SetStreamVolume(volume);
 }
 
-int32_t percent_of(GlobalSlot slot) { return gml::truncate_to_int32(gml::script::global_number(slot) * 100.0); }
+int32_t percent_of(GlobalSlot slot) { return stored_percent(gml::script::global_number(slot)); }
 
 constexpr int32_t kFullVolume = 100;
 

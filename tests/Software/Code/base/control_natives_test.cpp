@@ -278,6 +278,22 @@ TEST_F(OptionFiles, SensitivityAndGamepadOptions)
     EXPECT_EQ(Map().GetGamepadSetting(), 0);
 }
 
+// A save that changes nothing writes back what was read: every stored
+// sensitivity, loaded and saved, is the same number of hundredths (29 and
+// 58 included, which fall just short of a whole hundredth once read).
+TEST_F(OptionFiles, EveryStoredSensitivityComesBackFromALoadAndASave)
+{
+    gml::GMLValue result;
+    for (int32_t hundredths = 0; hundredths <= 100; ++hundredths) {
+        SCOPED_TRACE(hundredths);
+        const char stored[4] = {static_cast<char>(hundredths), 0, 0, 0};
+        Write("sensitivity", stored, 4);
+        sensitivity_load(&result);
+        sensitivity_save(&result);
+        EXPECT_EQ(Read("sensitivity"), std::string(stored, 4));
+    }
+}
+
 // A damaged option file (cut short, a value out of its range) gives the
 // default, never the value, and is written again with the default once its
 // bytes are set aside as NAME.damaged; standard error names both once.
@@ -309,9 +325,8 @@ TEST_F(OptionFiles, DamagedOptionFilesGiveTheDefaultAndAreWrittenAgain)
         else gamepad_option_load(&result);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   std::string("qwv2: the settings file \"savedata:") + c.file +
-                      "\" is damaged: its defaults are used and it is written again; its bytes are kept in "
-                      "\"savedata:" +
-                      kept + "\"\n");
+                      "\" is damaged: its defaults are used and it is written again; its bytes are kept in \"" + kept +
+                      "\"\n");
         EXPECT_EQ(Read(kept.c_str()), c.bytes);
         if (sensitivity) {
             EXPECT_DOUBLE_EQ(gml::script::global_number(992), 0.5);
@@ -371,15 +386,24 @@ protected:
     filetest::EnvOverride documents_{"XDG_DOCUMENTS_DIR", folder_.Path()};
 };
 
-// A damaged controls file keeps the defaults for every value it does not
-// hold in range, and is written again whole from the slots it left; a sound
-// file is read as it is and left alone.
+// A damaged controls file keeps what it holds in range (each list read
+// whole as the set it was: W and S swapped stay swapped), the defaults for
+// the rest, and is written again whole from the slots it left; the line
+// and the window say which lists were kept. A sound file is read as it is
+// and left alone.
 TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
 {
     Map().ResetToDefaults();
     const std::vector<uint8_t> defaults = Map().BindingsBytes();
     Map().SetSlotKey(0, kTxKeyE);
     const std::vector<uint8_t> edited = Map().BindingsBytes();
+    // W and S swapped, as the controls screen leaves them (through a spare
+    // key: a key another slot holds is refused).
+    Map().ResetToDefaults();
+    Map().SetSlotKey(0, kTxKeyE);
+    Map().SetSlotKey(2, kTxKeyW);
+    Map().SetSlotKey(0, kTxKeyS);
+    const std::vector<uint8_t> swapped = Map().BindingsBytes();
     std::vector<uint8_t> random(120);
     uint32_t state = 12345;
     for (uint8_t& b : random) b = static_cast<uint8_t>((state = state * 1103515245u + 12345u) >> 24);
@@ -387,19 +411,41 @@ TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
     badPad[8 + 36 + 4 + 36 + 4 * 4] = 18;  // slot 4's pad control: 18 of 0..17
     std::vector<uint8_t> longer = edited;
     longer.push_back(0);
+    auto cut = [](const std::vector<uint8_t>& file, size_t size) {
+        return std::vector<uint8_t>(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
+    };
 
+    constexpr const char* kNothingKept = "its defaults are used and it is written again";
+    constexpr const char* kNothingKeptNotice = "The bindings were reset to their defaults.";
     struct Case {
         const char* name;
         std::vector<uint8_t> file;
-        std::vector<uint8_t> left;   // the file written again
-        std::optional<bool> partly;  // whether the player is told some bindings were kept
+        std::vector<uint8_t> left;  // the file written again
+        const char* outcome;        // the line's, nullptr when the bytes decide it
+        const char* notice;         // what the window says the game did
+        bool partly;                // whether the player is told some bindings were kept
     } cases[] = {
-        {"120 zero bytes", std::vector<uint8_t>(120, 0), defaults, false},
-        {"random bytes", random, {}, std::nullopt},
-        {"empty", {}, defaults, false},
-        {"cut after slot 0's key", std::vector<uint8_t>(edited.begin(), edited.begin() + 8), edited, true},
-        {"a pad control out of range", badPad, defaults, false},
-        {"a byte after the table", longer, edited, true},
+        {"120 zero bytes", std::vector<uint8_t>(120, 0), defaults, kNothingKept, kNothingKeptNotice, false},
+        {"random bytes", random, {}, nullptr, nullptr, false},
+        {"empty", {}, defaults, kNothingKept, kNothingKeptNotice, false},
+        {"cut after slot 0's key", cut(edited, 8), edited,
+         "its keys are kept in part, its mouse buttons and pad controls are reset to their defaults, and it is "
+         "written again",
+         "Its keys were kept in part; its mouse buttons and pad controls were reset to their defaults.", true},
+        {"W and S swapped, cut after the keys", cut(swapped, 40), swapped,
+         "its keys are kept, its mouse buttons and pad controls are reset to their defaults, and it is written again",
+         "Its keys were kept; its mouse buttons and pad controls were reset to their defaults.", true},
+        {"W and S swapped, cut at half", cut(swapped, 60), swapped,
+         "its keys are kept, its mouse buttons are kept in part, its pad controls are reset to their defaults, and "
+         "it is written again",
+         "Its keys were kept; its mouse buttons were kept in part; its pad controls were reset to their defaults.",
+         true},
+        {"a pad control out of range", badPad, defaults,
+         "its keys and mouse buttons are kept, its pad controls are kept in part, and it is written again",
+         "Its keys and mouse buttons were kept; its pad controls were kept in part.", true},
+        {"a byte after the table", longer, edited,
+         "its keys, mouse buttons and pad controls are kept and it is written again",
+         "Its keys, mouse buttons and pad controls were kept.", true},
     };
     const std::string copy = TxKeptDiskPath(TxString("config:controls.dat")) + ".damaged";
     platform::TakeDamageNotices();
@@ -410,19 +456,21 @@ TEST_F(ControlsFile, ADamagedFileIsWrittenAgainFromTheSlotsItLeft)
         ::unlink(copy.c_str());
         testing::internal::CaptureStderr();
         Map().LoadBindings();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "qwv2: the settings file \"config:controls.dat\" is "
-                  "damaged: its defaults are used and it is written again; its bytes are kept in "
-                  "\"controls.dat.damaged\"\n");
+        const std::string line = testing::internal::GetCapturedStderr();
+        if (c.outcome) {
+            EXPECT_EQ(line, std::string("qwv2: the settings file \"config:controls.dat\" is damaged: ") + c.outcome +
+                                "; its bytes are kept in \"controls.dat.damaged\"\n");
+        }
         EXPECT_EQ(filetest::ReadFile(copy), std::string(c.file.begin(), c.file.end()));
         // The player is told in the window too: which file, the copy, and
-        // whether any binding came from it.
+        // which of its bindings came from it.
         const std::vector<platform::DamageNotice> notices = platform::TakeDamageNotices();
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_EQ(notices[0].file, "controls.dat");
         EXPECT_EQ(notices[0].keptAs, copy);
-        if (c.partly) {
-            EXPECT_EQ(notices[0].partlyKept, *c.partly);
+        if (c.notice) {
+            EXPECT_EQ(notices[0].outcome, c.notice);
+            EXPECT_EQ(notices[0].partlyKept, c.partly);
         }
         const std::vector<uint8_t> left = Read();
         EXPECT_EQ(left, Map().BindingsBytes());

@@ -310,43 +310,166 @@ TEST_F(ControlSlots, ASavedTableComesBackExactly)
     EXPECT_EQ(keys_of(2), (std::vector<int32_t>{kTxKeyW, kTxKeyW}));
 }
 
-// A whole table the setters could not have made is refused as a whole:
-// the factory slots stay.
-TEST_F(ControlSlots, AnUnsoundWholeTableIsRefused)
+// A whole table the setters could not have made keeps what it holds in
+// range: an entry out of range, or one given to two slots, gives those
+// slots their factory entries, and every other slot takes the file's (here
+// none); a slot given both a key and a mouse button keeps the button.
+TEST_F(ControlSlots, AnUnsoundWholeTableKeepsWhatItHoldsInRange)
 {
     const std::vector<int32_t> none(9, -1);
     auto with = [](std::vector<int32_t> list, int32_t slot, int32_t value) {
         list[static_cast<size_t>(slot)] = value;
         return list;
     };
+    struct Slot {
+        int32_t slot, key, mouse, pad;
+    };
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
+        std::vector<Slot> factory;  // the slots that are not empty afterwards
+        QWV2ActionMap::BindingsKept kept;
     } cases[] = {
-        {"a key in two slots", controls_file(with(with(none, 0, kTxKeyE), 3, kTxKeyE), none, none)},
-        {"a key beyond the key codes", controls_file(with(none, 0, 256), none, none)},
-        {"a negative key other than none", controls_file(with(none, 0, -2), none, none)},
-        {"a mouse button 3", controls_file(none, with(none, 4, 3), none)},
-        {"a mouse button in two slots", controls_file(none, with(with(none, 4, 1), 5, 1), none)},
-        {"a pad control 18", controls_file(none, none, with(none, 4, 18))},
-        {"a pad control in two slots", controls_file(none, none, with(with(none, 4, 7), 6, 7))},
-        {"a key and a mouse button in one slot", controls_file(with(none, 4, kTxKeyE), with(none, 4, 0), none)},
+        {"a key in two slots",
+         controls_file(with(with(none, 0, kTxKeyE), 3, kTxKeyE), none, none),
+         {{0, kTxKeyW, -1, -1}, {3, kTxKeyD, -1, -1}},
+         {7, 9, 9}},
+        {"a key beyond the key codes",
+         controls_file(with(none, 0, 256), none, none),
+         {{0, kTxKeyW, -1, -1}},
+         {8, 9, 9}},
+        {"a negative key other than none",
+         controls_file(with(none, 0, -2), none, none),
+         {{0, kTxKeyW, -1, -1}},
+         {8, 9, 9}},
+        {"a mouse button 3", controls_file(none, with(none, 4, 3), none), {{4, -1, 0, -1}}, {9, 8, 9}},
+        {"a mouse button in two slots",
+         controls_file(none, with(with(none, 4, 1), 5, 1), none),
+         {{4, -1, 0, -1}, {5, -1, 2, -1}},
+         {9, 7, 9}},
+        {"a pad control 18", controls_file(none, none, with(none, 4, 18)), {{4, -1, -1, 1}}, {9, 9, 8}},
+        {"a pad control in two slots",
+         controls_file(none, none, with(with(none, 4, 7), 6, 7)),
+         {{4, -1, -1, 1}, {6, -1, -1, 7}},
+         {9, 9, 7}},
+        {"a key and a mouse button in one slot",
+         controls_file(with(none, 4, kTxKeyE), with(none, 4, 0), none),
+         {{4, -1, 0, -1}},
+         {8, 9, 9}},
     };
-    const Snapshot defaults = Take();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Map().ResetToDefaults();
-        Map().ApplyBindings(c.bytes.data(), c.bytes.size());
-        EXPECT_EQ(Take(), defaults) << c.name;
+        QWV2ActionMap::BindingsKept kept;
+        EXPECT_FALSE(Map().ApplyBindings(c.bytes.data(), c.bytes.size(), &kept));
+        for (int32_t slot = 0; slot < QWV2ActionMap::kSlotCount; ++slot) {
+            Slot expected{slot, -1, -1, -1};
+            for (const Slot& s : c.factory)
+                if (s.slot == slot) expected = s;
+            EXPECT_EQ(Map().GetSlotKey(slot), expected.key) << "slot " << slot;
+            EXPECT_EQ(Map().GetSlotMouse(slot), expected.mouse) << "slot " << slot;
+            EXPECT_EQ(Map().GetSlotPad(slot), expected.pad) << "slot " << slot;
+        }
+        EXPECT_EQ(kept.keys, c.kept.keys);
+        EXPECT_EQ(kept.mouse, c.kept.mouse);
+        EXPECT_EQ(kept.pads, c.kept.pads);
     }
     // The same table without the fault is taken whole: every slot empty.
+    Map().ResetToDefaults();
     const std::vector<uint8_t> empty = controls_file(none, none, none);
-    Map().ApplyBindings(empty.data(), empty.size());
+    EXPECT_TRUE(Map().ApplyBindings(empty.data(), empty.size()));
     for (int32_t slot = 0; slot < QWV2ActionMap::kSlotCount; ++slot) {
         EXPECT_EQ(Map().GetSlotKey(slot), -1);
         EXPECT_EQ(Map().GetSlotMouse(slot), -1);
         EXPECT_EQ(Map().GetSlotPad(slot), -1);
     }
     EXPECT_EQ(mouse_of(6), std::vector<int32_t>{});
+}
+
+// A file cut short keeps every list read before the cut as the set it was
+// (two keys swapped, three turned round: never replayed slot by slot, which
+// refuses a key a later slot still holds), and the first entries of the
+// list it cuts; a slot not read whose factory entry a slot read took gets
+// the entry that slot had, as a trade.
+TEST_F(ControlSlots, ACutFileKeepsSwapsAndRotationsOfTheListsItHolds)
+{
+    // Slots 0-2 are up, left and down; 4, 5 and 8 hold the mouse buttons;
+    // 4, 5 and 6 the pad controls the rows look at.
+    const std::vector<uint8_t> swapped =
+        controls_file({kTxKeyS, kTxKeyA, kTxKeyW, kTxKeyD, -1, -1, kTxKeySpace, kTxKeyLeftShift, -1},
+                      {-1, -1, -1, -1, 2, 0, -1, -1, 1}, {-1, -1, -1, -1, 7, 0, 1, 12, 13});
+    const std::vector<uint8_t> turned =
+        controls_file({kTxKeyA, kTxKeyS, kTxKeyW, kTxKeyD, -1, -1, kTxKeySpace, kTxKeyLeftShift, -1},
+                      {-1, -1, -1, -1, 2, 1, -1, -1, 0}, {-1, -1, -1, -1, 0, 7, 1, 12, 13});
+    const std::vector<int32_t> factoryKeys{kTxKeyW, kTxKeyA, kTxKeyS}, factoryMouse{0, 2, 1}, factoryPads{1, 0, 7};
+    struct Case {
+        const char* name;
+        const std::vector<uint8_t>* file;
+        size_t cut;
+        std::vector<int32_t> keys;   // slots 0, 1, 2
+        std::vector<int32_t> mouse;  // slots 4, 5, 8
+        std::vector<int32_t> pads;   // slots 4, 5, 6
+        QWV2ActionMap::BindingsKept kept;
+    };
+    const std::vector<int32_t> swapKeys{kTxKeyS, kTxKeyA, kTxKeyW}, swapMouse{2, 0, 1}, swapPads{7, 0, 1};
+    const std::vector<int32_t> turnKeys{kTxKeyA, kTxKeyS, kTxKeyW}, turnMouse{2, 1, 0}, turnPads{0, 7, 1};
+    const Case cases[] = {
+        {"swap, empty", &swapped, 0, factoryKeys, factoryMouse, factoryPads, {0, 0, 0}},
+        {"swap, the key count only", &swapped, 4, factoryKeys, factoryMouse, factoryPads, {0, 0, 0}},
+        {"swap, inside the keys: slot 0's", &swapped, 8, swapKeys, factoryMouse, factoryPads, {1, 0, 0}},
+        {"swap, inside the keys: slots 0-2", &swapped, 16, swapKeys, factoryMouse, factoryPads, {3, 0, 0}},
+        {"swap, inside a key", &swapped, 18, swapKeys, factoryMouse, factoryPads, {3, 0, 0}},
+        {"swap, after the keys", &swapped, 40, swapKeys, factoryMouse, factoryPads, {9, 0, 0}},
+        {"swap, the mouse count", &swapped, 44, swapKeys, factoryMouse, factoryPads, {9, 0, 0}},
+        {"swap, inside the buttons: slots 0-4", &swapped, 64, swapKeys, swapMouse, factoryPads, {9, 5, 0}},
+        {"swap, inside the buttons: slots 0-5", &swapped, 68, swapKeys, swapMouse, factoryPads, {9, 6, 0}},
+        {"swap, after the buttons", &swapped, 80, swapKeys, swapMouse, factoryPads, {9, 9, 0}},
+        {"swap, the pad count", &swapped, 84, swapKeys, swapMouse, factoryPads, {9, 9, 0}},
+        {"swap, inside the pad controls: slots 0-4", &swapped, 104, swapKeys, swapMouse, swapPads, {9, 9, 5}},
+        {"swap, inside the last pad control", &swapped, 119, swapKeys, swapMouse, swapPads, {9, 9, 8}},
+        {"swap, whole", &swapped, 120, swapKeys, swapMouse, swapPads, {9, 9, 9}},
+        {"turn, the key count only", &turned, 4, factoryKeys, factoryMouse, factoryPads, {0, 0, 0}},
+        {"turn, inside the keys: slot 0's",
+         &turned,
+         8,
+         {kTxKeyA, kTxKeyW, kTxKeyS},
+         factoryMouse,
+         factoryPads,
+         {1, 0, 0}},
+        {"turn, inside the keys: slots 0-1", &turned, 12, turnKeys, factoryMouse, factoryPads, {2, 0, 0}},
+        {"turn, after the keys", &turned, 40, turnKeys, factoryMouse, factoryPads, {9, 0, 0}},
+        {"turn, inside the buttons: slots 0-4", &turned, 64, turnKeys, {2, 0, 1}, factoryPads, {9, 5, 0}},
+        {"turn, inside the buttons: slots 0-5", &turned, 68, turnKeys, turnMouse, factoryPads, {9, 6, 0}},
+        {"turn, after the buttons", &turned, 80, turnKeys, turnMouse, factoryPads, {9, 9, 0}},
+        {"turn, inside the pad controls: slots 0-4", &turned, 104, turnKeys, turnMouse, {0, 1, 7}, {9, 9, 5}},
+        {"turn, inside the pad controls: slots 0-5", &turned, 108, turnKeys, turnMouse, turnPads, {9, 9, 6}},
+        {"turn, whole", &turned, 120, turnKeys, turnMouse, turnPads, {9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map().ResetToDefaults();
+        QWV2ActionMap::BindingsKept kept;
+        EXPECT_EQ(Map().ApplyBindings(c.file->data(), c.cut, &kept), c.cut == c.file->size());
+        EXPECT_EQ((std::vector<int32_t>{Map().GetSlotKey(0), Map().GetSlotKey(1), Map().GetSlotKey(2)}), c.keys);
+        EXPECT_EQ((std::vector<int32_t>{Map().GetSlotMouse(4), Map().GetSlotMouse(5), Map().GetSlotMouse(8)}), c.mouse);
+        EXPECT_EQ((std::vector<int32_t>{Map().GetSlotPad(4), Map().GetSlotPad(5), Map().GetSlotPad(6)}), c.pads);
+        EXPECT_EQ(kept.keys, c.kept.keys);
+        EXPECT_EQ(kept.mouse, c.kept.mouse);
+        EXPECT_EQ(kept.pads, c.kept.pads);
+        // The slots' actions answer to what the slots hold: up to slot 0's
+        // key, down to slot 2's (a rebound slot's key takes the place of the
+        // arrow key too), the attack to slot 4's button.
+        auto answers = [](int32_t key, int32_t factory, int32_t arrow) {
+            return key == factory ? std::vector<int32_t>{factory, arrow} : std::vector<int32_t>{key, key};
+        };
+        EXPECT_EQ(keys_of(0), answers(c.keys[0], kTxKeyW, kTxKeyUp));
+        EXPECT_EQ(keys_of(1), answers(c.keys[2], kTxKeyS, kTxKeyDown));
+        EXPECT_EQ(mouse_of(6), std::vector<int32_t>{c.mouse[0] + QWV2ActionMap::kMouseLeft});
+        // The other slots keep their factory entries.
+        EXPECT_EQ(Map().GetSlotKey(3), kTxKeyD);
+        EXPECT_EQ(Map().GetSlotKey(6), kTxKeySpace);
+        EXPECT_EQ(Map().GetSlotPad(7), 12);
+    }
 }
 
 }  // namespace

@@ -271,6 +271,9 @@ TEST_F(StartupChoiceScreen, ADamageIsToldFirstAndEnterOrAClickGoesOn)
     const platform::DamageNotice cutStore{"savedata.vfs", "/home/x/Quillwave2/savedata.vfs.damaged.2", true};
     const platform::DamageNotice lostControls{"controls.dat", "/home/x/Quillwave2/controls.dat.damaged", false};
     const platform::DamageNotice cutControls{"controls.dat", "/home/x/Quillwave2/controls.dat.damaged", true};
+    const platform::DamageNotice keysKept{"controls.dat", "/home/x/Quillwave2/controls.dat.damaged.2", true,
+                                          "Its keys were kept; its mouse buttons and pad controls were reset to their "
+                                          "defaults."};
     const platform::DamageNotice stuckStore{"savedata.vfs", "", false};
     struct Case {
         const char* what;
@@ -312,6 +315,13 @@ TEST_F(StartupChoiceScreen, ADamageIsToldFirstAndEnterOrAClickGoesOn)
          "defaults.#Its "
          "bytes are kept in controls.dat.damaged.##The saved progress (savedata.vfs) is damaged.#The game starts "
          "without it.#It cannot be moved aside, so the game saves nothing over it."},
+        {"the controls' keys kept: the notice says what was kept",
+         {keysKept},
+         "1",
+         true,
+         "DAMAGED FILE",
+         "The controls file (controls.dat) is damaged.#Its keys were kept; its mouse buttons and pad controls were "
+         "reset to their defaults.#Its bytes are kept in controls.dat.damaged.2."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -115,7 +115,7 @@ TEST_F(LanguageSettingsTest, TheStartPicksTheSavedOrTheSystemLanguage)
         language_settings_load(1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "qwv2: the settings file \"savedata:language.dat\" is damaged: its defaults are used and it is "
-                  "written again; its bytes are kept in \"savedata:language.dat.damaged\"\n");
+                  "written again; its bytes are kept in \"language.dat.damaged\"\n");
         EXPECT_EQ(Read("language.dat.damaged"), *c.file);
         EXPECT_EQ(Current(), c.language);
         EXPECT_EQ(International(), c.international);
@@ -145,7 +145,7 @@ TEST_F(LanguageSettingsTest, EachDamageInARowIsKeptUnderANameOfItsOwn)
         language_settings_load(1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "qwv2: the settings file \"savedata:language.dat\" is damaged: its defaults are used and it is "
-                  "written again; its bytes are kept in \"savedata:" +
+                  "written again; its bytes are kept in \"" +
                       std::string(copies[i]) + "\"\n");
         EXPECT_EQ(Current(), 2);
         EXPECT_EQ(Read("language.dat"), Le32(2)) << "the defaults are written again";

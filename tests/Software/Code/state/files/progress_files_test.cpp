@@ -472,17 +472,40 @@ TEST_F(ProgressFilesTest, AchievementFolderIsCreatedAndTheScratchCallerKeepsTheV
     EXPECT_EQ(Read("achievements\\achievement13"), "1\n1\n");
 }
 
+// A volume is stored as the whole percent nearest to it: 0.29, which falls
+// just short of 29 hundredths, is stored as 29, not 28.
 TEST_F(ProgressFilesTest, VolumesAreStoredInWholePercent)
 {
     Set(GlobalSlot::sound_volume, 0.5);
     Set(GlobalSlot::music_volume, 0.29);
     gml::GMLValue result;
     volume_settings_save(&result);
-    EXPECT_EQ(Read("/volume.dat"), std::string("\x32\0\0\0\x1c\0\0\0", 8));
+    EXPECT_EQ(Read("/volume.dat"), std::string("\x32\0\0\0\x1d\0\0\0", 8));
     Set(GlobalSlot::music_volume, 1);
     volume_settings_load();
-    EXPECT_DOUBLE_EQ(Number(GlobalSlot::music_volume), 0.28);
-    EXPECT_DOUBLE_EQ(qwv2::progress::native_state().musicVolumeSetting, 0.28);
+    EXPECT_DOUBLE_EQ(Number(GlobalSlot::music_volume), 0.29);
+    EXPECT_DOUBLE_EQ(qwv2::progress::native_state().musicVolumeSetting, 0.29);
+}
+
+// A save that changes nothing writes back what was read: every stored
+// percent, loaded and saved, is the same percent (29, 57, 58 included),
+// for both volumes.
+TEST_F(ProgressFilesTest, EveryStoredVolumeComesBackFromALoadAndASave)
+{
+    auto le32 = [](int32_t value) {
+        std::string bytes;
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        return bytes;
+    };
+    gml::GMLValue result;
+    for (int32_t percent = 0; percent <= 100; ++percent) {
+        SCOPED_TRACE(percent);
+        const std::string stored = le32(percent) + le32(100 - percent);
+        Write("/volume.dat", stored);
+        volume_settings_load();
+        volume_settings_save(&result);
+        EXPECT_EQ(Read("/volume.dat"), stored);
+    }
 }
 
 // A damaged volume file never silences the game: a value it is too short
@@ -627,9 +650,8 @@ TEST_F(ProgressFilesTest, TheStartsSettingsStepLoadsEverySettingOrItsDefault)
         std::string lines;
         for (const char* name : c.damaged)
             lines += std::string("qwv2: the settings file \"savedata:") + name +
-                     "\" is damaged: its defaults are used and it is written again; its bytes are kept in "
-                     "\"savedata:" +
-                     name + ".damaged\"\n";
+                     "\" is damaged: its defaults are used and it is written again; its bytes are kept in \"" + name +
+                     ".damaged\"\n";
         EXPECT_EQ(errors, lines);
         for (const char* name : c.damaged) {
             SCOPED_TRACE(name);
