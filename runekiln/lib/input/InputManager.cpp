@@ -234,16 +234,21 @@ void InputManager::HoldPointer()
 void InputManager::LetPointerGo()
 {
     aiming_ = false;
-    // The pointer shows where the aim was; the mouse's position is there
-    // from the engine's next update, and its motion is taken from there.
+    // The pointer shows where the aim was, and the mouse is there with it
+    // (whatever held it elsewhere in the last frame); the engine's mouse is
+    // there from its next update, and its motion is taken from there.
+    mousePos_ = aimedAt_;
     lastRaw_ = aimedAt_;
-    if (TxInputManager* engine = TxInputManager::Instance()) {
-        float x = aimedAt_.x;
-        float y = static_cast<float>(graphics_base_height()) - aimedAt_.y;
-        if (const RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->BaseToWindow(x, y);
-        engine->PlacePointer(x, y);
-    }
+    TxInputManager* engine = TxInputManager::Instance();
+    float x = aimedAt_.x;
+    float y = static_cast<float>(graphics_base_height()) - aimedAt_.y;
+    if (const RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->BaseToWindow(x, y);
+    // Put there while it is still held (no motion of the mouse, and where a
+    // window system that brings a held cursor back shows it), and again once
+    // it is free (where one that does not leaves it elsewhere).
+    if (engine) engine->PlacePointer(x, y);
     ApplyCursorMode();
+    if (engine) engine->PlacePointer(x, y);
 }
 
 void InputManager::ApplyCursorMode() const

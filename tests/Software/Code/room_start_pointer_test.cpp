@@ -31,9 +31,9 @@ constexpr int32_t kSecondLevelRoom = 24;
 class RoomStartPointer : public demolevel::DemoRoomTest<kLevelRoom> {
 protected:
     // The pointer at (x, y) of the window, the mouse following it, then
-    // the player held for a frame as a cut scene holds it: the mouse is left
-    // in the player's facing direction, and the pointer, let go, shows where
-    // the aim was.
+    // the player held as a cut scene holds it: the pointer, let go, shows
+    // where the aim was, and the mouse is left in the player's facing
+    // direction.
     void PointerAtWithTheMouseElsewhere(float x, float y)
     {
         Input()->SetMousePosition(x, y);
@@ -41,7 +41,7 @@ protected:
         gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
         ASSERT_NE(player, nullptr);
         script::set(player, VariableId::attack_enabled, 0);
-        Tick();
+        Tick(2);
         ASSERT_FALSE(gml::InputManager::Get().Aiming());
         ASSERT_GT(std::abs(gml::InputManager::Get().ScreenMouseX() - x) +
                       std::abs(gml::InputManager::Get().ScreenMouseY() - y),
