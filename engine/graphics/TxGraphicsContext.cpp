@@ -91,6 +91,8 @@ void TxGraphicsContext::SetCursorMode(bool shown, bool confined)
     else device_->SetCursorMode(true, false);
 }
 
+void TxGraphicsContext::PlaceCursor(int32_t x, int32_t y) { device_->PlaceCursor(x, y); }
+
 void TxGraphicsContext::Acquire()
 {
     device_->Acquire();

@@ -47,6 +47,10 @@ public:
     void SetActive(bool active);
     // Game thread: the cursor mode wanted while the window is active.
     void SetCursorMode(bool shown, bool confined);
+    // Game thread: the cursor at a point of the window's client area. While
+    // it is hidden and confined, this is the place it shows at when it is
+    // let go; a move that is no motion of the mouse either way.
+    void PlaceCursor(int32_t x, int32_t y);
 
     // Render thread: takes the device and becomes the current graphics
     // context; Release undoes both.

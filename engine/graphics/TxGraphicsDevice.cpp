@@ -87,17 +87,26 @@ void TxGraphicsDevice::SetCursorMode(bool shown, bool confined)
     SetCursorModeDirect3D(shown, confined);
 }
 
+void TxGraphicsDevice::PlaceCursor(int32_t x, int32_t y)
+{
+    if (description_->kind == kTxDeviceOpenGL) {
+        // In relative mode SDL keeps the place and shows the cursor there
+        // when the mode ends; otherwise it moves the cursor at once.
+        if (description_->sdlWindow) SDL_WarpMouseInWindow(description_->sdlWindow, x, y);
+        return;
+    }
+    platform::WindowPoint point{x, y};
+    if (platform::ClientToScreen(description_->window, point)) platform::SetCursorPos(point.x, point.y);
+}
+
 void TxGraphicsDevice::SetCursorModeDirect3D(bool shown, bool confined)
 {
     const platform::WindowHandle window = description_->window;
     platform::WindowPoint cursor;
     const bool cursorKnown = platform::GetCursorPos(cursor);
+    platform::WindowRect client;
+    platform::GetClientRect(window, client);
     if (confined) {
-        platform::WindowRect client;
-        platform::GetClientRect(window, client);
-        platform::WindowPoint centre{(client.right - client.left) / 2, (client.bottom - client.top) / 2};
-        platform::ClientToScreen(window, centre);
-        platform::SetCursorPos(centre.x, centre.y);
         platform::WindowPoint topLeft{client.left, client.top};
         platform::WindowPoint bottomRight{client.right, client.bottom};
         platform::ClientToScreen(window, topLeft);
@@ -111,4 +120,11 @@ void TxGraphicsDevice::SetCursorModeDirect3D(bool shown, bool confined)
     }
     if (cursorKnown && platform::WindowFromPoint(cursor) == window) platform::SetCursorArrow(shown);
     platform::ShowCursor(shown);
+    // Moved to the centre once it is hidden and held, so that the move is no
+    // motion of the mouse (raw input reads the device, not the cursor).
+    if (confined) {
+        platform::WindowPoint centre{(client.right - client.left) / 2, (client.bottom - client.top) / 2};
+        platform::ClientToScreen(window, centre);
+        platform::SetCursorPos(centre.x, centre.y);
+    }
 }

@@ -35,6 +35,8 @@ public:
     virtual void Release();
     // Main thread: cursor visibility and confinement to the client area.
     virtual void SetCursorMode(bool shown, bool confined);
+    // The cursor at a point of the client area.
+    virtual void PlaceCursor(int32_t x, int32_t y);
 
     TxDeviceDescription* GetDescription() const { return description_; }
 

@@ -97,6 +97,10 @@ public:
     // 0 left, 1 middle, 2 right, 3 and 4 the side buttons.
     int IsMouseButtonDown(int32_t button) const;
     void GetMousePosition(float& x, float& y) const;
+    // Game thread: puts the mouse at a point of the window, as its position
+    // from the next Update on, and the window's cursor there with it. Nothing
+    // without a window's mouse.
+    virtual void PlacePointer(float x, float y) {}
     // This frame's vertical wheel movement is below / above 0.
     int IsWheelDown() const;
     int IsWheelUp() const;

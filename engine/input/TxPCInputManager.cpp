@@ -1,11 +1,14 @@
 #include "engine/input/TxPCInputManager.h"
 
+#include "engine/graphics/TxGraphicsContext.h"
 #include "engine/input/TxKeyTranslation.h"
 #include "engine/system/TxPCSystemManager.h"
 #include "engine/system/TxProgram.h"
 #include "platform/Sync.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/RawInput.h"
+
+#include <cmath>
 
 namespace {
 
@@ -69,7 +72,10 @@ TxPCInputManager::~TxPCInputManager()
         platform::ScopedLock hold(WindowInputLock());
         if (g_windowInput == this) g_windowInput = nullptr;
     }
-    pointer_.reset();
+    {
+        platform::ScopedLock hold(pointerLock_);
+        pointer_.reset();
+    }
     mouse_.Release();
     keyboard_.Release();
 }
@@ -122,16 +128,13 @@ void TxPCInputManager::OnRawMouse(const platform::RawInput& raw)
         if ((mouse.flags & platform::MOUSE_MOVE_ABSOLUTE) != 0) {
             platform::WindowPoint point{mouse.lastX, mouse.lastY};
             TxPCSystemManager* system = PCSystem();
-            if (system != nullptr && platform::ScreenToClient(system->GetWindow(), point)) {
-                pointer_->x = static_cast<float>(point.x);
-                pointer_->y = static_cast<float>(point.y);
-            }
+            if (system != nullptr && platform::ScreenToClient(system->GetWindow(), point))
+                SetPointer(static_cast<float>(point.x), static_cast<float>(point.y));
+            else MovePointer(0.0f, 0.0f);  // the previous position, handed on again
         } else {
             // Relative motion accumulates device counts; nothing clamps them.
-            pointer_->x += static_cast<float>(mouse.lastX);
-            pointer_->y += static_cast<float>(mouse.lastY);
+            MovePointer(static_cast<float>(mouse.lastX), static_cast<float>(mouse.lastY));
         }
-        mouse_->SetPendingPosition(pointer_->x, pointer_->y);
     }
     for (const RawButton& button : kRawButtons) {
         if ((mouse.buttonFlags & button.down) != 0) mouse_->SetPendingButton(button.button, true);
@@ -170,7 +173,43 @@ void TxPCInputManager::ClearMouseButton(int32_t button)
 
 void TxPCInputManager::SetMousePosition(float x, float y)
 {
-    if (mouse_) mouse_->SetPendingPosition(x, y);
+    if (mouse_) SetPointer(x, y);
+}
+
+void TxPCInputManager::OnSdlMouseMotion(float x, float y, float dx, float dy, bool held)
+{
+    if (!mouse_) return;
+    if (held) MovePointer(dx, dy);
+    else SetMousePosition(x, y);
+}
+
+void TxPCInputManager::PlacePointer(float x, float y)
+{
+    if (!pointer_ || !mouse_) return;
+    SetPointer(x, y);
+    TxPCSystemManager* system = PCSystem();
+    if (system == nullptr) return;
+    if (TxPointer<TxGraphicsContext> context = system->GetGraphicsContext())
+        context->PlaceCursor(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)));
+}
+
+void TxPCInputManager::SetPointer(float x, float y)
+{
+    platform::ScopedLock hold(pointerLock_);
+    if (pointer_) {
+        pointer_->x = x;
+        pointer_->y = y;
+    }
+    mouse_->SetPendingPosition(x, y);
+}
+
+void TxPCInputManager::MovePointer(float dx, float dy)
+{
+    platform::ScopedLock hold(pointerLock_);
+    if (!pointer_) return;
+    pointer_->x += dx;
+    pointer_->y += dy;
+    mouse_->SetPendingPosition(pointer_->x, pointer_->y);
 }
 
 void TxPCInputManager::AddMouseWheel(float x, float y)
@@ -182,7 +221,5 @@ void TxPCInputManager::FollowWindowPointer()
 {
     platform::WindowPoint point;
     if (!pointer_ || !mouse_ || !platform::GetCursorInWindow(point)) return;
-    pointer_->x = static_cast<float>(point.x);
-    pointer_->y = static_cast<float>(point.y);
-    mouse_->SetPendingPosition(pointer_->x, pointer_->y);
+    SetPointer(static_cast<float>(point.x), static_cast<float>(point.y));
 }

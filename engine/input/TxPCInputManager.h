@@ -16,6 +16,7 @@
 #include "engine/input/TxSDLInputManager.h"
 #include "engine/input/TxStandardKeyboardController.h"
 #include "engine/input/TxStandardMouseController.h"
+#include "platform/Sync.h"
 #include "platform/window/WindowTypes.h"
 
 #include <cstdint>
@@ -75,6 +76,15 @@ public:
     virtual void ClearMouseButton(int32_t button);
     // Window coordinates.
     virtual void SetMousePosition(float x, float y);
+    // SDL motion: the place in the window, and the motion since the last
+    // event. While the cursor is held (SDL's relative mode) the place stops
+    // at the window's edge and the mouse goes on: the motion is added to the
+    // pointer position, not clamped to the window; otherwise the place is
+    // the position.
+    void OnSdlMouseMotion(float x, float y, float dx, float dy, bool held);
+    // The mouse at (x, y) of the window at once, and the window's cursor
+    // moved there (through the graphics context).
+    void PlacePointer(float x, float y) override;
     // Wheel notches.
     virtual void AddMouseWheel(float x, float y);
     // The mouse where the window system last saw the pointer in the window,
@@ -98,8 +108,14 @@ private:
     void OnRawKeyboard(const platform::RawInput& raw);
     void OnRawMouse(const platform::RawInput& raw);
 
-    // Where raw-input mouse motion has taken the pointer; window thread only.
+    // The pointer position and the mouse's pending one set together.
+    void SetPointer(float x, float y);
+    void MovePointer(float dx, float dy);
+
+    // Where mouse motion has taken the pointer: the window thread moves it,
+    // the game thread puts it somewhere (PlacePointer); under the lock.
     std::unique_ptr<PointerPosition> pointer_;
+    platform::CriticalSection pointerLock_;
     TxPointer<TxStandardKeyboardController> keyboard_;
     TxPointer<TxStandardMouseController> mouse_;
 };

@@ -55,7 +55,9 @@ void TxPCSystemManager::HandleSdlEvent(const SDL_Event& event)
         break;
     case SDL_MOUSEMOTION:
         if (Input input; input)
-            input->SetMousePosition(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            input->OnSdlMouseMotion(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
+                                    static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel),
+                                    SDL_GetRelativeMouseMode() == SDL_TRUE);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

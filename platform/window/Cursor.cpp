@@ -6,6 +6,33 @@
 
 namespace platform {
 
+namespace {
+
+// The cursor's state as the window layer was told it; main thread only.
+struct CursorState {
+    bool shown = true;
+    WindowHandle clippedTo = 0;
+};
+
+CursorState& cursor_state()
+{
+    static CursorState state;
+    return state;
+}
+
+// Relative mode reads the device's motion, hides the cursor and keeps it in
+// the window; it follows the held state.
+void apply_held_state()
+{
+    const CursorState& state = cursor_state();
+    const bool held = !state.shown && state.clippedTo != 0 && IsWindow(state.clippedTo);
+    if ((SDL_GetRelativeMouseMode() == SDL_TRUE) != held) SDL_SetRelativeMouseMode(held ? SDL_TRUE : SDL_FALSE);
+}
+
+}  // namespace
+
+bool IsCursorHeld() { return SDL_GetRelativeMouseMode() == SDL_TRUE; }
+
 bool GetCursorPos(WindowPoint& point)
 {
     int x = 0;
@@ -15,7 +42,18 @@ bool GetCursorPos(WindowPoint& point)
     return true;
 }
 
-bool SetCursorPos(int32_t x, int32_t y) { return SDL_WarpMouseGlobal(x, y) == 0; }
+bool SetCursorPos(int32_t x, int32_t y)
+{
+    // A held cursor is moved within SDL alone: no motion, and SDL puts the
+    // cursor there when relative mode ends.
+    const WindowHandle held = cursor_state().clippedTo;
+    SDL_Window* sdl = IsCursorHeld() && IsWindow(held) ? SdlWindowOf(held) : nullptr;
+    if (sdl == nullptr) return SDL_WarpMouseGlobal(x, y) == 0;
+    WindowPoint client{x, y};
+    ScreenToClient(held, client);
+    SDL_WarpMouseInWindow(sdl, client.x, client.y);
+    return true;
+}
 
 bool ScreenToClient(WindowHandle window, WindowPoint& point)
 {
@@ -45,11 +83,18 @@ bool ClipCursor(WindowHandle window, const WindowRect* screenRect)
 {
     SDL_Window* sdl = IsWindow(window) ? SdlWindowOf(window) : nullptr;
     if (sdl == nullptr) return false;
-    if (screenRect == nullptr) return SDL_SetWindowMouseRect(sdl, nullptr) == 0;
+    if (screenRect == nullptr) {
+        cursor_state().clippedTo = 0;
+        apply_held_state();
+        return SDL_SetWindowMouseRect(sdl, nullptr) == 0;
+    }
     WindowPoint origin{screenRect->left, screenRect->top};
     ScreenToClient(window, origin);
     const SDL_Rect rect{origin.x, origin.y, screenRect->right - screenRect->left, screenRect->bottom - screenRect->top};
-    return SDL_SetWindowMouseRect(sdl, &rect) == 0;
+    const bool clipped = SDL_SetWindowMouseRect(sdl, &rect) == 0;
+    cursor_state().clippedTo = clipped ? window : 0;
+    apply_held_state();
+    return clipped;
 }
 
 void SetCapture(WindowHandle window) { SDL_CaptureMouse(SDL_TRUE); }
@@ -84,6 +129,11 @@ void SetCursorArrow(bool arrow)
     if (arrow) SDL_SetCursor(SDL_GetDefaultCursor());
 }
 
-void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void ShowCursor(bool show)
+{
+    cursor_state().shown = show;
+    apply_held_state();
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
 }  // namespace platform

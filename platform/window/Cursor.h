@@ -1,6 +1,10 @@
 // The mouse cursor of the Win32-style window layer: position in screen and
 // client coordinates, confinement to a window, capture, shape and
-// visibility. Main thread only.
+// visibility. A cursor both hidden and confined to a window is held there
+// as a game holds it while the player aims: the mouse's motion is read from
+// the device (SDL's relative mode), so that it goes on past the screen's
+// edge, and a move of the cursor is no motion of the mouse. Main thread
+// only.
 #pragma once
 
 #include "platform/window/WindowTypes.h"
@@ -8,6 +12,7 @@
 namespace platform {
 
 bool GetCursorPos(WindowPoint& point);
+// While the cursor is held, the place it comes back at once it is let go.
 bool SetCursorPos(int32_t x, int32_t y);
 bool ScreenToClient(WindowHandle window, WindowPoint& point);
 bool ClientToScreen(WindowHandle window, WindowPoint& point);
@@ -24,5 +29,7 @@ bool GetCursorInWindow(WindowPoint& point);
 // The arrow, or no cursor shape.
 void SetCursorArrow(bool arrow);
 void ShowCursor(bool show);
+// Hidden and confined to a window: the mouse's motion is the device's.
+bool IsCursorHeld();
 
 }  // namespace platform

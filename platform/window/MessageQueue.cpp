@@ -1,6 +1,7 @@
 #include "platform/window/MessageQueue.h"
 
 #include "platform/window/CloseRequest.h"
+#include "platform/window/Cursor.h"
 #include "platform/window/RawInput.h"
 #include "platform/window/Video.h"
 #include "platform/window/Window.h"
@@ -122,7 +123,8 @@ bool Translate(const SDL_Event& event, WindowMessage& quit)
         if (RawInputFromSdlEvent(event, raw)) QueueRaw(InputWindow(event.key.windowID), raw);
         break;
     case SDL_MOUSEMOTION:
-        if (RawInputFromSdlEvent(event, raw)) QueueRaw(InputWindow(event.motion.windowID), raw);
+        if (RawInputFromSdlEvent(event, raw, IsCursorHeld() ? MotionRecord::Relative : MotionRecord::Absolute))
+            QueueRaw(InputWindow(event.motion.windowID), raw);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

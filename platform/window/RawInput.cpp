@@ -131,13 +131,20 @@ uint32_t MapVirtualKeyW(uint32_t code, uint32_t mapType)
     return 0;
 }
 
-bool RawInputFromSdlEvent(const SDL_Event& event, RawInput& out)
+bool RawInputFromSdlEvent(const SDL_Event& event, RawInput& out, MotionRecord motion)
 {
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         return KeyboardRecord(event.key, out);
     case SDL_MOUSEMOTION: {
+        if (motion == MotionRecord::Relative) {
+            out = RawInput{};
+            out.type = RIM_TYPEMOUSE;
+            out.mouse.lastX = event.motion.xrel;
+            out.mouse.lastY = event.motion.yrel;
+            return true;
+        }
         int32_t x = 0;
         int32_t y = 0;
         WindowOrigin(event.motion.windowID, x, y);

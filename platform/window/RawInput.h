@@ -71,8 +71,14 @@ uint32_t MapVirtualKeyW(uint32_t code, uint32_t mapType);
 // message being handled.
 bool GetRawInputData(LPARAM handle, RawInput& out);
 
+// How a motion event is recorded: the pointer's place on the screen while
+// it moves freely; the device's own motion while the cursor is held
+// (IsCursorHeld), where the place SDL reports stops at the window's edge
+// and the mouse goes on.
+enum class MotionRecord { Absolute, Relative };
+
 // The raw-input record of an SDL keyboard, motion, button or wheel event;
 // false for any other event and for keys without a virtual-key code.
-bool RawInputFromSdlEvent(const SDL_Event& event, RawInput& out);
+bool RawInputFromSdlEvent(const SDL_Event& event, RawInput& out, MotionRecord motion = MotionRecord::Absolute);
 
 }  // namespace platform

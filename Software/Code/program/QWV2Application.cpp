@@ -23,16 +23,15 @@
 #include "engine/files/TxFile.h"
 #include "engine/files/TxFileSystem.h"
 #include "engine/files/archive/TxArchive.h"
-#include "engine/graphics/TxGraphicsContext.h"
 #include "engine/input/TxInputManager.h"
 #include "engine/services/localization/TxLocalizationManager.h"
-#include "engine/system/TxDisplayManager.h"
 #include "engine/system/TxSystemManager.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
 #include "runekiln/lib/core/GameHooks.h"
 #include "runekiln/lib/core/GlobalVariables.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/graphics/SurfaceTable.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/instance/GMLInstance.h"
 #include "runekiln/lib/object/GMLObject.h"
@@ -195,8 +194,9 @@ void QWV2Application::InitGame()
     QWV2ActionMap::Instance()->LoadBindings();
     // Made and started (its Init) at once.
     if (!SteamLeaderboard::Instance()) SteamLeaderboard::Create();
-    if (TxDisplayManager* displays = TxDisplayManager::Instance())
-        if (TxPointer<TxGraphicsContext> context = displays->GetContext(0)) context->SetCursorMode(false, true);
+    // The pointer is free until the player aims; hidden and held while the
+    // player does.
+    if (gml::InputManager* input = gml::InputManager::Instance()) input->ApplyCursorMode();
 
     const gml::ResourceDatabase* database = gml::ResourceDatabase::Instance();
     // The notice's font: none when the default font lies outside the table.

@@ -7,6 +7,7 @@
 #include "engine/core/TxStringView.h"
 #include "engine/graphics/TxGraphicsContext.h"
 #include "engine/system/TxDisplayManager.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "platform/dialogs/FileDialog.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
@@ -74,7 +75,9 @@ GMLValue* ShowDialog(GMLValue* result, bool save, const GMLValue* filter, const 
     bool picked = platform::GetFileDialogProvider().Show(request, chosen);
     if (haveDirectory) (void)chdir(directory);
 
-    if (context) context->SetCursorMode(false, true);
+    // Back to the cursor the input wants (hidden and held while the player
+    // aims).
+    if (InputManager* input = InputManager::Instance()) input->ApplyCursorMode();
     // A cancelled dialog gives the empty string, not the default name.
     if (!picked) chosen.clear();
     value_init_string(result, TxString(chosen));

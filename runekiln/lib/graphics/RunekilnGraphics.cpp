@@ -315,20 +315,37 @@ bool RunekilnGraphics::FrameFitsWindow() const
            (graphicsContext_->GetMode() != 1 || frameSized(desktop.width, desktop.height));
 }
 
-void RunekilnGraphics::WindowToBase(float& x, float& y) const
+bool RunekilnGraphics::FrameInWindow(float& scale, float& left, float& top) const
 {
-    if (!graphicsContext_ || baseWidth_ == 0 || baseHeight_ == 0) return;
+    if (!graphicsContext_ || baseWidth_ == 0 || baseHeight_ == 0) return false;
     // A fullscreen window covers the desktop, whatever the mode's size.
     const DesktopSize desktop = Desktop();
     const bool fullscreen = graphicsContext_->GetMode() != 0 && desktop.width > 0 && desktop.height > 0;
     const float windowWidth = static_cast<float>(fullscreen ? desktop.width : graphicsContext_->GetWidth());
     const float windowHeight = static_cast<float>(fullscreen ? desktop.height : graphicsContext_->GetHeight());
-    if (windowWidth <= 0.0f || windowHeight <= 0.0f) return;
+    if (windowWidth <= 0.0f || windowHeight <= 0.0f) return false;
     const float baseWidth = static_cast<float>(baseWidth_);
     const float baseHeight = static_cast<float>(baseHeight_);
-    const float scale = std::min(windowWidth / baseWidth, windowHeight / baseHeight);
-    x = (x - (windowWidth - baseWidth * scale) * 0.5f) / scale;
-    y = (y - (windowHeight - baseHeight * scale) * 0.5f) / scale;
+    scale = std::min(windowWidth / baseWidth, windowHeight / baseHeight);
+    left = (windowWidth - baseWidth * scale) * 0.5f;
+    top = (windowHeight - baseHeight * scale) * 0.5f;
+    return true;
+}
+
+void RunekilnGraphics::WindowToBase(float& x, float& y) const
+{
+    float scale = 1.0f, left = 0.0f, top = 0.0f;
+    if (!FrameInWindow(scale, left, top)) return;
+    x = (x - left) / scale;
+    y = (y - top) / scale;
+}
+
+void RunekilnGraphics::BaseToWindow(float& x, float& y) const
+{
+    float scale = 1.0f, left = 0.0f, top = 0.0f;
+    if (!FrameInWindow(scale, left, top)) return;
+    x = x * scale + left;
+    y = y * scale + top;
 }
 
 void RunekilnGraphics::CollectDisplayModes()

@@ -93,6 +93,8 @@ public:
     // size than the desktop's fills the desktop). Points on the bars lie
     // outside 0..base size.
     void WindowToBase(float& x, float& y) const;
+    // The other way: a point of the base screen in the window.
+    void BaseToWindow(float& x, float& y) const;
     bool DrawEnabled() const { return drawEnabled_ != 0; }
     void SetDrawEnabled(int32_t enabled) { drawEnabled_ = enabled != 0 ? 1 : 0; }
 
@@ -224,6 +226,9 @@ private:
     // The frame can be drawn straight into the window (DrawsIntoWindow) at
     // the present base size.
     bool FrameFitsWindow() const;
+    // How the base screen lies in the window: its scale and the bars left
+    // and above; false without a window or a base size.
+    bool FrameInWindow(float& scale, float& left, float& top) const;
     static void* CommandBlockFull(void* self, size_t size);
     static void* RenderSliceFull(void* self, size_t size);
     void ReleaseOverflow(uint32_t slice);

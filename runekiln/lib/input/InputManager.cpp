@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/system/TxDisplayManager.h"
+#include "engine/graphics/TxGraphicsContext.h"
 #include "engine/input/TxController.h"
 #include "engine/input/TxInputManager.h"
 #include "runekiln/lib/builtins/Truncate.h"
@@ -205,16 +207,60 @@ MousePoint InputManager::PointerOnBase() const
 
 void InputManager::UpdateMouse()
 {
+    const bool aim = aimRequested_;
+    aimRequested_ = false;
+    if (aim && !aiming_) HoldPointer();
+    if (!aim && aiming_) {
+        LetPointerGo();
+        UpdateMouseGlobals();
+        return;
+    }
     const MousePoint raw = PointerOnBase();
-    mousePos_.x += (raw.x - lastRaw_.x) * sensitivity_;
-    mousePos_.y += (raw.y - lastRaw_.y) * sensitivity_;
+    const float factor = aiming_ ? sensitivity_ : 1.0f;
+    mousePos_.x += (raw.x - lastRaw_.x) * factor;
+    mousePos_.y += (raw.y - lastRaw_.y) * factor;
     lastRaw_ = raw;
     UpdateMouseGlobals();
+    if (aiming_) aimedAt_ = mousePos_;
+}
+
+void InputManager::HoldPointer()
+{
+    aiming_ = true;
+    aimedAt_ = mousePos_;
+    ApplyCursorMode();
+}
+
+void InputManager::LetPointerGo()
+{
+    aiming_ = false;
+    // The pointer shows where the aim was, and the mouse is there with it
+    // (whatever held it elsewhere in the last frame); the engine's mouse is
+    // there from its next update, and its motion is taken from there.
+    mousePos_ = aimedAt_;
+    lastRaw_ = aimedAt_;
+    TxInputManager* engine = TxInputManager::Instance();
+    float x = aimedAt_.x;
+    float y = static_cast<float>(graphics_base_height()) - aimedAt_.y;
+    if (const RunekilnGraphics* graphics = RunekilnGraphics::Instance()) graphics->BaseToWindow(x, y);
+    // Put there while it is still held (no motion of the mouse, and where a
+    // window system that brings a held cursor back shows it), and again once
+    // it is free (where one that does not leaves it elsewhere).
+    if (engine) engine->PlacePointer(x, y);
+    ApplyCursorMode();
+    if (engine) engine->PlacePointer(x, y);
+}
+
+void InputManager::ApplyCursorMode() const
+{
+    TxDisplayManager* displays = TxDisplayManager::Instance();
+    TxPointer<TxGraphicsContext> context = displays ? displays->GetContext(0) : TxPointer<TxGraphicsContext>();
+    if (context) context->SetCursorMode(!aiming_, aiming_);
 }
 
 void InputManager::FollowPointer()
 {
-    if (!TxInputManager::Instance()) return;
+    if (!TxInputManager::Instance() || aiming_) return;
     lastRaw_ = PointerOnBase();
     mousePos_ = lastRaw_;
     UpdateMouseGlobals();

@@ -106,12 +106,28 @@ public:
     // Puts the mouse where the pointer is (the window's pointer mapped onto
     // the base screen as the frame is fitted to the window), and mouse_x
     // and mouse_y on the room point under it. The position otherwise
-    // follows the pointer's motion (times the sensitivity), so a position
-    // left elsewhere (by window_mouse_set, a room's other view, a window of
-    // another size) would stay off the pointer by as much: the rooms call
-    // it as each starts, the window as it comes back into focus or changes
-    // size.
+    // follows the pointer's motion, so a position left elsewhere (by
+    // window_mouse_set, a room's other view, a window of another size)
+    // would stay off the pointer by as much: the rooms call it as each
+    // starts, the window as it comes back into focus or changes size. While
+    // the player aims the pointer is hidden and the mouse is where the
+    // player put it: nothing changes.
     void FollowPointer();
+
+    // --- aiming -----------------------------------------------------------------------
+    // The player aims with the mouse in this frame (the aim cursor's update
+    // asks for it each frame). From the next step, and for as long as each
+    // frame asks, the pointer is hidden and confined to the window, and the
+    // mouse moves by the device's motion times the sensitivity, kept on the
+    // screen: motion past the screen's edge still moves it, so the aim
+    // reaches every edge at every sensitivity. Otherwise the pointer is the
+    // free, visible one and the mouse follows its motion one to one; when
+    // the player stops aiming the pointer shows where the mouse was.
+    void RequestAim() { aimRequested_ = true; }
+    bool Aiming() const { return aiming_; }
+    // Asks the window for the cursor of the mode: hidden and confined while
+    // the player aims, shown and free otherwise.
+    void ApplyCursorMode() const;
     // The same position on the screen as the game's code reads it: x from
     // the left, y from the top of the base screen. Unlike the room position
     // below, it does not change when the view moves under a still mouse.
@@ -132,7 +148,8 @@ public:
     void SetKeyboardString(std::string text) { text_ = std::move(text); }
     int32_t RepeatKey() const { return repeatKey_; }
 
-    // 0 -> 0.25, 0.5 -> 1, 1 -> 5.
+    // 0 -> 0.25, 0.5 -> 1, 1 -> 5: the factor of the mouse's motion while
+    // the player aims.
     void SetSensitivity(float s);
     float Sensitivity() const { return sensitivity_; }
 
@@ -189,6 +206,10 @@ private:
     MousePoint PointerOnBase() const;
     // Clamps the position to the screen and works out mouse_x and mouse_y.
     void UpdateMouseGlobals();
+    // The mode's change: the pointer held for the aim, or let go where the
+    // mouse was at the last step the player aimed.
+    void HoldPointer();
+    void LetPointerGo();
     float PadAxis(int32_t pad, int32_t axis) const;
 
     int32_t keyHeld_[kKeyCount] = {};
@@ -216,6 +237,10 @@ private:
     std::vector<PlannedEvent> planned_;
     MousePoint mousePos_;
     MousePoint lastRaw_;
+    // The mouse after the last step the player aimed in.
+    MousePoint aimedAt_;
+    bool aimRequested_ = false;
+    bool aiming_ = false;
     float sensitivity_ = 1.0f;
     int32_t toKeyCode_[kKeyCount];
     int32_t toEventCode_[kKeyCount];

@@ -920,38 +920,14 @@ TEST_F(Program, TheEditorRefusesADamagedLevelInABoxAndKeepsItsOwn)
     ASSERT_NO_FATAL_FAILURE(EndsCleanlyOnSigterm(game));
 }
 
-// The pointer as the back-end reads it. The default back-end takes the
-// pointer's place in the window. With -gl the game reads it in SDL's
-// relative mode, where only motion counts (as a mouse moves it), so the
-// pointer is moved by the distance from where the game last saw it; the
-// first move of one pixel shows where that is.
+// The pointer as the game reads it in the editor: there the pointer is the
+// free one on both back-ends (it is held, and read as a device's motion,
+// only while the player aims), and the game takes its place in the window.
 struct Pointer {
     ProgramRun& game;
     const std::string& display;
-    bool relative = false;
 
-    // Where a tick last saw the pointer.
-    std::pair<int, int> Seen() const
-    {
-        const std::string out = game.Out();
-        const size_t at = out.rfind("mouse at ");
-        int x = 0, y = 0;
-        if (at == std::string::npos || std::sscanf(out.c_str() + at, "mouse at %d,%d", &x, &y) != 2) return {0, 0};
-        return {x, y};
-    }
-    std::vector<std::string> MoveTo(int x, int y) const
-    {
-        if (!relative) return {"mousemove", std::to_string(x), std::to_string(y)};
-        const auto [seenX, seenY] = Seen();
-        return {"mousemove_relative", "--", std::to_string(x - seenX), std::to_string(y - seenY)};
-    }
-    void Find() const
-    {
-        if (!relative) return;
-        const size_t seen = game.OutputCount("mouse at ");
-        ASSERT_TRUE(Xdotool(display, {"mousemove_relative", "1", "1"}));
-        ASSERT_TRUE(game.WaitForOutputCount("mouse at ", seen + 1)) << game.Describe();
-    }
+    std::vector<std::string> MoveTo(int x, int y) const { return {"mousemove", std::to_string(x), std::to_string(y)}; }
 };
 
 // The pointer rests at (x, y): moved there and then one pixel on, each seen
@@ -1024,8 +1000,7 @@ std::vector<std::vector<int>> Records(const fs::path& file, size_t fields)
 // the wall palette and a drag lay the walls of a box with their joint tiles.
 // Ctrl+S saves the level through the chooser: the floor's files hold the
 // twelve tiles, the box's eighteen pieces and the joint tiles along them.
-// On both back-ends (with -gl the pointer is moved as a mouse moves it in
-// SDL's relative mode: see Pointer).
+// On both back-ends, the pointer moved to each place (see Pointer).
 void LayTilesAndAWallBoxAndSave(const char* backEnd)
 {
     EditorSession editor;
@@ -1033,8 +1008,7 @@ void LayTilesAndAWallBoxAndSave(const char* backEnd)
     ASSERT_NO_FATAL_FAILURE(editor.Start(backEnd));
     ProgramRun& game = *editor.game;
     const std::string& display = editor.display;
-    const Pointer pointer{game, display, backEnd[0] != '\0'};
-    ASSERT_NO_FATAL_FAILURE(pointer.Find());
+    const Pointer pointer{game, display};
 
     ASSERT_NO_FATAL_FAILURE(ClickAt(pointer, 430, 465));
     // The editor holds its mouse input for ten steps after a window closed.

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "Software/Code/DemoLevel.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
-#include "runekiln/lib/builtins/InputBuiltins.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/input/ScreenToRoom.h"
@@ -22,6 +22,7 @@ namespace {
 
 namespace script = gml::script;
 using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
 
 constexpr int32_t kLevelRoom = 179;
 // The second demo level, entered from the first.
@@ -30,13 +31,22 @@ constexpr int32_t kSecondLevelRoom = 24;
 class RoomStartPointer : public demolevel::DemoRoomTest<kLevelRoom> {
 protected:
     // The pointer at (x, y) of the window, the mouse following it, then
-    // left at the screen's centre as a cut scene leaves it.
+    // the player held as a cut scene holds it: the pointer, let go, shows
+    // where the aim was, and the mouse is left in the player's facing
+    // direction.
     void PointerAtWithTheMouseElsewhere(float x, float y)
     {
         Input()->SetMousePosition(x, y);
         Tick();
-        script::Value centreX(W() / 2), centreY(H() / 2), ignored;
-        gml::window_mouse_set(ignored.out(), centreX.get(), centreY.get());
+        gml::GMLInstance* player = script::first_instance(ObjectId::objPlayerParent);
+        ASSERT_NE(player, nullptr);
+        script::set(player, VariableId::attack_enabled, 0);
+        Tick(2);
+        ASSERT_FALSE(gml::InputManager::Get().Aiming());
+        ASSERT_GT(std::abs(gml::InputManager::Get().ScreenMouseX() - x) +
+                      std::abs(gml::InputManager::Get().ScreenMouseY() - y),
+                  1.0)
+            << "the mouse held elsewhere";
     }
     // The room change and the first frame drawn, then checked before the
     // step moves the camera, then the tick's step.
@@ -88,7 +98,8 @@ TEST_F(RoomStartPointer, TheLevelsFirstFrameDrawsTheCursorUnderThePointerAtEachC
                               {"bottom right", right, bottom}};
     int32_t next = kSecondLevelRoom;
     for (const Corner& corner : corners) {
-        PointerAtWithTheMouseElsewhere(static_cast<float>(corner.x), static_cast<float>(corner.y));
+        ASSERT_NO_FATAL_FAILURE(
+            PointerAtWithTheMouseElsewhere(static_cast<float>(corner.x), static_cast<float>(corner.y)));
         EnterAndCheck(next, corner.x, corner.y, corner.name);
         next = next == kSecondLevelRoom ? kLevelRoom : kSecondLevelRoom;
     }
@@ -97,7 +108,7 @@ TEST_F(RoomStartPointer, TheLevelsFirstFrameDrawsTheCursorUnderThePointerAtEachC
 TEST_F(RoomStartPointer, ARoomChangeWithThePointerStillKeepsTheCursorOnIt)
 {
     const float x = static_cast<float>(W() * 0.25), y = static_cast<float>(H() * 0.75);
-    PointerAtWithTheMouseElsewhere(x, y);
+    ASSERT_NO_FATAL_FAILURE(PointerAtWithTheMouseElsewhere(x, y));
     EnterAndCheck(kSecondLevelRoom, x, y, "the first frame");
     Tick(10);
     const gml::InputManager& input = gml::InputManager::Get();

@@ -2,6 +2,7 @@
 // events on the OpenGL back-end, raw-input records made from them on the
 // Direct3D back-end. The test's own X server adds enter and focus events of
 // its own, which reset the input; a round they cut into is run again.
+#include "engine/graphics/TxGraphicsContext.h"
 #include "engine/input/TxKeyTranslation.h"
 #include "engine/input/TxPCInputManager.h"
 #include "engine/system/PCSystemTestSupport.h"
@@ -129,6 +130,64 @@ TEST_P(InputPump, LeftAltF4Quits)
         }
         ASSERT_TRUE(clean);
     }
+}
+
+// Held for the aim (hidden and confined, as the game holds it while the
+// player aims), the pointer's motion is the device's: SDL reports the place
+// stopped at the window's edge and the motion going on, and the mouse goes
+// on past the edge with it, not clamped to the window. Let go, the mouse is
+// the pointer's place again.
+TEST_P(InputPump, HeldMotionGoesOnPastTheWindowsEdge)
+{
+    const uint32_t window = WindowId();
+    const TxPointer<TxGraphicsContext>& context = (*system_)->GetGraphicsContext();
+    ASSERT_TRUE(context);
+    context->SetActive(true);
+    struct Case {
+        const char* name;
+        bool held;
+        int32_t x, y, xrel, yrel;  // each of the four motion events
+        float mouseX, mouseY;      // where the four leave the mouse
+    } cases[] = {
+        {"held, past the right edge", true, 1023, 300, 100, 0, 500.0f + 400.0f, 300.0f},
+        {"held, past the top left corner", true, 0, 0, -150, -100, 500.0f - 600.0f, 300.0f - 400.0f},
+        {"let go: the place", false, 700, 420, 3, 2, 700.0f, 420.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float x = 0.0f;
+        float y = 0.0f;
+        // A round the X server's own motion cut into is run again.
+        for (int round = 0; round < kRounds && (x != c.mouseX || y != c.mouseY); ++round) {
+            if (Direct3D()) (*system_)->SetFocusState(true, false);
+            context->SetCursorMode(!c.held, c.held);
+            system_->PumpSome(20);
+            ASSERT_EQ(platform::IsCursorHeld(), c.held);
+            // Put where the motion starts: a held cursor's move is no motion.
+            if (c.held) input_.PlacePointer(500.0f, 300.0f);
+            system_->PumpSome(20);
+            std::vector<SDL_Event> events;
+            for (int i = 0; i < 4; ++i) {
+                SDL_Event motion{};
+                motion.type = SDL_MOUSEMOTION;
+                motion.motion.windowID = window;
+                motion.motion.x = c.x;
+                motion.motion.y = c.y;
+                motion.motion.xrel = c.xrel;
+                motion.motion.yrel = c.yrel;
+                events.push_back(motion);
+            }
+            events.push_back(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w, window));
+            for (SDL_Event event : events) SDL_PushEvent(&event);
+            ASSERT_TRUE(system_->PumpUntil([&] { return input_.GetStandardKeyboard()->IsPendingKeyDown('W'); }));
+            input_.Update();
+            input_.GetMousePosition(x, y);
+            input_.GetKeyboard()->ResetState();
+        }
+        EXPECT_EQ(x, c.mouseX);
+        EXPECT_EQ(y, c.mouseY);
+    }
+    context->SetCursorMode(true, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, InputPump, ::testing::Values(true, false),

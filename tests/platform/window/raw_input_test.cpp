@@ -103,4 +103,35 @@ TEST(RawInputFromSdl, MouseEventsBecomeMouseRecords)
     }
 }
 
+// While the cursor is held the record is the device's motion, as a mouse
+// gives it: the place SDL reports stops at the window's edge, the motion
+// goes on.
+TEST(RawInputFromSdl, HeldMotionIsTheDevicesOwn)
+{
+    struct Case {
+        const char* name;
+        int32_t x, y, xrel, yrel;
+    } cases[] = {
+        {"past the right edge", 1279, 360, 100, 0},
+        {"past the top left corner", 0, 0, -7, -30},
+        {"inside the window", 300, 200, 5, -3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = c.x;
+        motion.motion.y = c.y;
+        motion.motion.xrel = c.xrel;
+        motion.motion.yrel = c.yrel;
+        RawInput raw;
+        ASSERT_TRUE(RawInputFromSdlEvent(motion, raw, MotionRecord::Relative));
+        EXPECT_EQ(raw.type, RIM_TYPEMOUSE);
+        EXPECT_EQ(raw.mouse.flags, 0);
+        EXPECT_EQ(raw.mouse.buttonFlags, 0);
+        EXPECT_EQ(raw.mouse.lastX, c.xrel);
+        EXPECT_EQ(raw.mouse.lastY, c.yrel);
+    }
+}
+
 }  // namespace

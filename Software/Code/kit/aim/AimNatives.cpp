@@ -147,10 +147,12 @@ gml::GMLValue* aim_cursor_hold(gml::GMLValue* result, const gml::GMLValue* x, co
 gml::GMLValue* aim_cursor_update(gml::GMLValue* result)
 {
     AimState& aim = aim_state();
-    if (aim.mouseHeld) {
-        aim.mouseHeld = false;
-        if (gml::InputManager* input = gml::InputManager::Instance()) input->FollowPointer();
+    if (gml::InputManager* input = gml::InputManager::Instance()) {
+        if (aim.mouseHeld) input->FollowPointer();
+        // The pointer is hidden and held while the player aims.
+        input->RequestAim();
     }
+    aim.mouseHeld = false;
     gml::GMLInstance* player = first_instance(kPlayerObject);
     const gml::GMLValue* lockTarget = global_slot(kLockTargetGlobal);
     if (player && aim.stickLatched && exists(lockTarget)) {

@@ -28,14 +28,17 @@ gml::GMLValue* stick_move_vector(gml::GMLValue* result, gml::GMLValue* x, gml::G
 gml::GMLValue* aim_stick_flick(gml::GMLValue* result);
 // The aim cursor (globals 170 and 164) from the mouse or the aim stick,
 // whichever moved last, and the stick-aim global 1044. The first update
-// after aim_cursor_hold puts the mouse back under the pointer first.
+// after aim_cursor_hold puts the mouse back under the pointer first. Each
+// update asks the input for the aim (InputManager::RequestAim): the pointer
+// is hidden and held, and the mouse moves by the device's motion times the
+// sensitivity, for as long as the updates go on.
 gml::GMLValue* aim_cursor_update(gml::GMLValue* result);
 // While the player cannot aim, the mouse waits at (x, y) of the screen
-// (window_mouse_set). The mouse follows the pointer's motion from wherever
-// it is, so the mouse left there would keep the cursor off the pointer by
-// as much once the player aims again (until the pointer is pushed against
-// a screen edge); the next aim_cursor_update therefore puts it back under
-// the pointer.
+// (window_mouse_set), and the pointer, no longer asked for the aim, shows
+// where the aim was and moves freely. The mouse follows the pointer's motion
+// from wherever it is, so the mouse left there would keep the cursor off the
+// pointer by as much once the player aims again; the next aim_cursor_update
+// therefore puts it back under the pointer.
 gml::GMLValue* aim_cursor_hold(gml::GMLValue* result, const gml::GMLValue* x, const gml::GMLValue* y);
 // Pans view 0 with the touch surface, keeping the instance in a box; 1 into
 // element 0 of out when it panned, else 0.

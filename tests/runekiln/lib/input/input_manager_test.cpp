@@ -12,6 +12,7 @@
 #include "engine/input/InputTestSupport.h"
 #include "engine/input/TxPCInputManager.h"
 #include "platform/ByteCursor.h"
+#include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/instance/instance_world.h"
 
@@ -278,22 +279,93 @@ TEST_F(RuntimeInput, ALoopOfMidFrameRefreshesSeesEachTapDownThenUp)
     EXPECT_EQ(seen.back(), 0) << "and is up again";
 }
 
+// While the player aims (each step asked for it).
 TEST_F(RuntimeInput, TheMouseMovesBySensitivityWithinTheScreen)
 {
+    Input().RequestAim();
     Step();
     Input().SetMousePosition(100.0f, 100.0f);
     Input().SetSensitivity(1.0f);  // times 5
     engine_->SetMousePosition(10.0f, 0.0f);
+    Input().RequestAim();
     Step();
     EXPECT_EQ(Input().MousePosition().x, 150.0f);
     EXPECT_EQ(Input().MousePosition().y, 100.0f);
     engine_->SetMousePosition(10.0f, 4.0f);  // 4 down the window: y measured upward falls
+    Input().RequestAim();
     Step();
     EXPECT_EQ(Input().MousePosition().y, 80.0f);
     engine_->SetMousePosition(-1000.0f, 1000.0f);
+    Input().RequestAim();
     Step();
     EXPECT_EQ(Input().MousePosition().x, 0.0f);
     EXPECT_EQ(Input().MousePosition().y, 0.0f);
+}
+
+// The pointer is the free one unless the player aims: the mouse follows its
+// motion one to one at every sensitivity (the editor and the menus read the
+// mouse where the pointer is); while the player aims the motion counts
+// times the sensitivity.
+TEST_F(RuntimeInput, TheSensitivityCountsOnlyWhileThePlayerAims)
+{
+    struct Case {
+        float s;
+        bool aiming;
+        float movedBy;
+    } cases[] = {
+        {0.0f, false, 40.0f}, {0.59f, false, 40.0f}, {1.0f, false, 40.0f},
+        {0.0f, true, 10.0f},  {0.59f, true, 68.8f},  {1.0f, true, 200.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sensitivity " << c.s << (c.aiming ? ", aiming" : ", free"));
+        Input().SetSensitivity(c.s);
+        engine_->SetMousePosition(300.0f, 200.0f);
+        if (c.aiming) Input().RequestAim();
+        Step();
+        ASSERT_EQ(Input().Aiming(), c.aiming);
+        const float before = Input().MousePosition().x;
+        // Held, the place SDL reports stops at the window's edge.
+        engine_->OnSdlMouseMotion(c.aiming ? 1279.0f : 340.0f, 200.0f, 40.0f, 0.0f, c.aiming);
+        if (c.aiming) Input().RequestAim();
+        Step();
+        EXPECT_NEAR(Input().MousePosition().x - before, c.movedBy, 1e-3);
+        Step();  // the aim let go
+    }
+}
+
+// The player stops aiming (a step no frame asked for the aim): the pointer
+// is put where the mouse was at the last step the player aimed, so that it
+// shows there, and the mouse takes the pointer's motion from there on without
+// a jump, wherever the device's motion had taken the pointer position.
+TEST_F(RuntimeInput, ThePointerShowsWhereTheAimWasOnceThePlayerStopsAiming)
+{
+    Input().SetSensitivity(0.0f);  // times 0.25
+    engine_->SetMousePosition(640.0f, 300.0f);
+    Step();
+    Input().FollowPointer();
+    for (int i = 0; i < 10; ++i) {
+        engine_->OnSdlMouseMotion(1279.0f, 360.0f, 100.0f, -40.0f, true);
+        Input().RequestAim();
+        Step();
+    }
+    const gml::MousePoint aimed = Input().MousePosition();
+    EXPECT_NEAR(aimed.x, 640.0f + 250.0f, 1e-3);
+    // While the player aims the pointer is hidden: the mouse stays where the
+    // player put it, not at the pointer position the motion reached.
+    Input().FollowPointer();
+    EXPECT_NEAR(Input().MousePosition().x, aimed.x, 1e-3);
+
+    Step();
+    EXPECT_FALSE(Input().Aiming());
+    EXPECT_NEAR(engine_->GetStandardMouse()->GetPendingX(), aimed.x, 1e-3) << "the pointer put where the aim was";
+    const float height = static_cast<float>(gml::graphics_base_height());
+    EXPECT_NEAR(engine_->GetStandardMouse()->GetPendingY(), height - aimed.y, 1e-3);
+    EXPECT_NEAR(Input().MousePosition().x, aimed.x, 1e-3);
+    Step();
+    EXPECT_NEAR(Input().MousePosition().x, aimed.x, 1e-3) << "no jump once the pointer is there";
+    engine_->OnSdlMouseMotion(aimed.x + 30.0f, height - aimed.y, 30.0f, 0.0f, false);
+    Step();
+    EXPECT_NEAR(Input().MousePosition().x, aimed.x + 30.0f, 1e-3) << "the free pointer's motion, one to one";
 }
 
 TEST_F(RuntimeInput, PadAxesAndRumble)
