@@ -284,9 +284,12 @@ TEST(CollisionContentTables, TheToolsTablesReadBackWhole)
     // interact prop (3804, 72, 1684); and the editor palette's weapons and
     // swing that had no picture (1161, 1570, 2679, 2680, 1572); and the 51
     // bodies the playable characters leave when a bullet or a touch kills
-    // them that had no size (294, 295, 328-331, ... 3932).
-    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1518);
+    // them that had no size (294, 295, 328-331, ... 3932); and the crew's
+    // punch, the gang's body under the finisher and the corpse it leaves,
+    // which had no picture (319, 346, 351).
+    EXPECT_EQ(manager.ReadCollisionMasks(masksIn, 4079), 1521);
     ASSERT_NE(manager.GetMaskSet(328), nullptr) << "the crew's body a touch leaves";
+    ASSERT_NE(manager.GetMaskSet(319), nullptr) << "the crew's punch";
     const CollisionMaskSet* parent = manager.GetMaskSet(560);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->frames, 2);
