@@ -30,9 +30,10 @@ FAMILIES = {
     "weapon": ("weapon", None, (1070, 1071, 1072, 1073, 1074, 990, 992, 993, 997, 999, 916, 917)),
     "card": ("card", "texts", (2251, 3957, 2913, 2658, 2659, 2256, 1524, 2390)),
     # The level select's act boxes hold four scene cases each; a picked case
-    # opens onto its tape under a lid that swings up (the same two pictures
-    # for every chapter, the first card's tape its own); the track line's
-    # record, one a level.
+    # opens onto its tape under a lid that swings up, the same pictures for
+    # every chapter (the first card opens onto a tape of its own, which looks
+    # the same: every card leaves with the other); the track line's record,
+    # one a level.
     "scene case": ("entries", "labels", (2252, 2258, 2259, 2260, 2261, 2262)),
     "opened case's tape": ("tape", None, (2249, 2269)),
     "opened case's lid": ("lid", None, (2268,)),
