@@ -118,6 +118,7 @@ TEST_F(LevelSelectRoad, ALeftAfterThePickAnswersTheIntroQuestionAtEveryTick)
         }
     }
     EXPECT_GT(asked, 20) << "the presses began well before the question came";
+    EXPECT_LT(asked, 40) << "and went on while it was up";
 }
 
 }  // namespace level_select_acceptance_test
