@@ -233,6 +233,19 @@ class PreparedContentTest(unittest.TestCase):
         english = languages[1][3]
         self.assertEqual((english[2943], english[2944]), (b"CENSORED", b"UNCENSORED"))
 
+    def test_the_content_note_says_that_on_censors_in_every_language(self):
+        # The options menu's CONTENT row shows "ON" for a censorship setting
+        # of 1, the value the start-up screen's CENSORED stores; the note
+        # under it tells what ON does, in the start-up screen's own word.
+        languages, _ = parse_localization(self.entries["Assets/qwv2_localization.bin"])
+        for _, name, code, texts in languages:
+            note, censored, uncensored = (texts[n].decode("utf-8").lower() for n in (2945, 2943, 2944))
+            with self.subTest(language=name.decode("utf-8"), note=note):
+                self.assertTrue(note.startswith("on"), "it names the row's ON")
+                self.assertIn(censored, note)
+                self.assertNotIn(uncensored, note)
+                self.assertNotIn("off", note, "one setting, not both")
+
     def test_the_music_tracks_are_in_the_archive(self):
         tracks = {}
         # The start-up's and the levels' tracks, and the room-edge exits'.

@@ -206,6 +206,33 @@ def scene_panel(slide, grade):
     }
 
 
+# The level select's track line and its icon (LevelSelectPanel.cpp,
+# LevelSelectDraw.cpp): the highlighted scene's track in font 52, centred
+# on 24 pixels right of the room's middle, in two passes from its top at y;
+# the icon (sprite 2250, the level's frame) drawn at the room's middle less
+# half the line's width, at y + 8, so 24 pixels left of the line's left end.
+TRACK_FONT, TRACK_ICON = 52, 2250
+LEVEL_SELECT_WIDTH = 1280
+
+
+def track_titles():
+    """The track line of every level, as the game's table gives them."""
+    path = os.path.join(ROOT, "Software", "Code", "menus", "level_select", "ChapterList.cpp")
+    with open(path) as f:
+        source = f.read()
+    table = source[source.index("kTrackTitles[kLevelCount]"):]
+    return re.findall(r'"([^"]+)"', table[:table.index("};")])
+
+
+def track_line(title, y):
+    """{what: pixels} of the track line and its icon drawn from y."""
+    _, advances = demo_fonts()[TRACK_FONT]
+    width = sum(advances.get(ord(c), 0) for c in title)
+    x = LEVEL_SELECT_WIDTH / 2 + 24
+    return {"line": text_ink(TRACK_FONT, x, y, title, CENTRE) | text_ink(TRACK_FONT, x - 1, y - 1, title, CENTRE),
+            "icon": sprite_ink(TRACK_ICON, LEVEL_SELECT_WIDTH / 2 - width * 0.5, y + 8)}
+
+
 # The options pages (room 301, 640 x 360; OptionsMenuPage.cpp and
 # OptionsMenuDraw.cpp): rows 22 pixels apart from the height that centres the
 # top page's six; a label drawn in three layers from x 32 (the selected one
@@ -355,6 +382,21 @@ class ScreenTextLayoutTest(unittest.TestCase):
             with self.subTest(slide=slide, label="pad"):
                 icon = sprite_ink(LEVEL_ICON, panel_x(slide, 2) - 1 + 6, panel_y(2) - 1 + 7)
                 self.assertLess(max(x for x, _ in icon), 248 + slide * 360 - 1 + 13 - 1)
+
+    def test_the_track_icon_stands_clear_of_the_track_line_beside_it(self):
+        # Every level's track, and every level's icon (any frame): not a
+        # pixel of the icon on or next to the line, whose text layer gets a
+        # one-pixel outline; and the icon beside the line, not under it.
+        titles = track_titles()
+        self.assertEqual(len(titles), 27)
+        for title in sorted(set(titles)):
+            with self.subTest(title=title):
+                shown = track_line(title, 600)
+                self.assertTrue(shown["icon"])
+                self.assertFalse(touches(shown["icon"], shown["line"]))
+                rows = lambda pixels: {y for _, y in pixels}
+                self.assertGreater(len(rows(shown["icon"]) & rows(shown["line"])), len(rows(shown["icon"])) // 2,
+                                   "the icon stands beside the line")
 
     def test_the_content_has_languages_that_switch_to_the_international_fonts(self):
         # Without them the options cases below would check English alone.

@@ -2,6 +2,7 @@
 is drawn as what it is, by a picture of its own, and every sprite that the
 game steps through to a given frame has that many frames."""
 import collections
+import math
 import os
 import re
 import unittest
@@ -27,7 +28,16 @@ FAMILIES = {
     # The props, and the telephone that rings in the tutorial.
     "prop": ("prop", None, (620, 660, 661, 655, 787, 1601, 703)),
     "weapon": ("weapon", None, (1070, 1071, 1072, 1073, 1074, 990, 992, 993, 997, 999, 916, 917)),
-    "card": ("card", "texts", (2251, 3957, 2913, 2252, 2258, 2658, 2659, 2256, 2249, 2269, 1524, 2390)),
+    "card": ("card", "texts", (2251, 3957, 2913, 2658, 2659, 2256, 1524, 2390)),
+    # The level select's act boxes hold four scene cases each; a picked case
+    # opens onto its tape under a lid that swings up, the same pictures for
+    # every chapter (the first card opens onto a tape of its own, which looks
+    # the same: every card leaves with the other); the track line's record,
+    # one a level.
+    "scene case": ("entries", "labels", (2252, 2258, 2259, 2260, 2261, 2262)),
+    "opened case's tape": ("tape", None, (2249, 2269)),
+    "opened case's lid": ("lid", None, (2268,)),
+    "track icon": ("record", None, (2250,)),
     # The unlock screens' box and pile, drawn piece over piece: no name.
     "unlock box": ("card", None, (706, 707)),
     "portrait": ("portrait", None, (1915, 1278, 283, 3799, 391)),
@@ -392,6 +402,45 @@ NOT_THEIR_SPRITE = {
 }
 
 
+# The act boxes of the level select, normal and hard, with the scene cases
+# they hold (the act-label sprites), rows 1 to 6; the layers of each case,
+# first case first; how far the chosen case slides out.
+ACT_BOXES = [(2251, 2252), (2913, 2258), (2914, 2259), (2915, 2260), (2916, 2261), (2917, 2262),
+             (3957, 2252), (3958, 2258), (3959, 2259), (3960, 2260), (3961, 2261), (3962, 2262)]
+CASE_LAYERS = [range(16, 21), range(11, 16), range(6, 11), range(1, 6)]
+BOX_LAYERS = 22
+SLIDE_OUT = 32
+
+
+def case_pixel(cases, point, layer, slide):
+    """Where a pixel of a case's picture lands in the stack (the box's
+    origin at 0, 0) when the case's layer is drawn slid out by slide."""
+    return (math.floor(-layer * 0.5 + slide - cases["x_origin"] + point[0]),
+            math.floor(-layer * 0.5 - cases["y_origin"] + point[1]))
+
+
+def stacked_act_box(box, cases, chosen):
+    """{pixel: (what, layer)} of the topmost thing drawn there when the act's
+    box is stacked with one case chosen (the others inside, all open)."""
+    shown = {}
+    box_frames, case_frames = pictures.record_frames(box), pictures.record_frames(cases)
+
+    def draw(rgba, width, height, x, y, what):
+        for i in range(0, len(rgba), 4):
+            if rgba[i + 3]:
+                shown[(math.floor(x + i // 4 % width), math.floor(y + i // 4 // width))] = what
+    for layer in range(BOX_LAYERS):
+        w, h, rgba = box_frames[layer]
+        draw(rgba, w, h, -layer * 0.5 - box["x_origin"], -layer * 0.5 - box["y_origin"], ("box", layer))
+        if 0 < layer < BOX_LAYERS - 1:
+            case = next(n for n, layers in enumerate(CASE_LAYERS) if layer in layers)
+            slide = SLIDE_OUT if case == chosen else 0
+            w, h, rgba = case_frames[layer - 1]
+            draw(rgba, w, h, -layer * 0.5 + slide - cases["x_origin"], -layer * 0.5 - cases["y_origin"],
+                 ("case" if case == chosen else "other case", layer))
+    return shown
+
+
 def described_sprites():
     description = content_set.load(prepare.DEMO)
     catalogue = catalogue_tool.load()
@@ -471,6 +520,45 @@ class SpriteCensusTest(unittest.TestCase):
             self.assertNotIn(corner, inside, "round, not a square")
         holes = [(x, y) for y in range(h // 4, 3 * h // 4) for x in range(w // 4, 3 * w // 4) if (x, y) not in inside]
         self.assertGreater(len(holes), w * h // 50, "windows through the reel")
+
+    def test_a_picked_scene_case_shows_its_number_where_it_slides_out_of_its_act_box(self):
+        # The level select stacks an act's box as 22 layers, one frame of its
+        # picture each, every layer half a pixel up and to the left of the
+        # one under it; layers 1 to 20 also draw a layer of a scene case
+        # (frames 0 to 19 of the case picture; layers 16 to 20 the first
+        # case, 1 to 5 the fourth). The chosen case is drawn 32 pixels out
+        # to the right (the wobble at its middle), the others inside. What
+        # tells the cases apart has to show on the chosen one.
+        for box, cases in ACT_BOXES:
+            for chosen in range(4):
+                with self.subTest(box=box, cases=cases, chosen=chosen):
+                    shown = stacked_act_box(self.sprites[box], self.sprites[cases], chosen)
+                    top = CASE_LAYERS[chosen][-1]
+                    own = pictures.record_frames(self.sprites[cases])[top - 1][2]
+                    other = pictures.record_frames(self.sprites[cases])[CASE_LAYERS[(chosen + 1) % 4][-1] - 1][2]
+                    w, h = self.sprites[cases]["width"], self.sprites[cases]["height"]
+                    telling = [(i // 4 % w, i // 4 // w) for i in range(0, len(own), 4)
+                               if own[i:i + 4] != other[i:i + 4] and own[i + 3]]
+                    self.assertTrue(telling, "the cases look alike")
+                    hidden = [p for p in telling if shown.get(case_pixel(self.sprites[cases], p, top, SLIDE_OUT)) != ("case", top)]
+                    self.assertEqual(hidden, [], "the act's box hides what tells the case apart")
+
+    def test_the_opened_case_shows_its_tape_as_its_lid_swings_up(self):
+        # The opened case draws its tape, then its lid over it at the same
+        # place, both at the same frame (0 to 4) as it opens: closed, the
+        # lid covers the whole tape; open, the tape is in view.
+        lid = pictures.record_frames(self.sprites[2268])
+        for tape_sprite in (2269, 2249):
+            tape = pictures.record_frames(self.sprites[tape_sprite])
+            seen = []
+            for frame in range(5):
+                (_, _, under), (_, _, over) = tape[frame], lid[frame]
+                inked = [i for i in range(3, len(under), 4) if under[i]]
+                seen.append(sum(1 for i in inked if over[i] < 255) / len(inked))
+            with self.subTest(tape=tape_sprite, seen=seen):
+                self.assertEqual(seen[0], 0, "the closed lid covers the tape")
+                self.assertEqual(seen, sorted(seen), "the lid opens further every frame")
+                self.assertGreater(seen[-1], 0.9, "the opened case shows its tape")
 
     def test_no_room_of_the_first_acts_road_shows_a_placeholder(self):
         # Every object placed there that shows its sprite shows a picture

@@ -697,12 +697,13 @@ PATTERNS = {"grain": grain, "streak": streak, "scratch": scratch, "crosshair": c
 
 def draw(width, height, recipe, frame):
     """One frame of a pattern recipe: (width, height, RGBA bytes)."""
-    from tools.content import (control_patterns, decor_patterns, editor_patterns, scenery_patterns, sign_patterns,
-                               vehicle_patterns)
+    from tools.content import (control_patterns, decor_patterns, editor_patterns, menu_patterns, scenery_patterns,
+                               sign_patterns, vehicle_patterns)
     name = recipe.get("pattern")
     drawer = (PATTERNS.get(name) or scenery_patterns.PATTERNS.get(name) or editor_patterns.PATTERNS.get(name)
               or vehicle_patterns.PATTERNS.get(name) or control_patterns.PATTERNS.get(name)
-              or sign_patterns.PATTERNS.get(name) or decor_patterns.PATTERNS.get(name))
+              or sign_patterns.PATTERNS.get(name) or decor_patterns.PATTERNS.get(name)
+              or menu_patterns.PATTERNS.get(name))
     if drawer is None:
         raise PatternError("unknown picture pattern %r" % name)
     return width, height, drawer(width, height, frame, recipe)

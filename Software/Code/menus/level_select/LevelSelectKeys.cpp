@@ -41,6 +41,18 @@ bool scene_available(gml::GMLInstance* self, gml::GMLInstance* card)
     return title == nullptr || std::string(title->CStr()) != "UNAVAILABLE";
 }
 
+// The intro question is asked, or on its way: a scene is picked on the open
+// chapter's card, which then leaves for the question with nothing else to
+// choose. A Left or Right from the pick on answers it; the screen reaches
+// the question up to twenty ticks after the pick, with the scene's heading
+// still up until then.
+bool intro_question_answers(gml::GMLInstance* self)
+{
+    if (in_state(self, kScenePicked)) return true;
+    gml::GMLInstance* card = selected_card(self);
+    return in_state(self, kChapterOpen) && card != nullptr && get(card, VariableId::select_state) > 0;
+}
+
 void move_selection(gml::GMLInstance* self, int delta)
 {
     if (in_state(self, kSelectChapter)) {
@@ -53,7 +65,7 @@ void move_selection(gml::GMLInstance* self, int delta)
         if (gml::GMLInstance* card = selected_card(self)) set(card, VariableId::card_scene, 0);
         set(self, VariableId::title_switch, 1);
     }
-    if (in_state(self, kScenePicked)) set(self, VariableId::start_mode, get(self, VariableId::start_mode) == 0 ? 1 : 0);
+    if (intro_question_answers(self)) set(self, VariableId::start_mode, get(self, VariableId::start_mode) == 0 ? 1 : 0);
 }
 
 }  // namespace

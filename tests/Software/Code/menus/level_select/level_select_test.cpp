@@ -178,6 +178,29 @@ TEST_F(LevelSelect, LeftAndRightWrapOverTheRowAndAnswerTheIntroPrompt)
     EXPECT_EQ(Get(screen_, VariableId::start_mode), 1) << "two presses restore the answer";
 }
 
+TEST_F(LevelSelect, OnceASceneIsPickedLeftAndRightAnswerTheQuestionOnItsWay)
+{
+    // In an open chapter Left and Right are the card's, until a scene is
+    // picked on it: from then on the screen only goes on to the intro
+    // question, and they answer it before it is up as while it is.
+    Open(AllLevels(), kFresh);
+    Key(screen_, gml::script::kVkRight);
+    Key(screen_, gml::script::kVkEnter);
+    gml::GMLInstance* card = Selected();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(DrawsUntil(card, VariableId::open_progress, 32), 11);
+    Key(screen_, gml::script::kVkLeft);
+    EXPECT_EQ(Get(screen_, VariableId::start_mode), 1) << "no scene picked yet";
+    Key(card, gml::script::kVkEnter);
+    ASSERT_EQ(Get(card, VariableId::select_state), 1);
+    ASSERT_EQ(Get(screen_, VariableId::select_state), 1) << "still on the scene's heading";
+    Key(screen_, gml::script::kVkLeft);
+    EXPECT_EQ(Get(screen_, VariableId::start_mode), 0);
+    Key(screen_, gml::script::kVkRight);
+    EXPECT_EQ(Get(screen_, VariableId::start_mode), 1);
+    EXPECT_EQ(Get(screen_, VariableId::selected_chapter), 1) << "the chapter stays";
+}
+
 TEST_F(LevelSelect, EachKeyInEachState)
 {
     gml::value_set_real(gml::value_element(gml::script::global(GlobalSlot::achievement_flags), 1), 1);
