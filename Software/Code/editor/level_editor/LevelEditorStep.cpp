@@ -29,6 +29,12 @@ constexpr double kEnemyMode = 2;
 
 bool ctrl(GMLInstance* self) { return editor_key_held(self, kVkControl); }
 
+bool button_down(GMLInstance* self)
+{
+    return qwv2::editor::editor_button_held(self, qwv2::editor::kLeftButton) ||
+           qwv2::editor::editor_button_held(self, qwv2::editor::kRightButton);
+}
+
 void toggle(GMLInstance* self, VariableId flag) { set(self, flag, get(self, flag) > 0 ? 0 : 1); }
 
 void choose_mode(GMLInstance* self, double mode, bool rebuild)
@@ -95,8 +101,11 @@ void objLevelEditor_Step(GMLInstance* self, GMLInstance*)
         set(self, VariableId::fill_tool, 0);
         set(self, VariableId::pick_tool, 0);
     }
+    // The lock counts down only once the mouse buttons are up: a press
+    // made while a window or the menu had the pointer stays theirs however
+    // long it is held.
     if (!qwv2::editor::editor_free()) set(self, VariableId::inputCooldown, kInputLock);
-    else if (get(self, VariableId::inputCooldown) > 0)
+    else if (get(self, VariableId::inputCooldown) > 0 && !button_down(self))
         set(self, VariableId::inputCooldown, get(self, VariableId::inputCooldown) - 1);
     set(self, Builtin::x, qwv2::editor::editor_mouse_x());
     set(self, Builtin::y, qwv2::editor::editor_mouse_y());
