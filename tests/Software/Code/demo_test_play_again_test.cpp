@@ -11,6 +11,7 @@
 
 #include "Software/Code/DemoTestPlay.h"
 #include "Software/Code/characters/enemy_scripts/PlayerTouchDeath.h"
+#include "Software/Code/editor/tools/EditorModes.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/state/files/TempSave.h"
 
@@ -123,6 +124,40 @@ TEST_F(DemoTestPlayAgain, EveryTestPlayStartsAfreshWithTheLevelAsEditedOrLoaded)
     ASSERT_TRUE(PlayAgain(editor));
     ASSERT_NO_FATAL_FAILURE(ExpectAFreshStart(car, otherEnemies)) << "the loaded level";
     EXPECT_NE(ExpectThePlayerFromTheCar(car), nullptr);
+}
+
+// EJECT goes back to the tab in use at Ctrl+P, with that tab's widgets,
+// whichever tab it was.
+TEST_F(DemoTestPlayAgain, EjectComesBackOnTheTabInUse)
+{
+    gml::GMLInstance* editor = StartTheEditor();
+    ASSERT_NE(editor, nullptr) << "the editor's room was entered";
+    const Point car{260, 200};
+    WallInRoom(editor, 192, 128, 704, 512);
+    PlaceTheVehicle(editor, car.x, car.y);
+    const auto widgets = [] {
+        std::vector<size_t> census;
+        for (ObjectId kind : {ObjectId::objEditorReleaseButton, ObjectId::objEditorPressButton,
+                              ObjectId::objEditorBrowserList, ObjectId::objEditorArrowButton})
+            census.push_back(Instances(kind).size());
+        return census;
+    };
+    const struct {
+        const char* name;
+        double mode;
+    } tabs[] = {{"Build", kBuildMode}, {"Items", 1}, {"Enemy", kEnemyMode}, {"Guns", 3}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        script::set(editor, VariableId::mode, tab.mode);
+        editor_select_mode(editor);
+        const std::vector<size_t> shown = widgets();
+        ASSERT_TRUE(PlayAgain(editor));
+        ASSERT_TRUE(ChooseTheMask());
+        editor = EjectToTheEditor();
+        ASSERT_NE(editor, nullptr) << "EJECT goes back to the editor";
+        EXPECT_EQ(script::get(editor, VariableId::mode), tab.mode) << "the tab in use";
+        EXPECT_EQ(widgets(), shown) << "with its widgets";
+    }
 }
 
 }  // namespace demo_test_play_again_test
