@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Software/Code/DemoTestPlay.h"
@@ -14,6 +16,7 @@
 #include "Software/Code/editor/tools/EditorModes.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/state/files/TempSave.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
 
 namespace demo_test_play_again_test {
 
@@ -68,6 +71,19 @@ protected:
     bool PlayAgain(gml::GMLInstance* editor)
     {
         return PlayTheLevel(editor, [] { EXPECT_FALSE(tempsave_exists()) << "the last play's checkpoint"; });
+    }
+    // A list's entries, one text after another.
+    static std::string Entries(double list)
+    {
+        std::string all;
+        script::Value size;
+        gml::ds_list_size(size.out(), script::Value(list));
+        for (double i = 0; i < size.Number(); ++i) {
+            script::Value entry;
+            gml::ds_list_find_value(entry.out(), script::Value(list), script::Value(i));
+            all += (gml::value_text(entry.get()) ? gml::value_text(entry.get())->ToStdString() : "?") + "\n";
+        }
+        return all;
     }
     gml::GMLInstance* ExpectThePlayerFromTheCar(const Point car)
     {
@@ -151,7 +167,18 @@ TEST_F(DemoTestPlayAgain, EjectComesBackOnTheTabInUse)
         script::set(editor, VariableId::mode, tab.mode);
         editor_select_mode(editor);
         const std::vector<size_t> shown = widgets();
+        // The object browser's lists go with the editor's room: their ids
+        // hold their entries no more (a list of the play room may have
+        // taken an id).
+        std::vector<std::pair<double, std::string>> lists;
+        if (gml::GMLInstance* browser = script::first_instance(ObjectId::objEditorBrowserList))
+            for (VariableId list : {VariableId::browser_items, VariableId::shown_items})
+                lists.emplace_back(script::get(browser, list), Entries(script::get(browser, list)));
         ASSERT_TRUE(PlayAgain(editor));
+        for (const auto& [list, entries] : lists) {
+            ASSERT_NE(entries, "") << "the browser listed its objects";
+            EXPECT_NE(Entries(list), entries) << "the browser's list " << list << " is freed with the editor's room";
+        }
         ASSERT_TRUE(ChooseTheMask());
         editor = EjectToTheEditor();
         ASSERT_NE(editor, nullptr) << "EJECT goes back to the editor";
