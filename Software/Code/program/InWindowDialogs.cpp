@@ -4,7 +4,9 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "Software/Code/program/FileChooser.h"
 #include "engine/core/TxString.h"
 #include "engine/input/TxInputManager.h"
 #include "engine/input/TxKeyTranslation.h"
@@ -14,20 +16,21 @@
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/FrameFlush.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace {
 
 using gml::script::Value;
 
-constexpr std::string_view kLevelExtension = ".qwv";
-constexpr size_t kNameLimit = 64;
 constexpr int32_t kFrameMs = 16;
 constexpr int32_t kBackspace = 7;
-constexpr int32_t kMinus = 125;
+constexpr int32_t kLeftShift = 160, kRightShift = 161;
+constexpr int32_t kWheelRows = 3;
 constexpr double kPanelColour = 1315860;
 constexpr double kTextColour = 16777215;
 constexpr double kChosenColour = 4259839;
+constexpr double kButtonColour = 4210752;
 
 bool window_open()
 {
@@ -66,10 +69,45 @@ private:
     bool mouse_ = false;
 };
 
+bool held(int32_t code)
+{
+    const TxInputManager* input = TxInputManager::Instance();
+    return input != nullptr && input->IsKeyDown(code) != 0;
+}
+
+// The wheel's turn this frame: +1 towards the user, -1 away, 0 none.
+int32_t wheel_turn()
+{
+    const TxInputManager* input = TxInputManager::Instance();
+    if (input == nullptr) return 0;
+    return input->IsWheelDown() != 0 ? 1 : input->IsWheelUp() != 0 ? -1 : 0;
+}
+
+struct Pointer {
+    double x = -1, y = -1;
+};
+
+// The pointer in the room's coordinates, in which the window is drawn.
+Pointer pointer()
+{
+    gml::InputManager* input = gml::InputManager::Instance();
+    if (input == nullptr) return {};
+    input->FollowPointer();
+    return {input->MouseX(), input->MouseY()};
+}
+
 void text_at(double x, double y, const std::string& text, double colour)
 {
     gml::draw_set_colour(Value(colour));
     gml::draw_text(Value(x), Value(y), Value(text));
+}
+
+void box(const ChooserBox& b, double fill, double outline)
+{
+    gml::draw_set_colour(Value(fill));
+    gml::draw_rectangle(Value(b.left), Value(b.top), Value(b.right), Value(b.bottom), Value(0));
+    gml::draw_set_colour(Value(outline));
+    gml::draw_rectangle(Value(b.left), Value(b.top), Value(b.right), Value(b.bottom), Value(1));
 }
 
 void panel(double x1, double y1, double x2, double y2)
@@ -89,15 +127,18 @@ void present()
     TxThread::Sleep(kFrameMs);
 }
 
-char typed_character(KeyEdges& keys)
+// Every character typed this frame, in key order.
+std::string typed_characters(KeyEdges& keys)
 {
-    for (int32_t code = 'A'; code <= 'Z'; ++code)
-        if (keys.Pressed(code)) return static_cast<char>(code);
-    for (int32_t code = '0'; code <= '9'; ++code)
-        if (keys.Pressed(code)) return static_cast<char>(code);
-    if (keys.Pressed(kTxKeySpace)) return ' ';
-    if (keys.Pressed(kMinus)) return '-';
-    return 0;
+    const gml::InputManager* input = gml::InputManager::Instance();
+    const bool shift = held(kLeftShift) || held(kRightShift);
+    std::string typed;
+    for (int32_t code = 0; code < 256; ++code) {
+        if (!keys.Pressed(code) || input == nullptr) continue;
+        if (const char c = chooser_character(gml::InputManager::RuntimeKeyAt(input->ToKeyCode(code)), shift))
+            typed += c;
+    }
+    return typed;
 }
 
 std::vector<std::string> level_folder_files()
@@ -109,25 +150,33 @@ std::vector<std::string> level_folder_files()
     return level_files_in(names);
 }
 
-}  // namespace
-
-std::vector<std::string> level_files_in(const std::vector<std::string>& names)
+void draw_chooser(const FileChooser& chooser, bool save, Pointer at)
 {
-    std::vector<std::string> levels;
-    for (const std::string& name : names)
-        if (name.size() > kLevelExtension.size() && name.ends_with(kLevelExtension)) levels.push_back(name);
-    std::sort(levels.begin(), levels.end());
-    return levels;
+    const ChooserBox& w = FileChooser::kWindow;
+    panel(w.left, w.top, w.right, w.bottom);
+    text_at(340, 176, save ? "SAVE LEVEL" : "LOAD LEVEL", kTextColour);
+    text_at(340, 208, "NAME: " + chooser.Name() + "_", kChosenColour);
+    for (int32_t row = 0; row < chooser.Shown(); ++row) {
+        const int32_t file = chooser.First() + row;
+        text_at(356, FileChooser::RowTop(row) + 2, chooser.Files()[static_cast<size_t>(file)],
+                file == chooser.Pick() ? kChosenColour : kTextColour);
+    }
+    // A bar beside a list longer than its rows: where the rows shown lie.
+    const double files = static_cast<double>(chooser.Files().size());
+    if (files > FileChooser::kRowsShown) {
+        const double top = FileChooser::kFirstRowTop, height = FileChooser::kRowHeight * FileChooser::kRowsShown;
+        box({936, top, 944, top + height}, kPanelColour, kTextColour);
+        box({936, top + height * chooser.First() / files, 944,
+             top + height * (chooser.First() + FileChooser::kRowsShown) / files},
+            kTextColour, kTextColour);
+    }
+    text_at(340, 532, "UP/DOWN, WHEEL OR CLICK: PICK A FILE", kTextColour);
+    for (const auto& [button, caption] :
+         {std::pair{FileChooser::kOkButton, "OK (ENTER)"}, std::pair{FileChooser::kCancelButton, "CANCEL (ESC)"}}) {
+        box(button, button.Holds(at.x, at.y) ? kChosenColour : kButtonColour, kTextColour);
+        text_at(button.left + 8, button.top + 6, caption, button.Holds(at.x, at.y) ? 0 : kTextColour);
+    }
 }
-
-std::string chosen_level_file(const std::string& typed, bool save)
-{
-    if (typed.empty()) return typed;
-    if (save && !typed.ends_with(kLevelExtension)) return typed + std::string(kLevelExtension);
-    return typed;
-}
-
-namespace {
 
 // The game thread's hold by a dialog, reported as it begins and ends.
 struct ReportedHold {
@@ -142,33 +191,25 @@ struct ReportedHold {
 bool InWindowFileDialog::Show(const platform::FileDialogRequest& request, platform::WString& chosen)
 {
     const ReportedHold hold;
-    const std::vector<std::string> files = level_folder_files();
-    std::string name = TxString(request.initialName).ToStdString();
-    int32_t pick = -1;
+    FileChooser chooser(level_folder_files(), TxString(request.initialName).ToStdString(), request.save);
     KeyEdges keys;
     keys.Settle();
     while (window_open()) {
-        if (keys.Pressed(kTxKeyEscape)) return false;
-        if (keys.Pressed(kTxKeyEnter) || keys.Pressed(kTxKeyPadEnter)) {
-            const std::string answer = chosen_level_file(name, request.save);
-            if (!answer.empty()) {
+        const Pointer at = pointer();
+        const FileChooser::Click click = keys.Clicked() ? chooser.ClickAt(at.x, at.y) : FileChooser::Click::Nothing;
+        if (keys.Pressed(kTxKeyEscape) || click == FileChooser::Click::Cancel) return false;
+        if (keys.Pressed(kTxKeyEnter) || keys.Pressed(kTxKeyPadEnter) || click == FileChooser::Click::Choose) {
+            if (const std::string answer = chooser.Answer(); !answer.empty()) {
                 chosen = TxString(answer).ToWide();
                 return true;
             }
         }
-        if (keys.Pressed(kBackspace) && !name.empty()) name.pop_back();
-        if (const char c = typed_character(keys); c != 0 && name.size() < kNameLimit) name += c;
-        const int32_t last = static_cast<int32_t>(files.size()) - 1;
-        const int32_t before = pick;
-        if (keys.Pressed(kTxKeyDown)) pick = std::min(pick + 1, last);
-        if (keys.Pressed(kTxKeyUp)) pick = std::max(pick - 1, std::min(0, last));
-        if (pick != before && pick >= 0) name = files[static_cast<size_t>(pick)];
-        panel(320, 160, 960, 560);
-        text_at(340, 176, request.save ? "SAVE LEVEL" : "LOAD LEVEL", kTextColour);
-        text_at(340, 208, "NAME: " + name + "_", kChosenColour);
-        for (size_t i = 0; i < files.size() && i < 14; ++i)
-            text_at(356, 244 + 20 * double(i), files[i], int32_t(i) == pick ? kChosenColour : kTextColour);
-        text_at(340, 532, "ENTER: OK   ESC: CANCEL   UP/DOWN: PICK A FILE", kTextColour);
+        if (keys.Pressed(kBackspace)) chooser.Erase();
+        if (keys.Pressed(kTxKeyDown)) chooser.Move(1);
+        if (keys.Pressed(kTxKeyUp)) chooser.Move(-1);
+        for (const char c : typed_characters(keys)) chooser.Type(c);
+        chooser.Scroll(kWheelRows * wheel_turn());
+        draw_chooser(chooser, request.save, at);
         present();
     }
     return false;

@@ -3,15 +3,16 @@
 // presenting frames and reading the keys, and gives up at once when the
 // window is asked to close.
 //
-// The chooser lists the level folder's ".qwv" files (the folder of the
-// "system:" mount, the working directory) and a name line: typing (letters,
-// digits, space, "-" and "_") edits the name, Up and Down pick a listed
-// file, Enter chooses (a save adds ".qwv" to a bare name), Esc cancels. The
-// answer is a name inside the level folder.
+// The chooser (FileChooser) lists the level folder's ".qwv" files (the
+// folder of the "system:" mount, the working directory) and a name line:
+// typing (letters, digits, space, "-", "_" and ".") edits the name, Up,
+// Down and a click on a row pick a listed file, the wheel scrolls the list,
+// Enter or OK chooses (a save adds ".qwv" to a bare name), Esc or CANCEL
+// cancels. The answer is a name inside the level folder. The runtime's
+// dialog built-ins keep the key or click that closed it from the game.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/dialogs/FileDialog.h"
 
@@ -22,10 +23,3 @@ public:
 
 // Shows the text ("#" starts a new line) until Enter, Esc or a click.
 void show_in_window_message(const std::string& text);
-
-// The level files a chooser offers from a folder's names: the ".qwv" ones,
-// sorted.
-std::vector<std::string> level_files_in(const std::vector<std::string>& names);
-// The name a typed line chooses: ".qwv" added to a save's bare name; empty
-// for an empty line.
-std::string chosen_level_file(const std::string& typed, bool save);

@@ -291,10 +291,11 @@ void QWV2Application::Pause()
 
 // The editor's messages wait for the user in a box; elsewhere the game's
 // messages show nothing, so that play never stops on one.
-void QWV2Application::ShowMessage(const TxString& text)
+bool QWV2Application::ShowMessage(const TxString& text)
 {
-    if (gml::script::current_room() != qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::rmLevelEditor)) return;
+    if (gml::script::current_room() != qwv2::catalogue::ToIndex(qwv2::catalogue::RoomId::rmLevelEditor)) return false;
     show_in_window_message(text.ToStdString());
+    return true;
 }
 
 void QWV2Application::StepAfter()

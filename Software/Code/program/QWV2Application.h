@@ -35,8 +35,8 @@ public:
     int32_t Frame() override;
     int32_t Shutdown() override;
     // show_message: in the editor's room a box in the game's window, closed
-    // by Enter or a click; elsewhere nothing.
-    void ShowMessage(const TxString& text) override;
+    // by Enter, Esc or a click; elsewhere nothing.
+    bool ShowMessage(const TxString& text) override;
     int32_t UpdateRate() override { return 1000; }
 
     // The game's part of Init, after the runtime has loaded.

@@ -42,7 +42,8 @@ public:
     void RunLoop();
 
     // Message hook: show_message hands its text here; shows nothing.
-    virtual void ShowMessage(const TxString& text) {}
+    // Whether a box showed it and waited for the user to close it.
+    virtual bool ShowMessage(const TxString& text) { return false; }
     // Frame hook, called after Frame by the game class.
     virtual void OnFrame() {}
     // Start-up; 1 on success, 0 when loading failed or a quit came first.

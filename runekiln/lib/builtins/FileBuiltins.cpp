@@ -11,6 +11,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
 #include "runekiln/lib/storage/FileHandleTable.h"
 #include "runekiln/lib/storage/MountPath.h"
@@ -74,6 +75,8 @@ GMLValue* ShowDialog(GMLValue* result, bool save, const GMLValue* filter, const 
     platform::WString chosen;
     bool picked = platform::GetFileDialogProvider().Show(request, chosen);
     if (haveDirectory) (void)chdir(directory);
+    // The key or click that closed the dialog is not the game's.
+    if (InputManager* input = InputManager::Instance()) input->LeaveDialogPresses();
 
     // Back to the cursor the input wants (hidden and held while the player
     // aims).

@@ -4,6 +4,7 @@
 #include "runekiln/lib/app/RunekilnApplication.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
+#include "runekiln/lib/input/InputManager.h"
 #include "runekiln/lib/core/RequestGlobals.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/handles/HandleRegistry.h"
@@ -62,7 +63,9 @@ GMLValue* show_message(GMLValue* result, const GMLValue* text)
     // application the text goes nowhere.
     if (RunekilnApplication* program = RunekilnApplication::GetInstance()) {
         ArgText message(text);
-        program->ShowMessage(TxString(message.Data(), message.Length()));
+        // The key or click that closed a box is not the game's.
+        if (program->ShowMessage(TxString(message.Data(), message.Length())))
+            if (InputManager* input = InputManager::Instance()) input->LeaveDialogPresses();
     }
     return value_init_real(result, 0.0);
 }

@@ -1,6 +1,7 @@
 #include "runekiln/lib/input/InputManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/system/TxDisplayManager.h"
 #include "engine/graphics/TxGraphicsContext.h"
@@ -17,6 +18,15 @@
 namespace gml {
 
 namespace {
+
+// Whether the key or button reads as down to the game: not while it is the
+// press that closed a dialog.
+int32_t down_for_game(bool down, bool held, bool closed, bool& ofDialog)
+{
+    if (down && closed && !held) ofDialog = true;
+    if (ofDialog && !down) ofDialog = false;
+    return down && !ofDialog ? 1 : 0;
+}
 
 bool engine_key_in_range(int32_t key) { return key >= 0 && key < InputManager::kKeyCount; }
 bool button_in_range(int32_t button) { return button >= 0 && button < InputManager::kButtonCount; }
@@ -100,8 +110,9 @@ void InputManager::UpdateEvents()
 {
     const TxInputManager* engine = TxInputManager::Instance();
     const bool shift = engine && (engine->IsKeyDown(160) || engine->IsKeyDown(161));
-    UpdateKeys(shift);
-    UpdateButtons();
+    const bool closed = std::exchange(dialogClosed_, false);
+    UpdateKeys(shift, closed);
+    UpdateButtons(closed);
     SendInstanceInputEvents();
     heldKeys_.clear();
     pressedKeys_.clear();
@@ -115,12 +126,12 @@ void InputManager::UpdateEvents()
     if (InstanceManager* instances = InstanceManager::Instance()) instances->FlushDestroyQueue();
 }
 
-void InputManager::UpdateKeys(bool shift)
+void InputManager::UpdateKeys(bool shift, bool closed)
 {
     const TxInputManager* engine = TxInputManager::Instance();
     for (int32_t k = 0; k < kKeyCount; ++k) {
-        const int32_t now = engine && engine->IsKeyDown(k) ? 1 : 0;
         const int32_t was = keyHeld_[k];
+        const int32_t now = down_for_game(engine && engine->IsKeyDown(k), was != 0, closed, keyOfDialog_[k]);
         keyHeld_[k] = now;
         keyPressed_[k] = 0;
         keyReleased_[k] = 0;
@@ -154,12 +165,13 @@ void InputManager::UpdateKeys(bool shift)
     }
 }
 
-void InputManager::UpdateButtons()
+void InputManager::UpdateButtons(bool closed)
 {
     const TxInputManager* engine = TxInputManager::Instance();
     for (int32_t b = 0; b < kButtonCount; ++b) {
-        const int32_t now = engine && engine->IsMouseButtonDown(kEngineButtonOf[b]) ? 1 : 0;
         const int32_t was = buttonHeld_[b];
+        const int32_t now = down_for_game(engine && engine->IsMouseButtonDown(kEngineButtonOf[b]), was != 0, closed,
+                                          buttonOfDialog_[b]);
         buttonHeld_[b] = now;
         buttonPressed_[b] = 0;
         buttonReleased_[b] = 0;

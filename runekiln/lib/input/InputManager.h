@@ -79,6 +79,12 @@ public:
     // --- the step ---------------------------------------------------------------------
     // While a key repeats, counts its timer down.
     void UpdateRepeatTimer(double dt);
+    // A dialog that held the game thread (a file chooser, a message box)
+    // has closed. A key or button that the next step finds down and that
+    // was not held before the dialog is the press that closed it: it stays
+    // the dialog's, and the game reads it as up, with no press, hold or
+    // release, until it is let go.
+    void LeaveDialogPresses() { dialogClosed_ = true; }
     // Keys, buttons, the instances' input events, the wheel events, the
     // mouse position; then the destroy queue is flushed.
     void UpdateEvents();
@@ -197,8 +203,9 @@ private:
     bool SendFiltered(InstanceManager& instances, GMLInstanceCore* core, InputFilter filter,
                       const ObjectMapping& mapping);
     bool SendEveryEvent(InstanceManager& instances, GMLInstanceCore* core);
-    void UpdateKeys(bool shift);
-    void UpdateButtons();
+    // `closed`: the first step after a dialog closed.
+    void UpdateKeys(bool shift, bool closed);
+    void UpdateButtons(bool closed);
     void SendWheelEvents();
     void UpdateMouse();
     // The engine's pointer on the base screen, y measured upward (the last
@@ -218,6 +225,10 @@ private:
     int32_t buttonHeld_[kButtonCount] = {};
     int32_t buttonPressed_[kButtonCount] = {};
     int32_t buttonReleased_[kButtonCount] = {};
+    // Keys and buttons that closed a dialog and are not let go yet.
+    bool keyOfDialog_[kKeyCount] = {};
+    bool buttonOfDialog_[kButtonCount] = {};
+    bool dialogClosed_ = false;
     int32_t repeatKey_ = -1;
     // The runtime key whose character repeats (its event code is repeatKey_).
     int32_t repeatTyped_ = -1;

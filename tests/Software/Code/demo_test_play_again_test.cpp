@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Software/Code/DemoTestPlay.h"
 #include "Software/Code/characters/enemy_scripts/PlayerTouchDeath.h"
+#include "Software/Code/editor/tools/EditorModes.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/state/files/TempSave.h"
+#include "runekiln/lib/builtins/ListBuiltins.h"
 
 namespace demo_test_play_again_test {
 
@@ -67,6 +71,19 @@ protected:
     bool PlayAgain(gml::GMLInstance* editor)
     {
         return PlayTheLevel(editor, [] { EXPECT_FALSE(tempsave_exists()) << "the last play's checkpoint"; });
+    }
+    // A list's entries, one text after another.
+    static std::string Entries(double list)
+    {
+        std::string all;
+        script::Value size;
+        gml::ds_list_size(size.out(), script::Value(list));
+        for (double i = 0; i < size.Number(); ++i) {
+            script::Value entry;
+            gml::ds_list_find_value(entry.out(), script::Value(list), script::Value(i));
+            all += (gml::value_text(entry.get()) ? gml::value_text(entry.get())->ToStdString() : "?") + "\n";
+        }
+        return all;
     }
     gml::GMLInstance* ExpectThePlayerFromTheCar(const Point car)
     {
@@ -123,6 +140,51 @@ TEST_F(DemoTestPlayAgain, EveryTestPlayStartsAfreshWithTheLevelAsEditedOrLoaded)
     ASSERT_TRUE(PlayAgain(editor));
     ASSERT_NO_FATAL_FAILURE(ExpectAFreshStart(car, otherEnemies)) << "the loaded level";
     EXPECT_NE(ExpectThePlayerFromTheCar(car), nullptr);
+}
+
+// EJECT goes back to the tab in use at Ctrl+P, with that tab's widgets,
+// whichever tab it was.
+TEST_F(DemoTestPlayAgain, EjectComesBackOnTheTabInUse)
+{
+    gml::GMLInstance* editor = StartTheEditor();
+    ASSERT_NE(editor, nullptr) << "the editor's room was entered";
+    const Point car{260, 200};
+    WallInRoom(editor, 192, 128, 704, 512);
+    PlaceTheVehicle(editor, car.x, car.y);
+    const auto widgets = [] {
+        std::vector<size_t> census;
+        for (ObjectId kind : {ObjectId::objEditorReleaseButton, ObjectId::objEditorPressButton,
+                              ObjectId::objEditorBrowserList, ObjectId::objEditorArrowButton})
+            census.push_back(Instances(kind).size());
+        return census;
+    };
+    const struct {
+        const char* name;
+        double mode;
+    } tabs[] = {{"Build", kBuildMode}, {"Items", 1}, {"Enemy", kEnemyMode}, {"Guns", 3}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        script::set(editor, VariableId::mode, tab.mode);
+        editor_select_mode(editor);
+        const std::vector<size_t> shown = widgets();
+        // The object browser's lists go with the editor's room: their ids
+        // hold their entries no more (a list of the play room may have
+        // taken an id).
+        std::vector<std::pair<double, std::string>> lists;
+        if (gml::GMLInstance* browser = script::first_instance(ObjectId::objEditorBrowserList))
+            for (VariableId list : {VariableId::browser_items, VariableId::shown_items})
+                lists.emplace_back(script::get(browser, list), Entries(script::get(browser, list)));
+        ASSERT_TRUE(PlayAgain(editor));
+        for (const auto& [list, entries] : lists) {
+            ASSERT_NE(entries, "") << "the browser listed its objects";
+            EXPECT_NE(Entries(list), entries) << "the browser's list " << list << " is freed with the editor's room";
+        }
+        ASSERT_TRUE(ChooseTheMask());
+        editor = EjectToTheEditor();
+        ASSERT_NE(editor, nullptr) << "EJECT goes back to the editor";
+        EXPECT_EQ(script::get(editor, VariableId::mode), tab.mode) << "the tab in use";
+        EXPECT_EQ(widgets(), shown) << "with its widgets";
+    }
 }
 
 }  // namespace demo_test_play_again_test

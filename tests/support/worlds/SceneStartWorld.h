@@ -47,7 +47,11 @@ constexpr double kViewHeight = 360;
 class MessageLog : public gml::RunekilnApplication {
 public:
     MessageLog() : gml::RunekilnApplication(TxString("qwv2"), 0) {}
-    void ShowMessage(const TxString& text) override { messages.emplace_back(text.CStr()); }
+    bool ShowMessage(const TxString& text) override
+    {
+        messages.emplace_back(text.CStr());
+        return false;
+    }
     std::vector<std::string> messages;
 };
 

@@ -29,13 +29,21 @@ constexpr double kEnemyMode = 2;
 
 bool ctrl(GMLInstance* self) { return editor_key_held(self, kVkControl); }
 
+bool button_down(GMLInstance* self)
+{
+    return qwv2::editor::editor_button_held(self, qwv2::editor::kLeftButton) ||
+           qwv2::editor::editor_button_held(self, qwv2::editor::kRightButton);
+}
+
 void toggle(GMLInstance* self, VariableId flag) { set(self, flag, get(self, flag) > 0 ? 0 : 1); }
 
-void choose_mode(GMLInstance* self, double mode, bool rebuild)
+// Every tab's key shows the tab's own widgets, as a click on the tab does:
+// the widgets of the tab left behind go with it.
+void choose_mode(GMLInstance* self, double mode)
 {
     if (!ctrl(self)) return;
     set(self, VariableId::mode, mode);
-    if (rebuild) editor_select_mode(self);
+    editor_select_mode(self);
 }
 
 void wheel(GMLInstance* self, bool down)
@@ -95,8 +103,11 @@ void objLevelEditor_Step(GMLInstance* self, GMLInstance*)
         set(self, VariableId::fill_tool, 0);
         set(self, VariableId::pick_tool, 0);
     }
+    // The lock counts down only once the mouse buttons are up: a press
+    // made while a window or the menu had the pointer stays theirs however
+    // long it is held.
     if (!qwv2::editor::editor_free()) set(self, VariableId::inputCooldown, kInputLock);
-    else if (get(self, VariableId::inputCooldown) > 0)
+    else if (get(self, VariableId::inputCooldown) > 0 && !button_down(self))
         set(self, VariableId::inputCooldown, get(self, VariableId::inputCooldown) - 1);
     set(self, Builtin::x, qwv2::editor::editor_mouse_x());
     set(self, Builtin::y, qwv2::editor::editor_mouse_y());
@@ -113,11 +124,11 @@ void objLevelEditor_KeyEscape(GMLInstance* self, GMLInstance*)
     qwv2::editor::editor_open_dialog(self, 0, 4, "UNSAVED CHANGES WILL BE LOST!#ARE YOU SURE YOU WANT TO QUIT?");
 }
 
-void objLevelEditor_Key1(GMLInstance* self, GMLInstance*) { choose_mode(self, 0, true); }
-void objLevelEditor_Key2(GMLInstance* self, GMLInstance*) { choose_mode(self, 1, true); }
-void objLevelEditor_Key3(GMLInstance* self, GMLInstance*) { choose_mode(self, 2, true); }
-void objLevelEditor_Key4(GMLInstance* self, GMLInstance*) { choose_mode(self, 3, true); }
-void objLevelEditor_Key5(GMLInstance* self, GMLInstance*) { choose_mode(self, 4, false); }
+void objLevelEditor_Key1(GMLInstance* self, GMLInstance*) { choose_mode(self, 0); }
+void objLevelEditor_Key2(GMLInstance* self, GMLInstance*) { choose_mode(self, 1); }
+void objLevelEditor_Key3(GMLInstance* self, GMLInstance*) { choose_mode(self, 2); }
+void objLevelEditor_Key4(GMLInstance* self, GMLInstance*) { choose_mode(self, 3); }
+void objLevelEditor_Key5(GMLInstance* self, GMLInstance*) { choose_mode(self, 4); }
 
 void objLevelEditor_KeyC(GMLInstance* self, GMLInstance*)
 {

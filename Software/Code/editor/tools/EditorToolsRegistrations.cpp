@@ -32,6 +32,8 @@ constexpr EventEntry kEvents[] = {
     {objEditorArrowButton, gml::kEventAlarm, 0, editor_arrow_alarm},
     {objEditorBrowserList, gml::kEventCreate, 0, browser_list_create},
     {objEditorBrowserList, gml::kEventDestroy, 0, browser_list_destroy},
+    // A room left with the widget up ends it without its destroy event.
+    {objEditorBrowserList, gml::kEventOther, gml::kOtherRoomEnd, browser_list_destroy},
     {objEditorBrowserList, gml::kEventStep, gml::kStepNormal, browser_list_step},
     {objEditorBrowserList, gml::kEventDraw, 0, browser_list_draw},
     {objEditorBrowserList, gml::kEventAlarm, 0, list_auto_advance},

@@ -157,7 +157,11 @@ TEST_F(GameBuiltins, ShowMessageReachesTheApplicationsMessageHook)
 {
     struct Messages : RunekilnApplication {
         Messages() : RunekilnApplication(TxString("test"), 0) {}
-        void ShowMessage(const TxString& text) override { seen.emplace_back(text.CStr()); }
+        bool ShowMessage(const TxString& text) override
+        {
+            seen.emplace_back(text.CStr());
+            return false;
+        }
         std::vector<std::string> seen;
     } program;
     Result r;
