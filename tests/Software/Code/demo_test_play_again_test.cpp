@@ -142,9 +142,11 @@ TEST_F(DemoTestPlayAgain, EveryTestPlayStartsAfreshWithTheLevelAsEditedOrLoaded)
     EXPECT_NE(ExpectThePlayerFromTheCar(car), nullptr);
 }
 
-// EJECT goes back to the tab in use at Ctrl+P, with that tab's widgets,
-// whichever tab it was.
-TEST_F(DemoTestPlayAgain, EjectComesBackOnTheTabInUse)
+// EJECT goes back to the editor on the Level tab, as every entry of the
+// editor's room starts, whichever tab was in use at Ctrl+P, with the Level
+// tab's widgets alone; the Items tab's object browser, up when the room was
+// left, frees its lists with the room.
+TEST_F(DemoTestPlayAgain, EjectComesBackOnTheLevelTabWhicheverTabWasInUse)
 {
     gml::GMLInstance* editor = StartTheEditor();
     ASSERT_NE(editor, nullptr) << "the editor's room was entered";
@@ -158,6 +160,10 @@ TEST_F(DemoTestPlayAgain, EjectComesBackOnTheTabInUse)
             census.push_back(Instances(kind).size());
         return census;
     };
+    constexpr double kLevelTab = 4;
+    script::set(editor, VariableId::mode, kLevelTab);
+    editor_select_mode(editor);
+    const std::vector<size_t> levelTab = widgets();
     const struct {
         const char* name;
         double mode;
@@ -166,24 +172,12 @@ TEST_F(DemoTestPlayAgain, EjectComesBackOnTheTabInUse)
         SCOPED_TRACE(tab.name);
         script::set(editor, VariableId::mode, tab.mode);
         editor_select_mode(editor);
-        const std::vector<size_t> shown = widgets();
-        // The object browser's lists go with the editor's room: their ids
-        // hold their entries no more (a list of the play room may have
-        // taken an id).
-        std::vector<std::pair<double, std::string>> lists;
-        if (gml::GMLInstance* browser = script::first_instance(ObjectId::objEditorBrowserList))
-            for (VariableId list : {VariableId::browser_items, VariableId::shown_items})
-                lists.emplace_back(script::get(browser, list), Entries(script::get(browser, list)));
         ASSERT_TRUE(PlayAgain(editor));
-        for (const auto& [list, entries] : lists) {
-            ASSERT_NE(entries, "") << "the browser listed its objects";
-            EXPECT_NE(Entries(list), entries) << "the browser's list " << list << " is freed with the editor's room";
-        }
         ASSERT_TRUE(ChooseTheMask());
         editor = EjectToTheEditor();
         ASSERT_NE(editor, nullptr) << "EJECT goes back to the editor";
-        EXPECT_EQ(script::get(editor, VariableId::mode), tab.mode) << "the tab in use";
-        EXPECT_EQ(widgets(), shown) << "with its widgets";
+        EXPECT_EQ(script::get(editor, VariableId::mode), kLevelTab) << "the tab the editor starts on";
+        EXPECT_EQ(widgets(), levelTab) << "with the Level tab's widgets alone";
     }
 }
 

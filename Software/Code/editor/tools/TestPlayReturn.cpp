@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "Software/Code/editor/tools/EditorModes.h"
 #include "Software/Code/editor/tools/LevelFileStore.h"
 #include "Software/Code/editor/tools/LevelModel.h"
 #include "catalogue/Globals.h"
@@ -24,8 +23,6 @@ struct KeptEditor {
     qwv2::editor::FactionFlags factions{};
     double floor = 0;
     std::string path;
-    // The tab in use.
-    double mode = 0;
 };
 
 // One editor runs at a time; the game thread alone reaches this.
@@ -45,7 +42,7 @@ void testplay_keep_editor(GMLInstance* editor)
 {
     const TxString* path = gml::value_text(slot(editor, VariableId::level_path));
     kept() = KeptEditor{level_copy_shown(editor), level_faction_flags(), get(editor, VariableId::current_floor),
-                        path == nullptr ? std::string() : path->ToStdString(), get(editor, VariableId::mode)};
+                        path == nullptr ? std::string() : path->ToStdString()};
 }
 
 bool testplay_return_pending()
@@ -68,8 +65,6 @@ bool testplay_restore_editor(GMLInstance* editor)
     level_set_faction_flags(copy.factions);
     set(editor, VariableId::current_floor, copy.floor);
     gml::value_set_string(slot(editor, VariableId::level_path), TxString(copy.path));
-    set(editor, VariableId::mode, copy.mode);
-    editor_select_mode(editor);
     return true;
 }
 
