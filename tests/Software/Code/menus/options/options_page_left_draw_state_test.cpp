@@ -63,11 +63,15 @@ struct LeftState {
 
 const LeftState kLeftStates[] = {
     {"BlackFog",
-     [] { gml::d3d_set_fog(script::Value(1).get(), script::Value(0).get(), script::Value(0).get(),
-                           script::Value(1).get()); }},
+     [] {
+         gml::d3d_set_fog(script::Value(1).get(), script::Value(0).get(), script::Value(0).get(),
+                          script::Value(1).get());
+     }},
     {"WhiteFog",
-     [] { gml::d3d_set_fog(script::Value(1).get(), script::Value(0xFFFFFF).get(), script::Value(0).get(),
-                           script::Value(0).get()); }},
+     [] {
+         gml::d3d_set_fog(script::Value(1).get(), script::Value(0xFFFFFF).get(), script::Value(0).get(),
+                          script::Value(0).get());
+     }},
 };
 
 void PrintTo(const LeftState& s, std::ostream* out) { *out << s.name; }
