@@ -2,7 +2,6 @@
 #include "Software/Code/menus/options/OptionsMenu.h"
 #include "Software/Code/menus/options/OptionsMenuPaint.h"
 #include "Software/Code/state/files/LanguageSettings.h"
-#include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
@@ -12,7 +11,6 @@
 namespace {
 
 using namespace gml::script;
-using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::SpriteId;
 using qwv2::catalogue::VariableId;
 
@@ -21,20 +19,6 @@ constexpr double kDrawNoteOutline = 3;
 constexpr double kDrawNoteLanguage = 1;
 constexpr double kDrawSliderLeft = 132;
 constexpr double kDrawSliderLength = 100;
-
-// A slider row: the page and entry it sits on, the global it shows and the
-// knob's frame.
-struct DrawSlider {
-    double page;
-    double entry;
-    GlobalSlot value;
-    double knob;
-};
-constexpr DrawSlider kDrawSliders[] = {
-    {3, 0, GlobalSlot::music_volume, 0},
-    {3, 1, GlobalSlot::sfx_volume, 1},
-    {1, 3, GlobalSlot::mouse_sensitivity, 2},
-};
 
 void draw_sprite_at(SpriteId sprite, double frame, double x, double y)
 {
@@ -66,13 +50,11 @@ void draw_sliders(GMLInstance* self)
         const double row = get(self, VariableId::menu_row);
         const double entry =
             gml::value_number(gml::value_element_get(slot(self, VariableId::entry_order), static_cast<uint32_t>(row)));
-        for (const DrawSlider& slider : kDrawSliders) {
-            if (slider.page != page || slider.entry != entry) continue;
-            draw_sprite_at(SpriteId::sprOptionsSliderTrack, 0, left, origin + 2 + 22 * row);
-            draw_sprite_at(SpriteId::sprOptionsSliderKnob, slider.knob,
-                           left + kDrawSliderLength * global_number(slider.value), origin + 3 + 22 * row);
-            break;
-        }
+        const qwv2::options::EntryValue shown = qwv2::options::entry_value(self, page, entry);
+        if (!shown.slider) continue;
+        draw_sprite_at(SpriteId::sprOptionsSliderTrack, 0, left, origin + 2 + 22 * row);
+        draw_sprite_at(SpriteId::sprOptionsSliderKnob, shown.knob, left + kDrawSliderLength * *shown.slider,
+                       origin + 3 + 22 * row);
     }
 }
 

@@ -1,10 +1,13 @@
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Software/Code/menus/options/OptionsMenuPaint.h"
 #include "Software/Code/state/files/LanguageSettings.h"
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Resources.h"
+#include "engine/core/TxString.h"
 #include "engine/graphics/TxDesktopRect.h"
 #include "runekiln/lib/graphics/DrawBuiltins.h"
 #include "runekiln/lib/graphics/ResourceDrawBuiltins.h"
@@ -114,42 +117,100 @@ GMLValue* page_element(GMLInstance* self, VariableId array, double index)
     return gml::value_element_get(slot(self, array), static_cast<uint32_t>(index));
 }
 
-void page_resolution(GMLInstance* self, double y)
+// What an entry's value is made of.
+enum class Shows { TwoWords, Movement, Resolution, Fullscreen, Language, Slider };
+
+struct PageEntry {
+    double page;
+    double entry;
+    Shows shows;
+    // The global of the two words, the movement text and the sliders.
+    std::optional<GlobalSlot> setting;
+    double knob;
+};
+
+// In the order the page tests them; no two match the same row.
+constexpr PageEntry kPageEntries[] = {
+    {0, 0, Shows::TwoWords, GlobalSlot::censorship, 0},
+    {2, 2, Shows::TwoWords, GlobalSlot::vsync, 0},
+    {4, 1, Shows::TwoWords, GlobalSlot::cloud_auto_sync, 0},
+    {1, 1, Shows::Movement, GlobalSlot::movement_mode, 0},
+    {1, 2, Shows::TwoWords, GlobalSlot::gamepad_enabled, 0},
+    {2, 0, Shows::Resolution, std::nullopt, 0},
+    {2, 1, Shows::Fullscreen, std::nullopt, 0},
+    {0, 4, Shows::Language, std::nullopt, 0},
+    {3, 0, Shows::Slider, GlobalSlot::music_volume, 0},
+    {3, 1, Shows::Slider, GlobalSlot::sfx_volume, 1},
+    {1, 3, Shows::Slider, GlobalSlot::mouse_sensitivity, 2},
+};
+
+const PageEntry* page_entry(double page, double entry)
 {
-    if (page_value_scheme(self) == Scheme::Lit && !qwv2::options::no_resolutions(self)) {
-        page_value(self, y, page_element(self, VariableId::resolution_text, get(self, VariableId::resolution_choice)),
-                   Scheme::Lit);
-    } else if (get(self, VariableId::fullscreen_choice) == 2) {
+    for (const PageEntry& e : kPageEntries)
+        if (e.page == page && e.entry == entry) return &e;
+    return nullptr;
+}
+
+double page_setting(const PageEntry& e) { return e.setting ? global_number(*e.setting) : 0; }
+
+// A single value: an element of one of the menu's tables, or a text made
+// here; and the scheme it is painted in.
+struct SingleValue {
+    GMLValue* element = nullptr;
+    std::string made;
+    Scheme scheme = Scheme::Plain;
+};
+
+SingleValue page_resolution(GMLInstance* self)
+{
+    const double choice = get(self, VariableId::resolution_choice);
+    if (page_value_scheme(self) == Scheme::Lit && !qwv2::options::no_resolutions(self))
+        return {page_element(self, VariableId::resolution_text, choice), {}, Scheme::Lit};
+    if (get(self, VariableId::fullscreen_choice) == 2) {
         const TxRect desktop = TxGetDesktopRect();
-        const std::string size = std::to_string(desktop.right - desktop.left)
-                                     .append("x")
-                                     .append(std::to_string(desktop.bottom - desktop.top));
-        page_value(self, y, Value(size), Scheme::Grey);
-    } else if (qwv2::options::no_resolutions(self)) {
-        page_value(self, y, Value(qwv2::options::current_size_text()), Scheme::Plain);
-    } else {
-        page_value(self, y, page_element(self, VariableId::resolution_text, get(self, VariableId::resolution_choice)),
-                   Scheme::Plain);
+        std::string size = std::to_string(desktop.right - desktop.left)
+                               .append("x")
+                               .append(std::to_string(desktop.bottom - desktop.top));
+        return {nullptr, std::move(size), Scheme::Grey};
     }
+    if (qwv2::options::no_resolutions(self)) return {nullptr, qwv2::options::current_size_text(), Scheme::Plain};
+    return {page_element(self, VariableId::resolution_text, choice), {}, Scheme::Plain};
+}
+
+SingleValue page_single(GMLInstance* self, const PageEntry& e)
+{
+    switch (e.shows) {
+    case Shows::Movement:
+        return {page_element(self, VariableId::movement_labels, page_setting(e)), {}, page_value_scheme(self)};
+    case Shows::Fullscreen:
+        return {page_element(self, VariableId::fullscreen_text, get(self, VariableId::fullscreen_choice)),
+                {},
+                page_value_scheme(self)};
+    case Shows::Language:
+        return {page_element(self, VariableId::language_name, get(self, VariableId::language_choice)),
+                {},
+                page_value_scheme(self)};
+    case Shows::Resolution:
+        return page_resolution(self);
+    case Shows::TwoWords:
+    case Shows::Slider:
+        break;
+    }
+    return {};
 }
 
 void page_values(GMLInstance* self, double page, double entry, double y)
 {
     gml::draw_set_halign(Value(kPageAlignRight));
-    if (page == 0 && entry == 0) page_two_words(self, y, global_number(GlobalSlot::censorship));
-    if (page == 2 && entry == 2) page_two_words(self, y, global_number(GlobalSlot::vsync));
-    if (page == 4 && entry == 1) page_two_words(self, y, global_number(GlobalSlot::cloud_auto_sync));
-    if (page == 1 && entry == 1)
-        page_value(self, y, page_element(self, VariableId::movement_labels, global_number(GlobalSlot::movement_mode)),
-                   page_value_scheme(self));
-    if (page == 1 && entry == 2) page_two_words(self, y, global_number(GlobalSlot::gamepad_enabled));
-    if (page == 2 && entry == 0) page_resolution(self, y);
-    if (page == 2 && entry == 1)
-        page_value(self, y, page_element(self, VariableId::fullscreen_text, get(self, VariableId::fullscreen_choice)),
-                   page_value_scheme(self));
-    if (page == 0 && entry == 4)
-        page_value(self, y, page_element(self, VariableId::language_name, get(self, VariableId::language_choice)),
-                   page_value_scheme(self));
+    if (const PageEntry* e = page_entry(page, entry)) {
+        if (e->shows == Shows::TwoWords) {
+            page_two_words(self, y, page_setting(*e));
+        } else if (e->shows != Shows::Slider) {
+            SingleValue value = page_single(self, *e);
+            if (value.element != nullptr) page_value(self, y, value.element, value.scheme);
+            else page_value(self, y, Value(value.made), value.scheme);
+        }
+    }
     gml::draw_set_halign(Value(kPageAlignLeft));
 }
 
@@ -198,6 +259,30 @@ void page_row(GMLInstance* self, double page, double top)
 }  // namespace
 
 namespace qwv2::options {
+
+EntryValue entry_value(gml::GMLInstance* self, double page, double entry)
+{
+    EntryValue shown;
+    const PageEntry* e = page_entry(page, entry);
+    if (e == nullptr) return shown;
+    const double setting = page_setting(*e);
+    switch (e->shows) {
+    case Shows::TwoWords:
+        shown.text = setting == 1 ? "ON" : setting == 0 ? "OFF" : "";
+        break;
+    case Shows::Slider:
+        shown.slider = setting;
+        shown.knob = e->knob;
+        break;
+    default: {
+        const SingleValue value = page_single(self, *e);
+        const TxString* text = value.element ? gml::value_text(value.element) : nullptr;
+        shown.text = value.element ? (text ? std::string(text->CStr()) : std::string()) : value.made;
+        break;
+    }
+    }
+    return shown;
+}
 
 void paint_page(gml::GMLInstance* self)
 {

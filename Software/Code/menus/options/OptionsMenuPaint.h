@@ -2,6 +2,7 @@
 // the room and view sizes they read.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace gml {
@@ -22,6 +23,18 @@ double first_row_top(gml::GMLInstance* self);
 bool no_resolutions(gml::GMLInstance* self);
 // The current window size as "widthxheight".
 std::string current_size_text();
+
+// What an entry of a page shows beside its label: a single value's text,
+// or the word of "ON" / "OFF" that stands out ("" when the setting is
+// neither); or a slider's setting, 0 to 1, with the frame of its knob. An
+// entry without a value shows neither. The step paints the texts and the
+// draw event the sliders from it.
+struct EntryValue {
+    std::string text;
+    std::optional<double> slider;
+    double knob = 0;
+};
+EntryValue entry_value(gml::GMLInstance* self, double page, double entry);
 
 // The current page into page_surface; raises the animation clock by 4.
 void paint_page(gml::GMLInstance* self);

@@ -145,8 +145,10 @@ void objProgressLoader_GameStart(gml::GMLInstance* self, gml::GMLInstance* other
         gml::room_goto(result.out(), Value(room));
     }
     // The room change waits for the next frame, so the settings are read
-    // in both cases.
+    // in both cases. A restart's road skips the start-up choice screen, so
+    // the settings that screen reads are read here too, as it reads them.
     progress_start_settings(result.out(), self, other);
+    progress_start_choices(result.out(), self, other);
 }
 
 void objProgressLoader_Alarm0(gml::GMLInstance* self, gml::GMLInstance*)

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Software/Code/state/music/MusicStateReset.h"
-#include "Software/Code/state/files/SettingLoaders.h"
 #include "Software/Code/state/files/GameStartLoading.h"
 #include "Software/Code/state/files/LanguageSettings.h"
 #include "Software/Code/state/files/ProgressFile.h"
@@ -240,11 +239,9 @@ void create(gml::GMLInstance* self, gml::GMLInstance* other)
 {
     Value ignored;
     progress_start_reset(ignored.get(), self, other);
-    set_global(GlobalSlot::movement_setting, 0);
-    set_global(GlobalSlot::window_flag, 1);
     progress_start_files(ignored.out(), self, other);
-    movement_setting_load(ignored.out(), self, other);
-    autosync_setting_load(ignored.out(), self, other);
+    Value stored;
+    progress_start_choices(stored.out(), self, other);
 
     set(self, VariableId::choice, kSecondOption);
     Value first, second;
@@ -254,19 +251,16 @@ void create(gml::GMLInstance* self, gml::GMLInstance* other)
     gml::value_set(slot(self, VariableId::subtitle_text), subtitle.get());
     set(self, VariableId::phase, 0);
     set_global(GlobalSlot::startup_screen_done, 0);
-    // Automatic cloud sync is on after this screen, whatever the file says.
-    set_global(GlobalSlot::cloud_autosync, 1);
     set(self, VariableId::transition_pending, 0);
     set(self, VariableId::fade_level, 0);
     set(self, VariableId::screen_surface, kChoiceNoSurface);
     set(self, VariableId::subtitle_surface, kChoiceNoSurface);
 
-    censorship_load(ignored.out(), self, other);
-    const bool stored = gml::value_number(ignored.get()) > 0;
+    const bool chosen = stored.Number() > 0;
     // A file this start found damaged is told first: the screen shows its
     // notice before the choice, or before it leaves when it asks nothing.
-    const bool notice = startup_notice_open(stored);
-    if (stored) {
+    const bool notice = startup_notice_open(chosen);
+    if (chosen) {
         if (!notice) gml::room_goto_next(ignored.out());
         return;
     }

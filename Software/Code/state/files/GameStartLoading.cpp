@@ -4,6 +4,7 @@
 #include "Software/Code/state/tables/ChapterTables.h"
 #include "Software/Code/state/files/ProgressFile.h"
 #include "Software/Code/state/files/ProgressScripts.h"
+#include "Software/Code/state/files/SettingLoaders.h"
 #include "Software/Code/state/ProgressServices.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -70,4 +71,16 @@ gml::GMLValue* progress_start_settings(gml::GMLValue* result, gml::GMLInstance*,
     sensitivity_setting_load(ignored.get());
     gamepad_setting_load(ignored.out());
     return gml::value_init_real(result, 0.0);
+}
+
+gml::GMLValue* progress_start_choices(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other)
+{
+    gml::script::set_global(GlobalSlot::movement_setting, 0.0);
+    gml::script::set_global(GlobalSlot::window_flag, 1.0);
+    gml::script::Value ignored;
+    movement_setting_load(ignored.out(), self, other);
+    autosync_setting_load(ignored.out(), self, other);
+    // Automatic cloud sync is on after a start, whatever the file says.
+    gml::script::set_global(GlobalSlot::cloud_autosync, 1.0);
+    return censorship_load(result, self, other);
 }

@@ -18,3 +18,9 @@ gml::GMLValue* progress_start_files(gml::GMLValue* result, gml::GMLInstance* sel
 gml::GMLValue* progress_start_load(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
 // The volume, sensitivity and controller settings.
 gml::GMLValue* progress_start_settings(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
+// The settings the start-up choice screen reads: the movement mode (0 unless
+// "\movement" holds one), the automatic cloud sync (on, whatever "\autosync"
+// holds), the window flag (1) and the stored censorship choice. 1 when a
+// censorship choice is stored; 0, and the setting unchanged, when none is.
+// A restart of the game reads them again, since its road skips that screen.
+gml::GMLValue* progress_start_choices(gml::GMLValue* result, gml::GMLInstance* self, gml::GMLInstance* other);
