@@ -3,7 +3,7 @@ import os
 import tempfile
 import unittest
 
-from tools.content import content_set, creation_code_keys, prepare, resource_tables
+from tools.content import catalogue_tool, content_set, creation_code_keys, prepare, resource_tables
 from tools.content import room_maps as maps
 
 HEADER = """# a test room
@@ -160,6 +160,42 @@ class RoomMapTest(unittest.TestCase):
         self.assertEqual(len({i["id"] for i in record["instances"]}), len(record["instances"]))
         self.assertEqual((placed[41]["x"], placed[41]["y"]), (120, 90))
 
+    def test_a_solid_piece_drawn_over_a_cell_the_grid_leaves_open_is_named(self):
+        # The solid pieces' drawn rectangles about their positions: a pane
+        # two cells tall, a long pane four, a box of a prop's footprint; the
+        # door (not solid) reaches over its neighbour as it swings.
+        boxes = {682: (0, 0, 8, 32), 1505: (0, 0, 8, 64), 2: (-16, -8, 16, 8)}
+        legend = ("w  pane 682 corner offset 4 0\nl  prop 1505 corner\nb  prop 2 size 2x1\n"
+                  "a  actor 1505 corner\ngrid\n")
+        # (what, the grid's rows, the cells named as (column, row) from 1)
+        cases = [
+            ("a pane on the upper cell of a gap", ("#######", "#P.#.E#", "#..w..#", "#.....#", "#######"),
+             [(4, 4)]),
+            ("a pane with the wall behind its lower half", ("#######", "#P.#.E#", "#..w..#", "#..#..#", "#######"),
+             []),
+            ("a long pane on one cell", ("#######", "#Pl..E#", "#.....#", "#.....#", "#.....#", "#######"),
+             [(3, 3), (3, 4), (3, 5)]),
+            ("a long pane down a wall", ("#######", "#Pl..E#", "#.#...#", "#.#...#", "#.#...#", "#.....#", "#######"),
+             []),
+            ("a prop drawn over its footprint", ("#######", "#P.b.E#", "#.....#", "#######"), []),
+            ("a door swinging over its neighbour", ("#######", "#P.#.E#", "#..d..#", "#.....#", "#######"), []),
+            ("an actor standing over open floor", ("#######", "#P.a.E#", "#.....#", "#.....#", "#######"), []),
+        ]
+        for what, rows, named in cases:
+            with self.subTest(what):
+                text = room(*rows).replace("grid\n", legend)
+                maps.build(text, "rooms/glass.map")
+                found = maps.open_cells_covered(text, "rooms/glass.map", boxes.get)
+                self.assertEqual(len(found), len(named), found)
+                for message, (column, row) in zip(found, named):
+                    self.assertIn("in column %d, row %d" % (column, row), message)
+                    self.assertTrue(message.startswith("rooms/glass.map:"), message)
+        # The message names the piece and the line of its row.
+        text = room("#######", "#P.#.E#", "#..w..#", "#.....#", "#######").replace("grid\n", legend)
+        self.assertEqual(maps.open_cells_covered(text, "glass.map", boxes.get),
+                         ["glass.map:20: pane 'w' (object 682) in column 4 is drawn over the open cell in column 4, "
+                          "row 4"])
+
     def test_a_map_without_end_or_grid_is_rejected(self):
         for what, text in (("no end", GOOD.replace("end\n", "")), ("no grid", HEADER.replace("grid\n", ""))):
             with self.subTest(what):
@@ -206,6 +242,41 @@ class FurnishedRoomsTest(unittest.TestCase):
     def setUpClass(cls):
         cls.records = maps.load_folder()
         cls.description = content_set.load(prepare.DEMO)
+
+    def test_no_solid_piece_of_a_map_stands_over_a_cell_its_grid_leaves_open(self):
+        # What the player meets is what the grid shows: a pane or prop that
+        # stops the player is drawn only over cells the grid fills.
+        catalogue = catalogue_tool.load()
+
+        def merged(kind):
+            records = content_set._catalogue_content(self.description, kind,
+                                                     content_set.catalogue_records(catalogue, kind))
+            return {r["index"]: r for r in records + list(self.description.get(kind, []))}
+
+        objects, sprites = merged("objects"), merged("sprites")
+
+        def drawn_box(index):
+            record = objects.get(index, {})
+            if not record.get("solid"):
+                return None
+            boxes = []
+            for shape in (record.get("sprite", -1), record.get("mask", -1)):
+                sprite = sprites.get(shape) if shape is not None and shape >= 0 else None
+                if sprite and sprite.get("width", 0) > 0 and sprite.get("height", 0) > 0:
+                    left, top = -sprite.get("x_origin", 0), -sprite.get("y_origin", 0)
+                    boxes.append((left, top, left + sprite["width"], top + sprite["height"]))
+            if not boxes:
+                return None
+            return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes),
+                    max(b[3] for b in boxes))
+
+        self.assertEqual(drawn_box(682), (0, 0, 8, 32), "the tall pane fills two cells")
+        found = []
+        for entry in sorted(os.listdir(maps.ROOMS_DIR)):
+            if entry.endswith(".map"):
+                with open(os.path.join(maps.ROOMS_DIR, entry), encoding="utf-8") as f:
+                    found += maps.open_cells_covered(f.read(), entry, drawn_box)
+        self.assertEqual(found, [])
 
     def test_every_map_file_is_a_room_of_the_content(self):
         rooms = {r["index"]: r for r in self.description["map_rooms"]}

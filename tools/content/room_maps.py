@@ -38,7 +38,9 @@ outside the grid are comments.
     g  enemy 186                an enemy, reachable from the start
     p  weapon 179               a weapon on the floor, reachable too
     d  door 1202 corner         a door: passable for the path check
-    w  pane 682 corner          a window pane: passable (it breaks)
+    w  pane 682 corner          a window pane: passable (it breaks); the
+                                upright pane is two cells tall, the lying
+                                one (683) two cells wide
     b  prop 2 size 2x1          a prop: blocks the path check
     a  actor 1317 id 172000     any other instance; "id N" gives a symbol
                                 found once a fixed placed id (a creation-code
@@ -67,6 +69,13 @@ grid; a fixed id given twice; a "fill" room whose view, centred on the
 start, leaves the room; and a header or legend line it cannot read. Paths go from cell to cell in the four directions
 through every cell but walls and props.
 
+A solid pane or prop stops the player wherever it is drawn:
+open_cells_covered() names, given the solid objects' drawn sizes, every
+cell such a piece reaches over that the grid does not fill with a wall,
+pane or prop (a 32-pixel pane on the upper cell of a gap of two fills both,
+and the map's opening below the glass is no opening). Doors swing out of
+their cells and the other pieces stand at a point: they are not asked.
+
 The records are made deterministically: the same file gives the same room.
 """
 import os
@@ -86,6 +95,9 @@ CORNER_ROLES = ("wall", "door", "pane")
 BLOCKING_ROLES = ("wall", "prop")
 # Roles a path from the start must reach.
 REACHED_ROLES = ("enemy", "weapon", "exit")
+# Roles whose piece fills its cell (and a solid one every cell it is drawn
+# over).
+FILLING_ROLES = ("wall", "pane", "prop")
 OPEN = ".  "
 WALL_DEPTH = 1000
 TILE_DEPTH = 1001
@@ -328,6 +340,37 @@ def build(text, name):
     if "fill_line" in header:
         _check_fill(record, starts[0], cells[starts[0]], cell, grid[starts[0][1]][1])
     return record
+
+
+def open_cells_covered(text, name, drawn_box):
+    """The cells a solid wall, pane or prop of the map is drawn over that
+    its grid leaves open (no wall, pane or prop there), as messages naming
+    the line of the piece's row. drawn_box(object) gives a solid object's
+    drawn rectangle (left, top, right, bottom) in pixels about its position,
+    or None for an object that stops nothing."""
+    header, legend, grid = parse(text, name)
+    cell = header["cell"]
+    cells = _cells(legend, grid)
+    columns = max((len(line) for line, _ in grid), default=0)
+    pieces = sorted(((at, s) for at, s in cells.items() if s.role in FILLING_ROLES and s.object is not None),
+                    key=lambda item: (item[0][1], item[0][0]))
+    filled = {c for (column, row), s in pieces for c in _footprint(s, column, row)}
+    found = []
+    for (column, row), symbol in pieces:
+        box = drawn_box(symbol.object)
+        if box is None:
+            continue
+        x, y = column * cell + symbol.offset[0], row * cell + symbol.offset[1]
+        if not symbol.corner:
+            x, y = x + cell * symbol.size[0] // 2, y + cell * symbol.size[1] // 2
+        left, top, right, bottom = x + box[0], y + box[1], x + box[2], y + box[3]
+        for r in range(max(0, int(top // cell)), min(len(grid), int(-(-bottom // cell)))):
+            for c in range(max(0, int(left // cell)), min(columns, int(-(-right // cell)))):
+                if (c, r) not in filled:
+                    found.append("%s: %s %r (object %d) in column %d is drawn over the open cell in column %d, "
+                                 "row %d" % (grid[row][1], symbol.role, symbol.char, symbol.object, column + 1, c + 1,
+                                             r + 1))
+    return found
 
 
 def view_at_start(record, x, y):

@@ -10,6 +10,14 @@
 // for the gunner to turn or come within reach, and gives that target up
 // for another after a long wait; a long while without a kill turns it
 // bold for a spell. It keeps off the way out while enemies are left.
+// It has a person's limits: an enemy (standing or knocked down) comes into
+// view when it stands on the screen with no wall between them, and the
+// player aims at it, shoots, strikes, finishes it or keeps out of its
+// sight only once it has been in view for a person's reaction time and
+// while it is on the screen (a glimpse lost for a moment behind a door's
+// post is kept); the mouse points only at the screen. It knows where the
+// floor's enemies stand, as a player who has tried the floor before does,
+// only to choose where to walk.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -18,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -72,8 +81,9 @@ public:
     // enemy and to take a weapon.
     static constexpr double kStrikeReach = 34.0;
     static constexpr double kTakeReach = 12.0;
-    // How far the player shoots at an enemy in its sight.
-    static constexpr double kShotRange = 180.0;
+    // How far the player shoots at an enemy in its sight: as far as a
+    // gunner sees.
+    static constexpr double kShotRange = 250.0;
     static constexpr double kThrowRange = 200.0;
     static constexpr double kBackAway = 110.0;
     static constexpr double kBulletSpeed = 16.0;
@@ -92,6 +102,17 @@ public:
     static constexpr int64_t kAvoidTicks = 900;
     static constexpr int kStandoff = 900;
     static constexpr int kBoldTicks = 300;
+    // A person's reaction: 250 ms of game time from an enemy's coming into
+    // view to the first act on it.
+    static constexpr int64_t kReactionTicks = 15;
+    // How long an enemy out of view is still kept in mind: seen again
+    // within it, it has not come into view anew.
+    static constexpr int64_t kKeptTicks = 30;
+    // The step along a line of view at which walls are looked for (a wall
+    // is 16 pixels across).
+    static constexpr double kLookStep = 4.0;
+    // How far along its way the player looks while it aims at nothing.
+    static constexpr double kLookAlong = 40.0;
 
     // The inputs of this tick, chosen from the world as it stands.
     void Step()
@@ -116,6 +137,7 @@ public:
         const Point at = where(player);
         TrackStuck(at);
         TrackProgress();
+        LookAround(at);
         // The weapon taken: the one it stood on went from the floor. The HUD
         // counts the rounds of a gun in hand (-1 for none).
         if (taking_ != nullptr && !Lies(taking_)) held_ = takingGun_ ? Held::Gun : Held::Melee;
@@ -125,7 +147,7 @@ public:
         else if (held_ == Held::Gun) held_ = Held::None;
         const bool shots = rounds > 0.0;
         gml::GMLInstance* seen = NearestSeenEnemy(at);
-        gml::GMLInstance* downed = NearestOf(live(ObjectId::objEnemyDowned), at);
+        gml::GMLInstance* downed = NearestOf(Noticed(live(ObjectId::objEnemyDowned)), at);
         gml::GMLInstance* weapon = shots ? nullptr : NearestWeapon(at, held_ == Held::None);
         gml::GMLInstance* enemy = NearestTarget(at, shots);
         gml::GMLInstance* target = nullptr;
@@ -180,7 +202,10 @@ public:
             waited_ = 0;
         }
         Walk(at, goal);
-        AimAt(target != nullptr ? Lead(at, target) : Ahead(at, goal));
+        // The walk's target only once it is noticed; else a look along the
+        // way (not at the goal, which may be an enemy not yet seen).
+        if (target != nullptr && !Noticed(target)) target = nullptr;
+        AimAt(target != nullptr ? Lead(at, target) : LookAlong(at, Ahead(at, goal)));
         const bool near = target != nullptr && distance(at, where(target)) < kStrikeReach;
         const bool finish = near && target == downed;
         bool strike = shoot || (near && !finish);
@@ -281,8 +306,12 @@ private:
     {
         const uint32_t width = gml::graphics_base_width(), height = gml::graphics_base_height();
         if (width == 0 || height == 0) return;
-        const gml::ScreenPoint want = gml::view_room_to_screen(gml::view_command_of(0), static_cast<int32_t>(width),
-                                                               static_cast<int32_t>(height), {room.x, room.y});
+        // Only a point of the screen: the pointer stays on it.
+        const gml::ViewCommand view = gml::view_command_of(0);
+        const gml::ScreenPoint shown =
+            gml::view_keep_in_sight(view, static_cast<int32_t>(width), static_cast<int32_t>(height), {room.x, room.y});
+        const gml::ScreenPoint want =
+            gml::view_room_to_screen(view, static_cast<int32_t>(width), static_cast<int32_t>(height), shown);
         const gml::InputManager* runtime = gml::InputManager::Instance();
         if (runtime == nullptr) return;
         float x = 0.0f, y = 0.0f;
@@ -498,6 +527,13 @@ private:
         last_ = at;
     }
 
+    // A point a little way along the line towards the point ahead.
+    static Point LookAlong(Point at, Point ahead)
+    {
+        const double length = distance(at, ahead);
+        if (length < 1.0) return ahead;
+        return {at.x + (ahead.x - at.x) / length * kLookAlong, at.y + (ahead.y - at.y) / length * kLookAlong};
+    }
     // Where to aim at a moving enemy: ahead of it by its motion while a
     // bullet flies to it.
     static Point Lead(Point at, gml::GMLInstance* enemy)
@@ -530,11 +566,11 @@ private:
     }
     // Whether an enemy would see the player at the point: a straight free
     // line from it, and the enemy alert or facing that way.
-    static bool Watched(Point p, bool gunnersOnly = false)
+    bool Watched(Point p, bool gunnersOnly = false) const
     {
         const gml::MotionGrid* grid = Grid();
         if (grid == nullptr) return false;
-        for (gml::GMLInstance* enemy : live(ObjectId::objEnemyParent)) {
+        for (gml::GMLInstance* enemy : Noticed(live(ObjectId::objEnemyParent))) {
             const Point e = where(enemy);
             if (gunnersOnly && !Gunner(enemy)) continue;
             if (!Sees(enemy, p)) continue;
@@ -551,7 +587,7 @@ private:
     }
     // While watched: the nearest free cell within a few steps where no
     // enemy would see the player; none while unwatched or nowhere near.
-    static std::optional<Point> Cover(Point at)
+    std::optional<Point> Cover(Point at) const
     {
         const gml::MotionGrid* grid = Grid();
         if (grid == nullptr || !Watched(at)) return std::nullopt;
@@ -590,7 +626,7 @@ private:
     }
     // Whether a gunner would see the player a little way on towards the
     // goal, where it does not see it now.
-    static bool Threatened(Point at, Point goal)
+    bool Threatened(Point at, Point goal) const
     {
         const Point ahead = Ahead(at, goal);
         const double length = distance(at, ahead);
@@ -644,6 +680,56 @@ private:
         }
     }
 
+    // Whether the point is on the screen, as the view shows it now.
+    static bool OnScreen(Point p)
+    {
+        const uint32_t width = gml::graphics_base_width(), height = gml::graphics_base_height();
+        if (width == 0 || height == 0) return false;
+        const gml::ScreenPoint shown = gml::view_room_to_screen(gml::view_command_of(0), static_cast<int32_t>(width),
+                                                                static_cast<int32_t>(height), {p.x, p.y});
+        return shown.x >= 0.0 && shown.y >= 0.0 && shown.x < width && shown.y < height;
+    }
+    // Whether no wall stands on the straight line between the points.
+    static bool NoWallBetween(Point a, Point b)
+    {
+        const int steps = std::max(1, static_cast<int>(distance(a, b) / kLookStep));
+        for (int i = 1; i < steps; ++i) {
+            const double t = static_cast<double>(i) / steps;
+            if (Meets({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, ObjectId::objWall)) return false;
+        }
+        return true;
+    }
+    // The enemies standing and knocked down in view now: each keeps the
+    // tick it came into view while it is seen again within the kept time,
+    // and is forgotten after it.
+    void LookAround(Point at)
+    {
+        for (ObjectId kind : {ObjectId::objEnemyParent, ObjectId::objEnemyDowned})
+            for (gml::GMLInstance* enemy : live(kind)) {
+                const Point e = where(enemy);
+                if (!OnScreen(e) || !NoWallBetween(at, e)) continue;
+                Sight& sight = inView_[script::get(enemy, Builtin::id)];
+                if (sight.last < 0 || tick_ - sight.last > kKeptTicks) sight.since = tick_;
+                sight.last = tick_;
+            }
+        for (auto it = inView_.begin(); it != inView_.end();)
+            it = tick_ - it->second.last > kKeptTicks ? inView_.erase(it) : std::next(it);
+    }
+    // Whether the enemy, on the screen now, has been in view for the
+    // reaction time, and those of a list that have.
+    bool Noticed(gml::GMLInstance* enemy) const
+    {
+        const auto sight = inView_.find(script::get(enemy, Builtin::id));
+        return sight != inView_.end() && tick_ - sight->second.since >= kReactionTicks && OnScreen(where(enemy));
+    }
+    std::vector<gml::GMLInstance*> Noticed(const std::vector<gml::GMLInstance*>& enemies) const
+    {
+        std::vector<gml::GMLInstance*> noticed;
+        for (gml::GMLInstance* enemy : enemies)
+            if (Noticed(enemy)) noticed.push_back(enemy);
+        return noticed;
+    }
+
     static gml::GMLInstance* NearestOf(const std::vector<gml::GMLInstance*>& list, Point at)
     {
         gml::GMLInstance* best = nullptr;
@@ -665,10 +751,10 @@ private:
         walls_make_passable();
         return clear;
     }
-    static gml::GMLInstance* NearestSeenEnemy(Point at)
+    gml::GMLInstance* NearestSeenEnemy(Point at) const
     {
         std::vector<gml::GMLInstance*> seen;
-        for (gml::GMLInstance* enemy : live(ObjectId::objEnemyParent))
+        for (gml::GMLInstance* enemy : Noticed(live(ObjectId::objEnemyParent)))
             if (Sees(enemy, at)) seen.push_back(enemy);
         return NearestOf(seen, at);
     }
@@ -735,6 +821,13 @@ private:
     int waited_ = 0;
     gml::GMLInstance* target_ = nullptr;
     bool shotsForTarget_ = false;
+    // The enemies in view or kept in mind (by id): the tick each came into
+    // view and the last tick it was in view.
+    struct Sight {
+        int64_t since = 0;
+        int64_t last = -1;
+    };
+    std::map<double, Sight> inView_;
 };
 
 }  // namespace scripted

@@ -4,8 +4,10 @@
 // main menu (CONTINUE) to the level select, which opens the first act and
 // starts its first scene, "BELOW DECK"; its level-name card leads into the
 // level, which a scripted player (ScriptedPlayer.h: it reads the world and
-// answers only through the keyboard and the mouse) clears floor by floor
-// and leaves through its exit into the results. The C library's generator
+// answers only through the keyboard and the mouse, with a person's
+// reaction time and only at what the screen shows) clears floor by floor
+// and leaves through its exit into the results; the first floor within
+// five tries, as a new player of the genre would. The C library's generator
 // starts each game as in a new process (whatever an earlier game of the
 // process drew from it), is seeded again before the level's room is made,
 // as its play begins and after each return to the checkpoint (whose load,
@@ -16,6 +18,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +64,8 @@ constexpr int32_t kFirstLevel = 1;
 // The most ticks the scripted player may take over the level (two minutes
 // of play at 60 a second, twice over).
 constexpr int kLevelTickLimit = 60 * 60 * 4;
+// The most tries the first floor may take.
+constexpr size_t kFirstFloorTries = 5;
 
 class FirstActPlayThrough : public demoapp::MenuRoadApp {
 protected:
@@ -144,6 +149,8 @@ protected:
         for (; ticks < kLevelTickLimit && Current() != kResultsRoom; ++ticks) {
             if (scripted::ScriptedPlayer::Dead()) {
                 ++deaths_;
+                if (Current() == kFirstLevelRoom && !FirstFloorCleared())
+                    firstFloorTries_.push_back({false, (ticks - tryStart_) / 60.0});
                 player.ReleaseAll();
                 for (; ticks < kLevelTickLimit && Get(ObjectId::objGameController, VariableId::restart_ready) != 1;
                      ++ticks)
@@ -161,6 +168,7 @@ protected:
                 level_time_ms(clock.out());
                 clockAtRestart_ = clock.Number();
                 restartTick_ = ticks;
+                tryStart_ = ticks;
                 continue;
             }
             if (Current() != kPauseRoom) player.Step();
@@ -169,6 +177,9 @@ protected:
             if (!floors_.empty() && Current() == floors_.back()) enemiesAtTheExit_ = EnemiesNow();
             Tick();
             NoteTheFloor();
+            // The stair taken: the try that got there cleared the first floor.
+            if (!FirstFloorCleared() && floors_.size() > 1)
+                firstFloorTries_.push_back({true, (ticks + 1 - tryStart_) / 60.0});
             // The level-clear banner stops the level's clock; the walk to
             // the exit after it is not timed.
             if (level_timer_running()) clockStopTick_ = -1;
@@ -253,6 +264,26 @@ protected:
         return lines;
     }
 
+    // A try at the first floor, from the level's start or its checkpoint:
+    // whether it cleared the floor (took its stair) or ended in a death,
+    // and the seconds of game time it took.
+    struct Try {
+        bool cleared;
+        double seconds;
+    };
+    bool FirstFloorCleared() const { return !firstFloorTries_.empty() && firstFloorTries_.back().cleared; }
+    std::string TriesText() const
+    {
+        std::string text;
+        char line[80];
+        for (size_t i = 0; i < firstFloorTries_.size(); ++i) {
+            std::snprintf(line, sizeof line, "%stry %zu %s after %.1f s", i ? "; " : "", i + 1,
+                          firstFloorTries_[i].cleared ? "cleared the floor" : "died", firstFloorTries_[i].seconds);
+            text += line;
+        }
+        return text;
+    }
+
     // The generator's seed as the level's play begins, from its entry or
     // from its checkpoint: each test plays its own fixed game.
     uint32_t playSeed_ = 1;
@@ -268,6 +299,9 @@ protected:
     int levelEnemies_ = 0;
     int enemiesAtTheExit_ = -1;
     int levelToughs_ = 0;
+    // The tries at the first floor and the tick the last one began.
+    std::vector<Try> firstFloorTries_;
+    int tryStart_ = 0;
 };
 
 // The seeds the level is played with: the scripted player clears it with
@@ -304,6 +338,12 @@ TEST_P(FirstActPlayThroughSeeds, TheScriptedPlayerClearsTheLevelAndTheResultsKee
     const int ticks = PlayToTheResults(player);
     RecordProperty("deaths", deaths_);
     RecordProperty("ticks", ticks);
+    RecordProperty("first_floor_tries", TriesText());
+    std::printf("BELOW DECK's first floor: %s\n", TriesText().c_str());
+    // A new player's first floor: a person's reactions clear it within five
+    // tries (each from the level's start).
+    ASSERT_TRUE(FirstFloorCleared()) << TriesText();
+    EXPECT_LE(firstFloorTries_.size(), kFirstFloorTries) << TriesText();
     ASSERT_EQ(Current(), kResultsRoom) << "the level ended after " << ticks << " ticks, enemies left " << EnemiesNow()
                                        << ", floors " << floors_.size();
     EXPECT_EQ(enemiesAtTheExit_, 0) << "every enemy dead when the last floor was left";

@@ -2,10 +2,13 @@
 // to look around: on the real content, a player who stands still where it
 // arrives on a floor (the level's start, the way in from the floor above,
 // or the floor's own start) is alive ten seconds later, with every enemy of
-// the floor there.
+// the floor there; and no enemy sees into the first level's start cabin
+// for its first seconds.
 #include <gtest/gtest.h>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/kit/paths/SightLines.h"
+#include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -13,6 +16,7 @@ namespace floor_arrival_idle_test {
 
 namespace script = gml::script;
 using qwv2::catalogue::ObjectId;
+using qwv2::catalogue::VariableId;
 
 // Ten seconds at sixty steps a second.
 constexpr int kIdleSteps = 600;
@@ -79,6 +83,53 @@ TEST_F(FloorArrivals, APlayerStandingStillWhereItArrivesIsAliveTenSecondsLater)
         EXPECT_NE(script::first_instance(ObjectId::objPlayerParent), nullptr);
         EXPECT_EQ(Current(), c.watched);
         EXPECT_EQ(Instances(ObjectId::objEnemyParent).size(), enemies) << "no enemy left the floor";
+    }
+}
+
+// Whether the enemy's own sight test finds the point in its sight; what the
+// test writes into the enemy is put back, so that watching changes nothing.
+bool InSight(gml::GMLInstance* enemy, double x, double y)
+{
+    const double blocked = script::get(enemy, VariableId::sight_blocked);
+    const double distance = script::get(enemy, VariableId::sight_distance);
+    const bool clear = sight_line_blocked(enemy, x, y) != kSightBlocked;
+    walls_make_passable();
+    script::set(enemy, VariableId::sight_blocked, blocked);
+    script::set(enemy, VariableId::sight_distance, distance);
+    return clear;
+}
+
+// A new player's first seconds are his own: for the first five seconds of
+// the first level, as its enemies go their ways, no enemy's sight reaches
+// any cell of the start cabin (the top left cabin, 14 cells by 11 inside
+// its walls), and none is alerted.
+TEST_F(FloorArrivals, NoEnemySeesIntoTheFirstLevelsStartCabinForItsFirstSeconds)
+{
+    constexpr int kQuietSteps = 5 * 60;
+    constexpr int kCell = 16;
+    const struct {
+        const char* what;
+        int32_t room;
+    } cases[] = {{"BELOW DECK", 11}, {"BELOW DECK hard", 311}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartInRoom(c.room));
+        Tick();
+        ASSERT_FALSE(Instances(ObjectId::objEnemyParent).empty());
+        for (int step = 0; step < kQuietSteps; ++step) {
+            for (gml::GMLInstance* enemy : Instances(ObjectId::objEnemyParent)) {
+                ASSERT_EQ(script::get(enemy, VariableId::alert_state), 0)
+                    << "object " << script::get(enemy, script::Builtin::object_index) << " at " << X(enemy) << ", "
+                    << Y(enemy) << " alerted after " << step << " steps";
+                for (int row = 1; row <= 11; ++row)
+                    for (int column = 1; column <= 14; ++column)
+                        ASSERT_FALSE(InSight(enemy, column * kCell + kCell / 2, row * kCell + kCell / 2))
+                            << "object " << script::get(enemy, script::Builtin::object_index) << " at " << X(enemy)
+                            << ", " << Y(enemy) << " sees the cabin's cell " << column << ", " << row << " after "
+                            << step << " steps";
+            }
+            Tick();
+        }
     }
 }
 
