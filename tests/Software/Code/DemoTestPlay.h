@@ -31,6 +31,8 @@ protected:
     static constexpr double kBuildMode = 0;
     static constexpr double kEnemyMode = 2;
     static constexpr double kLevelMode = 4;
+    // The walled room the tests' levels are built in, in the editor's room.
+    static constexpr double kRoomLeft = 192, kRoomTop = 128, kRoomRight = 704, kRoomBottom = 512;
 
     // The editor's own press at a point of its room.
     static void PressAt(gml::GMLInstance* editor, double x, double y)
@@ -76,6 +78,17 @@ protected:
         gml::script::set(editor, qwv2::catalogue::VariableId::mode, kLevelMode);
         gml::script::set(editor, qwv2::catalogue::VariableId::placingVehicle, 1);
         PressAt(editor, x, y);
+    }
+    // The editor started (with the crew), the walled room dragged in it and
+    // the vehicle placed at the point; the editor, null when its room was
+    // not entered.
+    gml::GMLInstance* StartAWalledLevel(double carX, double carY)
+    {
+        gml::GMLInstance* editor = StartTheEditor();
+        if (editor == nullptr) return nullptr;
+        WallInRoom(editor, kRoomLeft, kRoomTop, kRoomRight, kRoomBottom);
+        PlaceTheVehicle(editor, carX, carY);
+        return editor;
     }
     // An enemy of the palette's faction and kind (its first weapon).
     static void PlaceAnEnemy(gml::GMLInstance* editor, double faction, double kind, double x, double y)

@@ -22,8 +22,6 @@
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
 #include "platform/dialogs/FileDialog.h"
-#include "runekiln/lib/input/InputManager.h"
-#include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/resources/TileBuiltins.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
@@ -76,6 +74,9 @@ private:
 // The helpers are public: the table's openers reach them.
 class DemoEditorDialogPresses : public demoapp::DemoEditorRoom {
 public:
+    using demoapp::DemoEditorRoom::PointAt;
+    using demoapp::DemoEditorRoom::Ticks;
+
     void TearDown() override
     {
         platform::SetFileDialogProvider(nullptr);
@@ -94,17 +95,6 @@ public:
         Keys({{SDL_SCANCODE_LCTRL, SDLK_LCTRL}, {SDL_SCANCODE_1, SDLK_1}});
         ASSERT_EQ(script::get(editor_, VariableId::mode), 0) << "Ctrl+1: the Build tab";
         level_save(editor_, "KEPT");
-    }
-    // The pointer on the window's point that shows the room point.
-    static void PointAt(double x, double y)
-    {
-        const gml::ScreenPoint screen = gml::room_to_screen({x, y}, 0);
-        Input()->SetMousePosition(static_cast<float>(screen.x), static_cast<float>(screen.y));
-        gml::InputManager::Instance()->FollowPointer();
-    }
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i) Tick();
     }
     // The keys pressed together for a tick, then let go.
     struct Key {

@@ -16,8 +16,6 @@
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
 #include "engine/input/TxPCInputManager.h"
-#include "runekiln/lib/input/InputManager.h"
-#include "runekiln/lib/input/ScreenToRoom.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace demo_editor_tabs_test {
@@ -49,16 +47,6 @@ protected:
         PointAt(400, 400);
         Ticks(12);
         ASSERT_EQ(script::get(editor_, VariableId::inputCooldown), 0);
-    }
-    static void PointAt(double x, double y)
-    {
-        const gml::ScreenPoint screen = gml::room_to_screen({x, y}, 0);
-        Input()->SetMousePosition(static_cast<float>(screen.x), static_cast<float>(screen.y));
-        gml::InputManager::Instance()->FollowPointer();
-    }
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i) Tick();
     }
     void ByKey(int tab)
     {

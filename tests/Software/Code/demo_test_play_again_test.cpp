@@ -102,11 +102,9 @@ protected:
 // starts afresh with that level's enemies.
 TEST_F(DemoTestPlayAgain, EveryTestPlayStartsAfreshWithTheLevelAsEditedOrLoaded)
 {
-    gml::GMLInstance* editor = StartTheEditor();
-    ASSERT_NE(editor, nullptr) << "the editor's room was entered";
     const Point car{260, 200};
-    WallInRoom(editor, 192, 128, 704, 512);
-    PlaceTheVehicle(editor, car.x, car.y);
+    gml::GMLInstance* editor = StartAWalledLevel(car.x, car.y);
+    ASSERT_NE(editor, nullptr) << "the editor's room was entered";
     // The other level, saved: two enemies in the middle of the room.
     const std::vector<Point> otherEnemies{{400, 320}, {496, 320}};
     for (const Point& p : otherEnemies) PlaceAnEnemy(editor, 1, 3, p.x, p.y);
@@ -148,11 +146,9 @@ TEST_F(DemoTestPlayAgain, EveryTestPlayStartsAfreshWithTheLevelAsEditedOrLoaded)
 // left, frees its lists with the room.
 TEST_F(DemoTestPlayAgain, EjectComesBackOnTheLevelTabWhicheverTabWasInUse)
 {
-    gml::GMLInstance* editor = StartTheEditor();
-    ASSERT_NE(editor, nullptr) << "the editor's room was entered";
     const Point car{260, 200};
-    WallInRoom(editor, 192, 128, 704, 512);
-    PlaceTheVehicle(editor, car.x, car.y);
+    gml::GMLInstance* editor = StartAWalledLevel(car.x, car.y);
+    ASSERT_NE(editor, nullptr) << "the editor's room was entered";
     const auto widgets = [] {
         std::vector<size_t> census;
         for (ObjectId kind : {ObjectId::objEditorReleaseButton, ObjectId::objEditorPressButton,

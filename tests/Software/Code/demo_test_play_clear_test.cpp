@@ -22,21 +22,13 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 using script::Builtin;
 
-// The walled room in the editor's room and the car's place in it.
-constexpr double kRoomLeft = 192, kRoomTop = 128, kRoomRight = 704, kRoomBottom = 512;
+// The car's place in the walled room.
 constexpr double kCarX = 320, kCarY = 256;
 constexpr double kGang = 1, kMeleePatrol = 3;
 
 class DemoTestPlayClear : public demoapp::DemoTestPlay {
 protected:
-    gml::GMLInstance* MakeTheLevel()
-    {
-        gml::GMLInstance* editor = StartTheEditor();
-        if (editor == nullptr) return nullptr;
-        WallInRoom(editor, kRoomLeft, kRoomTop, kRoomRight, kRoomBottom);
-        PlaceTheVehicle(editor, kCarX, kCarY);
-        return editor;
-    }
+    gml::GMLInstance* MakeTheLevel() { return StartAWalledLevel(kCarX, kCarY); }
     // A key held for the ticks, as a person holds it.
     void Hold(SDL_Scancode key, int ticks)
     {

@@ -19,23 +19,14 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 using script::Builtin;
 
-// The walled room of the tests' levels, in the editor's room, and the
-// car's place in its upper left corner.
-constexpr double kRoomLeft = 192, kRoomTop = 128, kRoomRight = 704, kRoomBottom = 512;
+// The car's place in the upper left corner of the walled room.
 constexpr double kCarX = 260, kCarY = 200;
 // Where an enemy is placed: the lower right, away from the car.
 constexpr double kEnemyX = 600, kEnemyY = 420;
 
 class DemoTestPlayEnemies : public demoapp::DemoTestPlay {
 protected:
-    gml::GMLInstance* StartTheLevel()
-    {
-        gml::GMLInstance* editor = StartTheEditor();
-        if (editor == nullptr) return nullptr;
-        WallInRoom(editor, kRoomLeft, kRoomTop, kRoomRight, kRoomBottom);
-        PlaceTheVehicle(editor, kCarX, kCarY);
-        return editor;
-    }
+    gml::GMLInstance* StartTheLevel() { return StartAWalledLevel(kCarX, kCarY); }
     // The one enemy marker of the level set to the faction's kind, and the
     // level played up to the player's control; the enemy then, null when
     // the play got no player in control or had no enemy.

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "Software/Code/DemoApp.h"
+#include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/SaveDataOnDisk.h"
 #include "Software/Code/base/GameEvents.h"
 #include "Software/Code/menus/startup/DamageNotice.h"
@@ -56,7 +57,6 @@ constexpr int32_t kFirstLevelRoom = 11;
 constexpr int32_t kPrologueRoom = 15;
 constexpr int32_t kResultsRoom = 67;
 constexpr int32_t kActCardRoom = 82;
-constexpr int32_t kPauseRoom = 96;
 constexpr int32_t kLevelSelectRoom = 118;
 constexpr int32_t kDocksideLot = 66;
 constexpr int32_t kDemoLevelRoom = 179;
@@ -85,8 +85,22 @@ constexpr double kRewindRow = 1;
 constexpr double kConfigRow = 2;
 constexpr double kEjectRow = 5;
 
-class Roads : public ::testing::Test, protected demoapp::DemoApp {
+class Roads : public demoapp::MenuRoadApp {
 public:
+    // The road tables below drive the game through these.
+    using demoapp::DemoApp::Current;
+    using demoapp::DemoApp::GoTo;
+    using demoapp::MenuRoadApp::BoardThePrologueCar;
+    using demoapp::MenuRoadApp::ChooseMenuRow;
+    using demoapp::MenuRoadApp::ChoosePauseRow;
+    using demoapp::MenuRoadApp::First;
+    using demoapp::MenuRoadApp::Get;
+    using demoapp::MenuRoadApp::TalkThroughThePrologue;
+    using demoapp::MenuRoadApp::TapKey;
+    using demoapp::MenuRoadApp::Ticks;
+    using demoapp::MenuRoadApp::TickUntil;
+    using demoapp::MenuRoadApp::TickUntilIn;
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(
@@ -121,9 +135,9 @@ public:
 
     // One tick of the main loop, and how long the game has stood in a room
     // without instances.
-    void Tick()
+    void Tick() override
     {
-        DemoApp::Tick();
+        MenuRoadApp::Tick();
         if (Current() >= 0 && Live().empty()) {
             ++empty_;
             if (empty_ > longestEmpty_) {
@@ -133,29 +147,6 @@ public:
         } else {
             empty_ = 0;
         }
-    }
-    bool TickUntil(const std::function<bool()>& done, int limit)
-    {
-        for (int i = 0; i < limit && !done(); ++i) Tick();
-        return done();
-    }
-    bool TickUntilIn(int32_t room, int limit)
-    {
-        return TickUntil([room] { return Current() == room; }, limit);
-    }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) Tick();
-    }
-
-    static TxPCInputManager* Input() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
-    // A key pressed for one tick and released in the next.
-    void TapKey(SDL_Scancode key)
-    {
-        Input()->OnSdlKeyDown(key, 0);
-        Tick();
-        Input()->OnSdlKeyUp(key, 0);
-        Tick();
     }
     // A key held for some ticks.
     void HoldKey(SDL_Scancode key, int ticks)
@@ -184,11 +175,6 @@ public:
     }
 
     bool QuitRequested() const { return app_->IsQuitRequested(); }
-    using DemoApp::Current;
-    using DemoApp::GoTo;
-    static gml::GMLInstance* First(ObjectId object) { return script::first_instance(object); }
-    static double Get(ObjectId object, VariableId variable) { return script::get(First(object), variable); }
-    static gml::GMLInstance* Player() { return First(ObjectId::objPlayerParent); }
 
     // In the room with the main menu, which moves its light on S (and back
     // on W).
@@ -202,14 +188,6 @@ public:
         EXPECT_NE(Get(ObjectId::objMainMenu, VariableId::selected), lit) << "S moves the light";
         TapKey(SDL_SCANCODE_W);
         EXPECT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), lit);
-    }
-    // The main menu's row chosen with the keys.
-    void ChooseMenuRow(double row)
-    {
-        ASSERT_NE(First(ObjectId::objMainMenu), nullptr);
-        for (int i = 0; i < 8 && Get(ObjectId::objMainMenu, VariableId::selected) != row; ++i) TapKey(SDL_SCANCODE_S);
-        ASSERT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), row);
-        TapKey(SDL_SCANCODE_RETURN);
     }
     // NEW GAME once the game has been finished: the difficulty's two rows,
     // and the row chosen starts the game in its first room.
@@ -239,48 +217,11 @@ public:
         EXPECT_NE(script::get(Player(), script::Builtin::y), y) << "S walks the player in room " << room;
     }
 
-    // The prologue's talk: presses move it on, page by page, until the
-    // player has its controls back.
-    void TalkThroughThePrologue()
-    {
-        ASSERT_TRUE(TickUntilIn(kPrologueRoom, 900)) << "now in room " << Current();
-        ASSERT_TRUE(TickUntil(
-            [this] {
-                Press(0);
-                return Player() != nullptr && script::get(Player(), VariableId::control_enabled) != 0 &&
-                       First(ObjectId::objDialogueController) == nullptr;
-            },
-            3000))
-            << "the talk hands the controls back";
-    }
-    // Once the prologue's talk is over, the car the player came in takes it
-    // on into the room given.
-    void BoardThePrologueCar(int32_t room)
-    {
-        gml::GMLInstance* car = First(ObjectId::objArrivalCar);
-        ASSERT_NE(car, nullptr);
-        ASSERT_NE(Player(), nullptr);
-        script::set(Player(), script::Builtin::x, script::get(car, script::Builtin::x));
-        script::set(Player(), script::Builtin::y, script::get(car, script::Builtin::y));
-        ASSERT_TRUE(TickUntil([room] { return Current() == room; }, 600)) << "now in room " << Current();
-    }
-
     // The pause menu opened by Esc in a level, its opening delay over.
     void Pause(int32_t level)
     {
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objGameController, VariableId::fade_level) >= 180; }, 600));
-        TapKey(SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(TickUntilIn(kPauseRoom, 10));
-        ASSERT_NE(First(ObjectId::objPauseMenu), nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenThePauseMenu());
         EXPECT_EQ(script::global_number(GlobalSlot::pause_return_room), level);
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objPauseMenu, VariableId::open_delay) <= 0; }, 30));
-    }
-    void ChoosePauseRow(double row)
-    {
-        for (int i = 0; i < 8 && Get(ObjectId::objPauseMenu, VariableId::selected_item) != row; ++i)
-            TapKey(SDL_SCANCODE_S);
-        ASSERT_EQ(Get(ObjectId::objPauseMenu, VariableId::selected_item), row);
-        TapKey(SDL_SCANCODE_RETURN);
     }
 
     // From the main menu through the level select into the first scene of
@@ -374,11 +315,6 @@ public:
         gml::instance_destroy(player);
     }
 
-    TxPointer<TxMount> config_;
-    filetest::TempFolder folder_;
-    filetest::TempFolder home_;
-    filetest::EnvOverride xdg_{"XDG_DOCUMENTS_DIR", std::nullopt};
-    filetest::EnvOverride homeVariable_{"HOME", home_.Path()};
     int empty_ = 0;
     int longestEmpty_ = 0;
     int32_t emptyRoom_ = -1;

@@ -48,8 +48,6 @@ using qwv2::catalogue::GlobalSlot;
 using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 
-constexpr int32_t kChoiceRoom = 44;
-constexpr int32_t kMenuRoom = 0;
 constexpr int32_t kTitleCardRoom = 5;
 constexpr int32_t kFirstLevelRoom = 11;
 constexpr int32_t kResultsRoom = 67;
@@ -77,46 +75,17 @@ protected:
         gml::set_load_seed_source([] { return 1u; });
     }
     ~FirstActPlayThrough() override { gml::set_load_seed_source(nullptr); }
-    static TxPCInputManager* Keys() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
-    void TapKey(SDL_Scancode key)
-    {
-        Keys()->OnSdlKeyDown(key, 0);
-        Tick();
-        Keys()->OnSdlKeyUp(key, 0);
-        Tick();
-    }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) Tick();
-    }
-    static gml::GMLInstance* First(ObjectId object) { return script::first_instance(object); }
-    static double Get(ObjectId object, VariableId variable) { return script::get(First(object), variable); }
     static gml::GMLInstance* Card(double chapter)
     {
         return script::instance_of(gml::value_number(gml::value_element(
             script::slot(First(ObjectId::objLevelSelect), VariableId::chapter_cards), static_cast<uint32_t>(chapter))));
     }
 
-    // A fresh start answered on its start-up choice, into the main menu
-    // once its fade-in is over.
-    void StartIntoTheMenu()
-    {
-        ASSERT_NO_FATAL_FAILURE(StartDemo());
-        ASSERT_TRUE(TickUntilIn(kChoiceRoom, 700)) << "the splash ends in the start-up choice";
-        Ticks(10);
-        TapKey(SDL_SCANCODE_RETURN);
-        ASSERT_TRUE(TickUntilIn(kMenuRoom, 400)) << "now in room " << Current();
-        ASSERT_TRUE(TickUntil([] { return First(ObjectId::objMainMenu) != nullptr; }, 60));
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objMainMenu, VariableId::fade) <= 0; }, 200));
-    }
     // CONTINUE, the first act's card opened and its first scene started
     // without the intro.
     void StartTheFirstLevel()
     {
-        for (int i = 0; i < 8 && Get(ObjectId::objMainMenu, VariableId::selected) != kContinueRow; ++i)
-            TapKey(SDL_SCANCODE_S);
-        ASSERT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), kContinueRow);
-        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(kContinueRow));
         ASSERT_TRUE(TickUntilIn(kLevelSelectRoom, 200));
         Ticks(30);
         for (int i = 0; i < 10 && Get(ObjectId::objLevelSelect, VariableId::selected_chapter) != kFirstAct; ++i)
@@ -155,9 +124,9 @@ protected:
                 for (; ticks < kLevelTickLimit && Get(ObjectId::objGameController, VariableId::restart_ready) != 1;
                      ++ticks)
                     Tick();
-                Keys()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
+                Input()->OnSdlKeyDown(SDL_SCANCODE_R, 0);
                 Tick();
-                Keys()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
+                Input()->OnSdlKeyUp(SDL_SCANCODE_R, 0);
                 for (int wait = 0; wait < 120 && scripted::ScriptedPlayer::Dead(); ++wait, ++ticks) Tick();
                 // Loading the checkpoint seeds the generator from the clock,
                 // as the game does; each try from the checkpoint plays its

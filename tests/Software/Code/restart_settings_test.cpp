@@ -12,7 +12,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,9 +24,7 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/files/FileTestSupport.h"
 #include "engine/files/savedata/StoreBytes.h"
-#include "engine/input/TxPCInputManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace restart_settings_test {
@@ -38,16 +35,8 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 using storetest::Le32;
 
-constexpr const char* kSaveFolder = "Quillwave2";
-constexpr int32_t kLoaderRoom = 43;
-constexpr int32_t kOpeningRoom = 7;
-constexpr int32_t kMenuRoom = 0;
-constexpr int32_t kRestartRoom = 384;
-constexpr int32_t kPauseRoom = 96;
 constexpr int32_t kDemoLevelRoom = 179;
 constexpr int32_t kCreditsRoom = 274;
-constexpr int32_t kOptionsRoom = 301;
-constexpr double kOptionsRow = 2;
 constexpr double kEjectRow = 5;
 
 // The store: every setting other than what a first start has.
@@ -114,56 +103,16 @@ void PrintTo(const Road& r, std::ostream* out) { *out << r.name; }
 class RestartSettings : public demoapp::MenuRoadApp, public ::testing::WithParamInterface<Road> {
 public:
     using demoapp::DemoApp::GoTo;
+    using demoapp::MenuRoadApp::First;
+    using demoapp::MenuRoadApp::TapKey;
     using demoapp::MenuRoadApp::TickUntil;
     using demoapp::MenuRoadApp::TickUntilIn;
 
-    // The store on the disk where the game keeps it, then the game started
-    // over the demo's content with the product's save folder.
-    void StartOnTheStore()
-    {
-        const std::string folder = home_.Path() + "/Documents/My Games/" + kSaveFolder;
-        ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
-        filetest::WriteFile(folder + "/savedata.vfs", storetest::Store(kStore));
-        ASSERT_NO_FATAL_FAILURE(
-            demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole));
-        qwv2::progress::reset_native_state();
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-        TxFileSystem::SetRootPath(kTxMountSaveData, TxString(kSaveFolder), true);
-        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
-        config_ = TxFileSystem::Instance()->CreateMount(kTxMountConfig);
-        ASSERT_TRUE(config_ && config_->WaitUntilAvailable());
-    }
-
-    static TxPCInputManager* Keys() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
-    void TapKey(SDL_Scancode key)
-    {
-        Keys()->OnSdlKeyDown(key, 0);
-        Tick();
-        Keys()->OnSdlKeyUp(key, 0);
-        Tick();
-    }
-    static gml::GMLInstance* First(ObjectId object) { return script::first_instance(object); }
-    static double Get(ObjectId object, VariableId variable) { return script::get(First(object), variable); }
-
-    // In the room with the main menu, once its fade-in is over.
-    void InTheMenu(int32_t room, int limit)
-    {
-        ASSERT_TRUE(TickUntilIn(room, limit)) << "now in room " << Current();
-        ASSERT_TRUE(TickUntil([] { return First(ObjectId::objMainMenu) != nullptr; }, 60));
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objMainMenu, VariableId::fade) <= 0; }, 200));
-    }
     // The menu's OPTIONS: every setting as the game has it and as the
     // options menu shows it; then Esc back to the menu's room.
     void ReadTheSettings(std::vector<Read>& reads)
     {
-        for (int i = 0; i < 8 && Get(ObjectId::objMainMenu, VariableId::selected) != kOptionsRow; ++i)
-            TapKey(SDL_SCANCODE_S);
-        ASSERT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), kOptionsRow);
-        TapKey(SDL_SCANCODE_RETURN);
-        ASSERT_TRUE(TickUntilIn(kOptionsRoom, 400)) << "now in room " << Current();
-        ASSERT_TRUE(TickUntil([] { return First(ObjectId::objOptionsMenu) != nullptr; }, 60));
-        for (int i = 0; i < 20; ++i) Tick();  // the opening locks run out
+        ASSERT_NO_FATAL_FAILURE(OpenTheOptionsMenu());
         gml::GMLInstance* menu = First(ObjectId::objOptionsMenu);
         for (const Setting& s : kSettings) {
             Read read;
@@ -176,20 +125,14 @@ public:
             reads.push_back(read);
         }
         TapKey(SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(TickUntilIn(kMenuRoom, 400)) << "the options close into the main menu, now in " << Current();
+        ASSERT_TRUE(TickUntilIn(kDemoMenuRoom, 400)) << "the options close into the main menu, now in " << Current();
     }
     // Esc in a level, the pause menu's opening delay over, then EJECT.
     void Eject()
     {
-        ASSERT_TRUE(TickUntil([] { return First(ObjectId::objPlayerParent) != nullptr; }, 300));
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objGameController, VariableId::fade_level) >= 180; }, 600));
-        TapKey(SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(TickUntilIn(kPauseRoom, 10));
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objPauseMenu, VariableId::open_delay) <= 0; }, 30));
-        for (int i = 0; i < 8 && Get(ObjectId::objPauseMenu, VariableId::selected_item) != kEjectRow; ++i)
-            TapKey(SDL_SCANCODE_S);
-        ASSERT_EQ(Get(ObjectId::objPauseMenu, VariableId::selected_item), kEjectRow);
-        TapKey(SDL_SCANCODE_RETURN);
+        ASSERT_TRUE(TickUntil([] { return Player() != nullptr; }, 300));
+        ASSERT_NO_FATAL_FAILURE(OpenThePauseMenu());
+        ASSERT_NO_FATAL_FAILURE(ChoosePauseRow(kEjectRow));
     }
 };
 
@@ -214,17 +157,12 @@ const Road kRoads[] = {
 
 TEST_P(RestartSettings, EverySettingIsAsAfterAFreshStart)
 {
-    ASSERT_NO_FATAL_FAILURE(StartOnTheStore());
-    Tick();
-    ASSERT_EQ(Current(), kLoaderRoom);
-    ASSERT_TRUE(TickUntilIn(kOpeningRoom, 900)) << "the stored choice is not asked again";
-    ASSERT_NO_FATAL_FAILURE(InTheMenu(kMenuRoom, 900));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheStoreIntoTheMenu(kStore));
     std::vector<Read> fresh, restarted;
     ASSERT_NO_FATAL_FAILURE(ReadTheSettings(fresh));
 
     ASSERT_NO_FATAL_FAILURE(GetParam().restart(*this));
-    ASSERT_TRUE(TickUntilIn(kLoaderRoom, 120)) << "the game restarts";
-    ASSERT_NO_FATAL_FAILURE(InTheMenu(kRestartRoom, 120));
+    ASSERT_NO_FATAL_FAILURE(RestartIntoTheMenu(120));
     ASSERT_NO_FATAL_FAILURE(ReadTheSettings(restarted));
 
     ASSERT_EQ(fresh.size(), std::size(kSettings));

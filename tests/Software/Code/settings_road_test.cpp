@@ -12,7 +12,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -26,7 +25,6 @@
 #include "catalogue/Globals.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/files/FileTestSupport.h"
 #include "engine/files/savedata/StoreBytes.h"
 #include "platform/ByteCursor.h"
 #include "runekiln/lib/script/ScriptAccess.h"
@@ -43,7 +41,6 @@ using Files = std::map<std::string, std::string>;
 // store flush.
 const std::set<std::string> kSettingsFiles = {"/volume.dat", "censorship", "gamepad", "sensitivity"};
 
-constexpr const char* kSaveFolder = "Quillwave2";
 constexpr int32_t kLoaderRoom = 4;
 constexpr int32_t kOptionsRoom = 301;
 // The top page's CONTROLS and GRAPHICS entries, and APPLY CHANGES on the
@@ -108,20 +105,8 @@ protected:
     // save folder); the splash plays and the options open.
     void StartOn(const Files& store)
     {
-        const std::string folder = home_.Path() + "/Documents/My Games/" + kSaveFolder;
-        ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
-        filetest::WriteFile(folder + "/savedata.vfs", storetest::Store(store));
-        ASSERT_NO_FATAL_FAILURE(demoapp::write_content(
-            folder_, std::string(RK_SOURCE_DIR) + "/tests/Software/Code/settings_road_rooms.json",
-            demoapp::RoomsTable::Whole));
-        qwv2::progress::reset_native_state();
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-        TxFileSystem::SetRootPath(kTxMountSaveData, TxString(kSaveFolder), true);
-        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
-        config_ = TxFileSystem::Instance()->CreateMount(kTxMountConfig);
-        ASSERT_TRUE(config_ && config_->WaitUntilAvailable());
-
+        ASSERT_NO_FATAL_FAILURE(
+            StartOverOnTheStore(store, std::string(RK_SOURCE_DIR) + "/tests/Software/Code/settings_road_rooms.json"));
         Tick();
         ASSERT_EQ(Current(), kLoaderRoom);
         ASSERT_TRUE(TickUntilIn(kOptionsRoom, 600)) << "the splash leads into the options room";
@@ -131,13 +116,6 @@ protected:
 
     static gml::GMLInstance* Menu() { return script::first_instance(ObjectId::objOptionsMenu); }
     static double Own(VariableId variable) { return script::get(Menu(), variable); }
-    void TypeKey(SDL_Scancode key)
-    {
-        Input()->OnSdlKeyDown(key, 0);
-        Tick();
-        Input()->OnSdlKeyUp(key, 0);
-        Tick();
-    }
     // Down until the entry is selected, then Enter.
     void Choose(double entry)
     {
@@ -145,16 +123,16 @@ protected:
             return gml::value_number(gml::value_element_get(script::slot(Menu(), VariableId::entry_order),
                                                             static_cast<uint32_t>(Own(VariableId::selected_item))));
         };
-        for (int i = 0; i < 8 && selected() != entry; ++i) TypeKey(SDL_SCANCODE_DOWN);
+        for (int i = 0; i < 8 && selected() != entry; ++i) TapKey(SDL_SCANCODE_DOWN);
         ASSERT_EQ(selected(), entry);
-        TypeKey(SDL_SCANCODE_RETURN);
+        TapKey(SDL_SCANCODE_RETURN);
     }
     // The CONTROLS page opened and left, then APPLY CHANGES.
     void ControlsThenApply()
     {
         ASSERT_NO_FATAL_FAILURE(Choose(kControlsEntry));
         ASSERT_EQ(Own(VariableId::page), kControlsPage);
-        TypeKey(SDL_SCANCODE_ESCAPE);
+        TapKey(SDL_SCANCODE_ESCAPE);
         ASSERT_EQ(Own(VariableId::page), kTopPage);
         ASSERT_NO_FATAL_FAILURE(Choose(kGraphicsEntry));
         ASSERT_EQ(Own(VariableId::page), kGraphicsPage);
@@ -241,16 +219,16 @@ TEST_F(SettingsRoad, ASettingChangedOnAPageReachesTheDiskWhenTheMenuCloses)
     ASSERT_NO_FATAL_FAILURE(Choose(kControlsEntry));
     ASSERT_NO_FATAL_FAILURE(Choose(kControllerEntry));
     ASSERT_EQ(Own(VariableId::editing), 1);
-    TypeKey(SDL_SCANCODE_RIGHT);
+    TapKey(SDL_SCANCODE_RIGHT);
     ASSERT_EQ(script::global_number(qwv2::catalogue::GlobalSlot::gamepad_enabled), 0) << "the setting shows OFF";
-    TypeKey(SDL_SCANCODE_RETURN);
-    TypeKey(SDL_SCANCODE_ESCAPE);
+    TapKey(SDL_SCANCODE_RETURN);
+    TapKey(SDL_SCANCODE_ESCAPE);
     ASSERT_EQ(Own(VariableId::page), kTopPage);
     std::optional<Files> saved = StoreOnDisk();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(file_in(*saved, "gamepad"), Le32(1)) << "the page left, the menu open: the disk has the old setting";
 
-    TypeKey(SDL_SCANCODE_ESCAPE);
+    TapKey(SDL_SCANCODE_ESCAPE);
     ASSERT_EQ(Own(VariableId::closing), 1);
     saved = StoreOnDisk();
     ASSERT_TRUE(saved.has_value());

@@ -16,7 +16,6 @@
 #include <SDL2/SDL.h>
 
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -25,16 +24,12 @@
 
 #include "Software/Code/MenuRoadApp.h"
 #include "Software/Code/menus/options/OptionsMenuPaint.h"
+#include "Software/Code/menus/options/PageDrawState.h"
 #include "catalogue/InstanceVariables.h"
 #include "catalogue/Objects.h"
-#include "engine/files/FileTestSupport.h"
 #include "engine/files/savedata/StoreBytes.h"
-#include "engine/input/TxPCInputManager.h"
-#include "runekiln/lib/graphics/PrimitiveRenderer.h"
 #include "runekiln/lib/graphics/RunekilnGraphics.h"
 #include "runekiln/lib/object/InstanceBuiltins.h"
-#include "runekiln/lib/resources/FontManager.h"
-#include "runekiln/lib/resources/SpriteManager.h"
 #include "runekiln/lib/script/ScriptAccess.h"
 
 namespace options_page_after_eject_test {
@@ -44,21 +39,12 @@ using qwv2::catalogue::ObjectId;
 using qwv2::catalogue::VariableId;
 using storetest::Le32;
 
-constexpr const char* kSaveFolder = "Quillwave2";
-constexpr int32_t kLoaderRoom = 43;
-constexpr int32_t kOpeningRoom = 7;
-constexpr int32_t kMenuRoom = 0;
 constexpr int32_t kActCardRoom = 82;
-constexpr int32_t kPrologueRoom = 15;
 constexpr int32_t kTitleCardRoom = 5;
 constexpr int32_t kFirstLevelRoom = 11;
-constexpr int32_t kPauseRoom = 96;
 constexpr int32_t kLevelSelectRoom = 118;
-constexpr int32_t kRestartRoom = 384;
-constexpr int32_t kOptionsRoom = 301;
-constexpr double kNewGameRow = 0, kContinueRow = 1, kOptionsRow = 2;
+constexpr double kNewGameRow = 0, kContinueRow = 1;
 constexpr double kPlayRow = 0, kConfigRow = 2, kEjectRow = 5;
-constexpr double kControlsPage = 1;
 // The CONTROLS page's entries with a value, and the rows lit.
 constexpr double kMovementEntry = 1, kControllerEntry = 2, kSensitivityEntry = 3;
 constexpr int kDeaths = 3;
@@ -72,9 +58,7 @@ const std::map<std::string, std::string> kStore = {
 
 // What the page is drawn under and what its rows show.
 struct Page {
-    std::array<float, 4> spriteFog{};
-    float textFog = 0;
-    float drawAlpha = 0;
+    optionstest::PageDrawState drawn;
     std::array<int32_t, 4> blendFactors{};
     std::string movement, controller;
     std::optional<double> sensitivity;
@@ -83,73 +67,14 @@ struct Page {
 
 void PrintTo(const Page& p, std::ostream* out)
 {
-    *out << "sprite fog (" << p.spriteFog[0] << ", " << p.spriteFog[1] << ", " << p.spriteFog[2] << ", "
-         << p.spriteFog[3] << "), text fog " << p.textFog << ", draw alpha " << p.drawAlpha << ", blend factors ("
-         << p.blendFactors[0] << ", " << p.blendFactors[1] << ", " << p.blendFactors[2] << ", " << p.blendFactors[3]
-         << "); shows " << p.movement << ", " << p.controller << ", sensitivity "
+    optionstest::PrintTo(p.drawn, out);
+    *out << ", blend factors (" << p.blendFactors[0] << ", " << p.blendFactors[1] << ", " << p.blendFactors[2] << ", "
+         << p.blendFactors[3] << "); shows " << p.movement << ", " << p.controller << ", sensitivity "
          << (p.sensitivity ? std::to_string(*p.sensitivity) : std::string("none"));
 }
 
 class OptionsPageAfterEject : public demoapp::MenuRoadApp {
 protected:
-    void StartOnTheStore()
-    {
-        const std::string folder = home_.Path() + "/Documents/My Games/" + kSaveFolder;
-        ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
-        filetest::WriteFile(folder + "/savedata.vfs", storetest::Store(kStore));
-        ASSERT_NO_FATAL_FAILURE(
-            demoapp::write_content(folder_, demoapp::content_tool_file("demo.json"), demoapp::RoomsTable::Whole));
-        qwv2::progress::reset_native_state();
-        ASSERT_TRUE(qwv2::register_game_events(qwv2::game_subsystems()));
-        Open(folder_);
-        TxFileSystem::SetRootPath(kTxMountSaveData, TxString(kSaveFolder), true);
-        ASSERT_EQ(app_->Init(), 1) << "every loader stage ran";
-        config_ = TxFileSystem::Instance()->CreateMount(kTxMountConfig);
-        ASSERT_TRUE(config_ && config_->WaitUntilAvailable());
-    }
-
-    static TxPCInputManager* Keys() { return dynamic_cast<TxPCInputManager*>(TxInputManager::Instance()); }
-    void TapKey(SDL_Scancode key)
-    {
-        Keys()->OnSdlKeyDown(key, 0);
-        Tick();
-        Keys()->OnSdlKeyUp(key, 0);
-        Tick();
-    }
-    void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i) Tick();
-    }
-    static gml::GMLInstance* First(ObjectId object) { return script::first_instance(object); }
-    static double Get(ObjectId object, VariableId variable) { return script::get(First(object), variable); }
-    static gml::GMLInstance* Player() { return First(ObjectId::objPlayerParent); }
-
-    void InTheMenu(int32_t room, int limit)
-    {
-        ASSERT_TRUE(TickUntilIn(room, limit)) << "now in room " << Current();
-        ASSERT_TRUE(TickUntil([] { return First(ObjectId::objMainMenu) != nullptr; }, 60));
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objMainMenu, VariableId::fade) <= 0; }, 200));
-    }
-    void ChooseMenuRow(double row)
-    {
-        for (int i = 0; i < 8 && Get(ObjectId::objMainMenu, VariableId::selected) != row; ++i) TapKey(SDL_SCANCODE_S);
-        ASSERT_EQ(Get(ObjectId::objMainMenu, VariableId::selected), row);
-        TapKey(SDL_SCANCODE_RETURN);
-    }
-    void ChoosePauseRow(double row)
-    {
-        for (int i = 0; i < 8 && Get(ObjectId::objPauseMenu, VariableId::selected_item) != row; ++i)
-            TapKey(SDL_SCANCODE_S);
-        ASSERT_EQ(Get(ObjectId::objPauseMenu, VariableId::selected_item), row);
-        TapKey(SDL_SCANCODE_RETURN);
-    }
-    void Pause()
-    {
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objGameController, VariableId::fade_level) >= 180; }, 600));
-        TapKey(SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(TickUntilIn(kPauseRoom, 10));
-        ASSERT_TRUE(TickUntil([] { return Get(ObjectId::objPauseMenu, VariableId::open_delay) <= 0; }, 30));
-    }
     void PlayerHasControl()
     {
         ASSERT_TRUE(TickUntil(
@@ -160,38 +85,23 @@ protected:
     // Esc twice back to the main menu.
     void ReadTheControlsPage(std::vector<Page>& pages)
     {
-        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(kOptionsRow));
-        ASSERT_TRUE(TickUntilIn(kOptionsRoom, 400)) << "now in room " << Current();
-        ASSERT_TRUE(TickUntil([] { return First(ObjectId::objOptionsMenu) != nullptr; }, 60));
-        Ticks(20);  // the opening locks run out
-        TapKey(SDL_SCANCODE_DOWN);
-        TapKey(SDL_SCANCODE_RETURN);
-        ASSERT_EQ(Get(ObjectId::objOptionsMenu, VariableId::page), kControlsPage);
-        for (double row : {kControllerEntry, kSensitivityEntry}) {
-            for (int i = 0; i < 4 && Get(ObjectId::objOptionsMenu, VariableId::selected_item) != row; ++i)
-                TapKey(SDL_SCANCODE_DOWN);
-            ASSERT_EQ(Get(ObjectId::objOptionsMenu, VariableId::selected_item), row);
-            Ticks(3);
-            pages.push_back(Read());
-        }
+        ASSERT_NO_FATAL_FAILURE(OpenTheOptionsMenu());
+        ASSERT_NO_FATAL_FAILURE(
+            LightTheControlsRows({kControllerEntry, kSensitivityEntry}, [&pages] { pages.push_back(Read()); }));
         TapKey(SDL_SCANCODE_ESCAPE);
         TapKey(SDL_SCANCODE_ESCAPE);
-        ASSERT_NO_FATAL_FAILURE(InTheMenu(kMenuRoom, 400));
+        ASSERT_NO_FATAL_FAILURE(InTheMainMenu(kDemoMenuRoom, 400));
     }
     // Once the graphics commands recorded so far have run.
     static Page Read()
     {
-        gml::RunekilnGraphics::Get().WaitUntilDrained();
         Page page;
-        const float* fog = gml::SpriteManager::Get().GetFog();
-        for (int i = 0; i < 4; ++i) page.spriteFog[static_cast<size_t>(i)] = fog[i];
-        page.textFog = gml::FontManager::Get().GetFog()[3];
-        page.drawAlpha = gml::PrimitiveRenderer::Get().GetRenderColour().alpha;
+        page.drawn = optionstest::read_page_draw_state();
         gml::RunekilnGraphics::Get().GetBlendFactors(page.blendFactors.data());
         gml::GMLInstance* menu = First(ObjectId::objOptionsMenu);
-        page.movement = qwv2::options::entry_value(menu, kControlsPage, kMovementEntry).text;
-        page.controller = qwv2::options::entry_value(menu, kControlsPage, kControllerEntry).text;
-        page.sensitivity = qwv2::options::entry_value(menu, kControlsPage, kSensitivityEntry).slider;
+        page.movement = qwv2::options::entry_value(menu, kOptionsControlsPage, kMovementEntry).text;
+        page.controller = qwv2::options::entry_value(menu, kOptionsControlsPage, kControllerEntry).text;
+        page.sensitivity = qwv2::options::entry_value(menu, kOptionsControlsPage, kSensitivityEntry).slider;
         return page;
     }
 
@@ -201,19 +111,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(kNewGameRow));
         ASSERT_TRUE(TickUntilIn(kActCardRoom, 200));
-        ASSERT_TRUE(TickUntilIn(kPrologueRoom, 900)) << "now in room " << Current();
-        ASSERT_TRUE(TickUntil(
-            [this] {
-                Press(0);
-                return Player() != nullptr && script::get(Player(), VariableId::control_enabled) != 0 &&
-                       First(ObjectId::objDialogueController) == nullptr;
-            },
-            3000))
-            << "the talk hands the controls back";
-        gml::GMLInstance* car = First(ObjectId::objArrivalCar);
-        ASSERT_NE(car, nullptr);
-        Place(Player(), script::get(car, script::Builtin::x), script::get(car, script::Builtin::y));
-        ASSERT_TRUE(TickUntilIn(kTitleCardRoom, 600)) << "now in room " << Current();
+        ASSERT_NO_FATAL_FAILURE(TalkThroughThePrologue());
+        ASSERT_NO_FATAL_FAILURE(BoardThePrologueCar(kTitleCardRoom));
         ASSERT_TRUE(TickUntilIn(kFirstLevelRoom, 900)) << "now in room " << Current();
     }
     // The player dies, and R plays the level again.
@@ -231,7 +130,7 @@ protected:
     // to the pause menu, and PLAY.
     void RebindAndPlay()
     {
-        ASSERT_NO_FATAL_FAILURE(Pause());
+        ASSERT_NO_FATAL_FAILURE(OpenThePauseMenu());
         ASSERT_NO_FATAL_FAILURE(ChoosePauseRow(kConfigRow));
         ASSERT_NE(First(ObjectId::objPauseControlsMenu), nullptr);
         for (int i = 0; i < 3; ++i) TapKey(SDL_SCANCODE_DOWN);
@@ -259,27 +158,22 @@ protected:
         TapKey(SDL_SCANCODE_ESCAPE);
         Ticks(60);
         TapKey(SDL_SCANCODE_ESCAPE);
-        ASSERT_NO_FATAL_FAILURE(InTheMenu(kMenuRoom, 400));
+        ASSERT_NO_FATAL_FAILURE(InTheMainMenu(kDemoMenuRoom, 400));
     }
 };
 
 TEST_F(OptionsPageAfterEject, TheControlsPageIsDrawnAsAfterAFreshStart)
 {
-    ASSERT_NO_FATAL_FAILURE(StartOnTheStore());
-    Tick();
-    ASSERT_EQ(Current(), kLoaderRoom);
-    ASSERT_TRUE(TickUntilIn(kOpeningRoom, 900));
-    ASSERT_NO_FATAL_FAILURE(InTheMenu(kMenuRoom, 900));
+    ASSERT_NO_FATAL_FAILURE(StartOnTheStoreIntoTheMenu(kStore));
     std::vector<Page> fresh, after;
     ASSERT_NO_FATAL_FAILURE(ReadTheControlsPage(fresh));
 
     ASSERT_NO_FATAL_FAILURE(PlayThePrologueIntoTheLevel());
     for (int death = 0; death < kDeaths; ++death) ASSERT_NO_FATAL_FAILURE(DieAndRestart());
     ASSERT_NO_FATAL_FAILURE(RebindAndPlay());
-    ASSERT_NO_FATAL_FAILURE(Pause());
+    ASSERT_NO_FATAL_FAILURE(OpenThePauseMenu());
     ASSERT_NO_FATAL_FAILURE(ChoosePauseRow(kEjectRow));
-    ASSERT_TRUE(TickUntilIn(kLoaderRoom, 30)) << "EJECT restarts the game";
-    ASSERT_NO_FATAL_FAILURE(InTheMenu(kRestartRoom, 120));
+    ASSERT_NO_FATAL_FAILURE(RestartIntoTheMenu(30)) << "EJECT restarts the game";
     ASSERT_NO_FATAL_FAILURE(OpenThePrologueCardAndGoBack());
     ASSERT_NO_FATAL_FAILURE(ReadTheControlsPage(after));
 
