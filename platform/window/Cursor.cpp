@@ -1,5 +1,6 @@
 #include "platform/window/Cursor.h"
 
+#include "platform/Sync.h"
 #include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
@@ -8,7 +9,10 @@ namespace platform {
 
 namespace {
 
-// The cursor's state as the window layer was told it; main thread only.
+// The cursor's state as the window layer was told it. The window thread
+// sets the cursor as the window gains or loses the pointer, the game thread
+// as the player starts or stops aiming: every call that sets it runs whole
+// under the cursor's lock, SDL's calls with it.
 struct CursorState {
     bool shown = true;
     WindowHandle clippedTo = 0;
@@ -20,8 +24,14 @@ CursorState& cursor_state()
     return state;
 }
 
-// Relative mode reads the device's motion, hides the cursor and keeps it in
-// the window; it follows the held state.
+CriticalSection& cursor_lock()
+{
+    static CriticalSection lock;
+    return lock;
+}
+
+// Relative mode follows the held state: it reads the device's motion, hides
+// the cursor and keeps it in the window. The lock is held.
 void apply_held_state()
 {
     const CursorState& state = cursor_state();
@@ -46,6 +56,7 @@ bool SetCursorPos(int32_t x, int32_t y)
 {
     // A held cursor is moved within SDL alone: no motion, and SDL puts the
     // cursor there when relative mode ends.
+    ScopedLock hold(cursor_lock());
     const WindowHandle held = cursor_state().clippedTo;
     SDL_Window* sdl = IsCursorHeld() && IsWindow(held) ? SdlWindowOf(held) : nullptr;
     if (sdl == nullptr) return SDL_WarpMouseGlobal(x, y) == 0;
@@ -81,6 +92,7 @@ bool ClientToScreen(WindowHandle window, WindowPoint& point)
 
 bool ClipCursor(WindowHandle window, const WindowRect* screenRect)
 {
+    ScopedLock hold(cursor_lock());
     SDL_Window* sdl = IsWindow(window) ? SdlWindowOf(window) : nullptr;
     if (sdl == nullptr) return false;
     if (screenRect == nullptr) {
@@ -126,11 +138,13 @@ bool GetCursorInWindow(WindowPoint& point)
 
 void SetCursorArrow(bool arrow)
 {
+    ScopedLock hold(cursor_lock());
     if (arrow) SDL_SetCursor(SDL_GetDefaultCursor());
 }
 
 void ShowCursor(bool show)
 {
+    ScopedLock hold(cursor_lock());
     cursor_state().shown = show;
     apply_held_state();
     SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);

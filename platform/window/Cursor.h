@@ -3,8 +3,10 @@
 // visibility. A cursor both hidden and confined to a window is held there
 // as a game holds it while the player aims: the mouse's motion is read from
 // the device (SDL's relative mode), so that it goes on past the screen's
-// edge, and a move of the cursor is no motion of the mouse. Main thread
-// only.
+// edge, and a move of the cursor is no motion of the mouse. The window
+// thread and the game thread (which holds and lets go of the cursor as the
+// player aims) both set the cursor: each call that sets it (its place, its
+// confinement, its visibility and shape) runs whole under one lock.
 #pragma once
 
 #include "platform/window/WindowTypes.h"

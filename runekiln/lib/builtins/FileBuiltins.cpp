@@ -7,7 +7,6 @@
 #include "engine/core/TxStringView.h"
 #include "engine/graphics/TxGraphicsContext.h"
 #include "engine/system/TxDisplayManager.h"
-#include "runekiln/lib/input/InputManager.h"
 #include "platform/dialogs/FileDialog.h"
 #include "runekiln/lib/builtins/ArgText.h"
 #include "runekiln/lib/builtins/BuiltinArgs.h"
@@ -75,12 +74,13 @@ GMLValue* ShowDialog(GMLValue* result, bool save, const GMLValue* filter, const 
     platform::WString chosen;
     bool picked = platform::GetFileDialogProvider().Show(request, chosen);
     if (haveDirectory) (void)chdir(directory);
-    // The key or click that closed the dialog is not the game's.
-    if (InputManager* input = InputManager::Instance()) input->LeaveDialogPresses();
-
-    // Back to the cursor the input wants (hidden and held while the player
+    // The key or click that closed the dialog is not the game's, and the
+    // cursor is the one the input wants (hidden and held while the player
     // aims).
-    if (InputManager* input = InputManager::Instance()) input->ApplyCursorMode();
+    if (InputManager* input = InputManager::Instance()) {
+        input->LeaveDialogPresses();
+        input->ApplyCursorMode();
+    }
     // A cancelled dialog gives the empty string, not the default name.
     if (!picked) chosen.clear();
     value_init_string(result, TxString(chosen));
